@@ -1,0 +1,31 @@
+MAKEFLAGS += --no-print-directory
+JOBS ?= $(shell nproc)
+
+.PHONY: build play test sanitize bench screenshots format setup
+
+build: build/release/build.ninja
+	@cmake --build --preset release --parallel $(JOBS)
+
+play: build/release/build.ninja
+	@cmake --build --preset release --parallel $(JOBS) --target wildmarch && build/release/wildmarch
+
+test: build
+	@ctest --preset release --parallel $(JOBS)
+
+sanitize: build/sanitize/build.ninja
+	@cmake --build --preset sanitize --parallel $(JOBS) && ctest --preset sanitize --parallel $(JOBS)
+
+bench: build
+	@build/release/wildmarch-bench build/bench.json
+
+screenshots: build
+	@WILDMARCH_SCREENSHOTS=$(CURDIR)/build/screenshots ctest --preset release --parallel $(JOBS) -R Journey
+
+format: setup
+	@find src tests tools -name '*.h' -o -name '*.cpp' | xargs -P $(JOBS) -n 50 clang-format-19 -i
+
+setup:
+	@tools/setup
+
+build/%/build.ninja: | setup
+	@cmake --preset $*
