@@ -1,0 +1,49 @@
+#include "platform/render/Batcher.h"
+#include "platform/render/Sprite.h"
+
+void Batcher::DrawSprite(const Sprite& sprite, Rect area, const Paint& paint) {
+    DrawSpritePart(sprite, {{0, 0}, sprite.Size()}, area, paint);
+}
+
+void Batcher::DrawSpritePart(const Sprite& sprite, Rect part, Rect area, const Paint& paint) {
+    const Rect content = sprite.Layout().content;
+    const Rect shown{glm::max(part.min, content.min), glm::min(part.max, content.max)};
+    if (shown.min.x >= shown.max.x || shown.min.y >= shown.max.y) return;
+    // Measured from the nearer edge, so that neighbouring parts share their corners exactly and show no seam.
+    const Vec2 stretch = area.Size() / part.Size();
+    const Rect placed{area.min + (shown.min - part.min) * stretch, area.max - (part.max - shown.max) * stretch};
+    DrawQuad(sprite.GetTexture().get(), placed, {sprite.UvAt(shown.min), sprite.UvAt(shown.max)}, paint);
+}
+
+void Batcher::DrawSliced(const Sprite& sprite, Rect area, float unitsPerPixel, const Paint& paint) {
+    if (area.min.x >= area.max.x || area.min.y >= area.max.y) return;
+    const Vec2 low(sprite.Border().left, sprite.Border().bottom);
+    const Vec2 high(sprite.Border().right, sprite.Border().top);
+    // Both axes shrink alike, so that round corners stay round.
+    const Vec2 fitting = area.Size() / glm::max(low + high, Vec2(1e-3f));
+    const float scale = std::min({unitsPerPixel, fitting.x, fitting.y});
+
+    const std::array<Vec2, 4> from{Vec2(0), low, sprite.Size() - high, sprite.Size()};
+    const std::array<Vec2, 4> to{area.min, area.min + low * scale, area.max - high * scale, area.max};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const auto cell = [&](const std::array<Vec2, 4>& lines) {
+                return Rect{{lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y}};
+            };
+            DrawSpritePart(sprite, cell(from), cell(to), paint);
+        }
+    }
+}
+
+void Batcher::DrawTiled(const Sprite& sprite, Rect area, float unitsPerPixel, const Paint& paint) {
+    if (unitsPerPixel <= 0) return;
+    const Vec2 tile = sprite.Size() * unitsPerPixel;
+    const glm::ivec2 count(glm::ceil(area.Size() / tile));
+    for (int row = 0; row < count.y; ++row) {
+        for (int column = 0; column < count.x; ++column) {
+            const Rect cell{area.min + tile * Vec2(column, row),
+                            glm::min(area.min + tile * Vec2(column + 1, row + 1), area.max)};
+            DrawSpritePart(sprite, {{0, 0}, cell.Size() / unitsPerPixel}, cell, paint);
+        }
+    }
+}

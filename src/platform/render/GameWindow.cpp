@@ -1,0 +1,49 @@
+#include "platform/render/GameWindow.h"
+
+#include <thread>
+
+#include <SDL.h>
+
+#include "platform/render/GraphicsDevice.h"
+#include "platform/render/Screen.h"
+
+namespace {
+
+void MeasureScreen() {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(GraphicsDevice::Window(), &width, &height);
+    Screen::SetSize(Vec2(width, height));
+}
+
+}  // namespace
+
+GameWindow::GameWindow(const std::string& title) {
+    GraphicsDevice::OpenWindow(title);
+    MeasureScreen();
+}
+
+GameWindow::~GameWindow() {
+    GraphicsDevice::Close();
+}
+
+void GameWindow::PollEvents(const std::function<void(const SDL_Event&)>& handle) {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) MeasureScreen();
+        handle(event);
+    }
+}
+
+bool GameWindow::IsMinimized() const {
+    return SDL_GetWindowFlags(GraphicsDevice::Window()) & SDL_WINDOW_MINIMIZED;
+}
+
+void GameWindow::Present() {
+    SDL_GL_SwapWindow(GraphicsDevice::Window());
+}
+
+void GameWindow::AwaitNextFrame() {
+    const auto period = std::chrono::nanoseconds(std::chrono::seconds(1)) / Screen::FrameCap();
+    frameDue = std::max(frameDue + period, std::chrono::steady_clock::now());
+    std::this_thread::sleep_until(frameDue);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+union SDL_Event;
+
+/// The resizable window that the game is shown in. It keeps `Screen::Size` up to date.
+class GameWindow {
+public:
+    /// Throws, with a message for the player, when there is no display or no OpenGL ES 3.0.
+    explicit GameWindow(const std::string& title);
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+    ~GameWindow();
+
+    /// Hands over everything that happened since the last call.
+    void PollEvents(const std::function<void(const SDL_Event&)>& handle);
+    bool IsMinimized() const;
+    /// Shows what was drawn.
+    void Present();
+    /// Sleeps for what is left of the frame under `Screen::FrameCap`.
+    void AwaitNextFrame();
+
+private:
+    std::chrono::steady_clock::time_point frameDue = std::chrono::steady_clock::now();
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/core/Color.h"
+
+/// How a picture is coloured as it is drawn. Changing it costs no draw call.
+struct Paint {
+    Color tint = Color::White();
+    /// Light added wherever the picture is opaque: white turns it into a white silhouette.
+    Color emission = Color::Black();
+    /// From 0 for the picture's own colours to 1 for greys, before the tint.
+    float greyscale = 0;
+    /// Brightens what lies behind instead of covering it.
+    bool additive = false;
+};

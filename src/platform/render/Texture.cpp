@@ -1,0 +1,100 @@
+#include "platform/render/Texture.h"
+
+#include <stdexcept>
+
+#include <GLES3/gl3.h>
+
+#include "platform/render/GraphicsDevice.h"
+
+namespace {
+
+constexpr int everyMipLevel = 16;
+
+GLenum DeviceFormat(Texture::Format format) {
+    return format == Texture::Format::rgba ? GL_RGBA : GL_RED;
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height, Format format)
+    : width(width), height(height), format(format), pixels(static_cast<std::size_t>(width) * height * PixelBytes()) {}
+
+Texture::Texture(Bitmap bitmap, bool mipmapped)
+    : width(bitmap.width),
+      height(bitmap.height),
+      mipLevels(mipmapped ? everyMipLevel : 0),
+      pixels(std::move(bitmap.pixels)) {}
+
+Texture::Texture(int width, int height, std::function<Bitmap()> load, int mipLevels)
+    : width(width), height(height), mipLevels(mipLevels), load(std::move(load)) {}
+
+Texture::~Texture() {
+    Unload();
+}
+
+std::shared_ptr<Texture> Texture::Decode(std::string_view bytes) {
+    std::optional<Bitmap> bitmap = Bitmap::Decode(bytes);
+    return bitmap ? std::make_shared<Texture>(std::move(*bitmap), true) : nullptr;
+}
+
+void Texture::Update(int left, int top, int blockWidth, int blockHeight, std::span<const std::uint8_t> block) {
+    const std::size_t rowBytes = static_cast<std::size_t>(blockWidth) * PixelBytes();
+    const bool inside = left >= 0 && top >= 0 && left + blockWidth <= width && top + blockHeight <= height;
+    if (pixels.empty() || !inside || block.size() != rowBytes * blockHeight) {
+        throw std::out_of_range("the block of pixels does not fit the texture");
+    }
+    for (int row = 0; row < blockHeight; ++row) {
+        std::copy_n(block.begin() + row * rowBytes, rowBytes,
+                    pixels.begin() + ((top + row) * width + left) * PixelBytes());
+    }
+    staleTop = staleTop < staleBottom ? std::min(staleTop, top) : top;
+    staleBottom = std::max(staleBottom, top + blockHeight);
+}
+
+Bitmap Texture::Pixels() const {
+    if (load) return load();
+    Bitmap bitmap(width, height);
+    const int repeats = 4 / PixelBytes();
+    for (std::size_t at = 0; at < pixels.size() * repeats; ++at) bitmap.pixels[at] = pixels[at / repeats];
+    return bitmap;
+}
+
+std::shared_ptr<Texture> Texture::MipmappedCopy() const {
+    return std::make_shared<Texture>(Pixels(), true);
+}
+
+void Texture::Unload() {
+    if (handle && GraphicsDevice::IsOpen()) glDeleteTextures(1, &handle);
+    handle = 0;
+}
+
+void Texture::Bind() {
+    if (!handle) return Upload();
+    glBindTexture(GL_TEXTURE_2D, handle);
+    if (staleTop >= staleBottom) return;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, staleTop, width, staleBottom - staleTop, DeviceFormat(format),
+                    GL_UNSIGNED_BYTE, &pixels[staleTop * width * PixelBytes()]);
+    if (mipLevels > 0) glGenerateMipmap(GL_TEXTURE_2D);
+    staleTop = staleBottom = 0;
+}
+
+void Texture::Upload() {
+    const Bitmap loaded = load ? load() : Bitmap();
+    const std::vector<std::uint8_t>& source = load ? loaded.pixels : pixels;
+    glGenTextures(1, &handle);
+    glBindTexture(GL_TEXTURE_2D, handle);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, format == Format::rgba ? GL_RGBA8 : GL_R8, width, height, 0, DeviceFormat(format),
+                 GL_UNSIGNED_BYTE, source.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipLevels > 0 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mipLevels);
+    if (format == Format::coverage) {
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        }
+    }
+    if (mipLevels > 0) glGenerateMipmap(GL_TEXTURE_2D);
+    staleTop = staleBottom = 0;
+}

@@ -1,0 +1,123 @@
+#include "platform/render/Batcher.h"
+
+#include "platform/render/GraphicsDevice.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteAtlas.h"
+#include "support/Pixels.h"
+
+namespace {
+
+constexpr int side = 100;
+constexpr Rect whole{{0, 0}, {side, side}};
+
+const Sprite& Shape(const std::string& name) {
+    return *SpriteAtlas::Find("test-art/plain shapes/" + name);
+}
+
+Bitmap Draw(const std::function<void(Batcher&)>& draw) {
+    RenderTexture target(side, side);
+    Batcher& batcher = Batcher::Instance();
+    batcher.Begin(&target, Color::Black());
+    draw(batcher);
+    batcher.End();
+    return target.Pixels();
+}
+
+TEST(SpriteAtlas, KnowsFramesPivotsAndBordersWithoutAGraphicsDevice) {
+    const bool wasOpen = GraphicsDevice::IsOpen();
+    EXPECT_EQ(Shape("flag").WorldRect(), (Rect{{-0.5f, 0}, {0.5f, 1}}));
+    EXPECT_EQ(Shape("corner").Layout().content, (Rect{{0, 29.5f}, {10.5f, 40}}));
+    EXPECT_EQ(Shape("panel").Size(), Vec2(30));
+    EXPECT_EQ(Shape("panel").Border(), (SpriteBorder{10, 10, 10, 10}));
+    EXPECT_NEAR(Shape("disc").Size().x, 40, 1) << "a drawing may reach beyond the viewBox";
+    EXPECT_FALSE(SpriteAtlas::Find("test-art/plain shapes/missing"));
+    EXPECT_EQ(GraphicsDevice::IsOpen(), wasOpen);
+}
+
+TEST(SpriteAtlas, ReleasedPagesComeBackWhenDrawn) {
+    const auto drawFlag = [](Batcher& batcher) { batcher.DrawSprite(Shape("flag"), whole); };
+    Draw(drawFlag);
+    SpriteAtlas::ReleasePages();
+    EXPECT_FALSE(Shape("flag").GetTexture()->IsOnDevice());
+    EXPECT_THAT(Draw(drawFlag).At(10, 50), LooksLike(red));
+}
+
+TEST(Batcher, PlacesTrimmedSpritesUprightInTheirFrame) {
+    const Bitmap picture = Draw([](Batcher& batcher) { batcher.DrawSprite(Shape("corner"), whole); });
+    EXPECT_THAT(picture.At(0, 0), LooksLike(green));
+    EXPECT_THAT(picture.At(22, 22), LooksLike(green));
+    EXPECT_THAT(picture.At(28, 22), LooksLike(Color::Black()));
+    EXPECT_THAT(picture.At(22, 28), LooksLike(Color::Black()));
+}
+
+TEST(Batcher, SlicesKeepTheirBordersAndTilesShowNoSeams) {
+    const Bitmap sliced = Draw([](Batcher& batcher) { batcher.DrawSliced(Shape("panel"), whole, 1); });
+    EXPECT_THAT(sliced.At(8, 50), LooksLike(red));
+    EXPECT_THAT(sliced.At(14, 14), LooksLike(green));
+    EXPECT_THAT(sliced.At(50, 91), LooksLike(red));
+
+    const Bitmap tiled = Draw([](Batcher& batcher) { batcher.DrawTiled(Shape("white"), whole, 0.17f); });
+    EXPECT_EQ(tiled.pixels, Bitmap(side, side, Color::White()).pixels);
+}
+
+TEST(Batcher, PaintsEveryEffectInOneDrawCall) {
+    const std::vector<std::pair<Paint, Color>> cases{
+        {{.tint = Color::White().WithAlpha(0.5f)}, {0.5f, 0, 0.5f}},
+        {{.additive = true}, {1, 0, 1}},
+        {{.emission = Color::White()}, Color::White()},
+        {{.tint = Color::White().WithAlpha(0.5f), .emission = Color::White()}, {0.5f, 0.5f, 1}},
+        {{.greyscale = 1}, {0.3f, 0.3f, 0.3f}},
+    };
+    const int callsBefore = Batcher::Instance().DrawCalls();
+    const Bitmap picture = Draw([&](Batcher& batcher) {
+        batcher.DrawSprite(Shape("white"), whole, {.tint = blue});
+        for (float row = 0; const auto& [paint, expected] : cases) {
+            batcher.DrawSprite(Shape("flag"), {{0, side - row - 20}, {side, side - row}}, paint);
+            row += 20;
+        }
+    });
+    for (std::size_t i = 0; i < cases.size(); ++i) EXPECT_THAT(picture.At(10, i * 20 + 10), LooksLike(cases[i].second));
+    EXPECT_EQ(Batcher::Instance().DrawCalls() - callsBefore, 1);
+}
+
+TEST(Batcher, ClipsAndMasksNest) {
+    const Bitmap picture = Draw([](Batcher& batcher) {
+        batcher.PushClip({{0, 50}, {side, side}});
+        batcher.PushMask([&] { batcher.DrawSprite(Shape("disc"), whole); });
+        batcher.PushMask([&] { batcher.DrawTexture(nullptr, {{0, 0}, {50, side}}); });
+        batcher.DrawTexture(nullptr, whole, {.tint = red});
+        batcher.PopMask();
+        batcher.DrawTexture(nullptr, whole, {.tint = green, .additive = true});
+        batcher.PopMask();
+        batcher.PopClip();
+        batcher.DrawTexture(nullptr, whole, {.tint = blue, .additive = true});
+    });
+    EXPECT_THAT(picture.At(40, 40), LooksLike(Color::White()));
+    EXPECT_THAT(picture.At(60, 40), LooksLike(Color{0, 1, 1}));
+    EXPECT_THAT(picture.At(4, 4), LooksLike(blue));
+    EXPECT_THAT(picture.At(40, 60), LooksLike(blue));
+}
+
+TEST(Texture, UpdatesReachTheDeviceAfterTheFirstDraw) {
+    Texture glyphs(3, 3, Texture::Format::coverage);
+    const auto draw = [&](Batcher& batcher) { batcher.DrawTexture(&glyphs, whole, {.tint = green}); };
+    Draw(draw);
+    glyphs.Update(2, 2, 1, 1, std::array<std::uint8_t, 1>{255});
+    const Bitmap picture = Draw(draw);
+    EXPECT_THAT(picture.At(95, 95), LooksLike(green));
+    EXPECT_THAT(picture.At(95, 5), LooksLike(Color::Black()));
+    EXPECT_THROW(glyphs.Update(3, 0, 1, 1, std::array<std::uint8_t, 1>{}), std::out_of_range);
+}
+
+TEST(Texture, SurvivesPngAndRefusesOtherBytes) {
+    const std::string png = Bitmap(3, 2, red.WithAlpha(0.5f)).EncodePng();
+    const std::shared_ptr<Sprite> sprite = Sprite::FromTexture(Texture::Decode(png)->MipmappedCopy());
+    EXPECT_EQ(sprite->Size(), Vec2(3, 2));
+    EXPECT_THAT(Draw([&](Batcher& batcher) { batcher.DrawSprite(*sprite, whole); }).At(50, 50),
+                LooksLike(Color{0.5f, 0, 0}));
+    EXPECT_EQ(Texture::Decode("<html>Not found</html>"), nullptr);
+    EXPECT_EQ(Texture::Decode(png.substr(0, 40)), nullptr);
+}
+
+}  // namespace
