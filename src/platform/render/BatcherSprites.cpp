@@ -23,7 +23,9 @@ void Batcher::DrawSliced(const Sprite& sprite, Rect area, float unitsPerPixel, c
     const Vec2 fitting = area.Size() / glm::max(low + high, Vec2(1e-3f));
     const float scale = std::min({unitsPerPixel, fitting.x, fitting.y});
 
-    const std::array<Vec2, 4> from{Vec2(0), low, sprite.Size() - high, sprite.Size()};
+    // Borders that meet still need a sliver between them to stretch.
+    const Vec2 sliver = glm::max(low + high + 0.01f - sprite.Size(), 0.0f);
+    const std::array<Vec2, 4> from{Vec2(0), low - sliver, sprite.Size() - high + sliver, sprite.Size()};
     const std::array<Vec2, 4> to{area.min, area.min + low * scale, area.max - high * scale, area.max};
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {

@@ -5,8 +5,7 @@
 #include "platform/render/GraphicsDevice.h"
 
 RenderTexture::RenderTexture(int width, int height)
-    : Texture(
-          width, height, [width, height] { return Bitmap(width, height); }, 0) {}
+    : Texture(width, height, [width, height] { return Bitmap(width, height); }, 0) {}
 
 RenderTexture::~RenderTexture() {
     if (!GraphicsDevice::IsOpen()) return;

@@ -1,5 +1,4 @@
 #include "platform/render/Batcher.h"
-
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Sprite.h"

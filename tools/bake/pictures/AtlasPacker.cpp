@@ -25,8 +25,8 @@ bool Pack(std::vector<stbrp_rect>& places, int side) {
 
 /// Takes the places of the next page out of `waiting`.
 std::vector<stbrp_rect> FillPage(std::vector<stbrp_rect>& waiting) {
-    const bool oversized =
-        std::ranges::any_of(waiting, [](const stbrp_rect& place) { return std::max(place.w, place.h) > usualPageCells; });
+    const bool oversized = std::ranges::any_of(
+        waiting, [](const stbrp_rect& place) { return std::max(place.w, place.h) > usualPageCells; });
     const int largest = oversized ? maxPictureSide / cell : usualPageCells;
     int side = smallestPageCells;
     while (!Pack(waiting, side) && side < largest) side += smallestPageCells;
@@ -49,7 +49,8 @@ void PasteWithPadding(Bitmap& page, const Bitmap& picture, const stbrp_rect& pla
 
 Bitmap DrawPage(const std::vector<Drawing>& drawings, const std::vector<stbrp_rect>& places, AtlasIndex& index) {
     glm::ivec2 size(0);
-    for (const stbrp_rect& place : places) size = glm::max(size, glm::ivec2(place.x + place.w, place.y + place.h) * cell);
+    for (const stbrp_rect& place : places)
+        size = glm::max(size, glm::ivec2(place.x + place.w, place.y + place.h) * cell);
     Bitmap page(size.x, size.y);
     for (const stbrp_rect& place : places) {
         const Drawing& drawing = drawings[place.id];

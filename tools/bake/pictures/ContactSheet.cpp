@@ -42,7 +42,8 @@ std::string Cell(const Drawing& drawing, Vec2 corner, float zoom) {
                        TakeText(g_base64_encode(reinterpret_cast<const guchar*>(png.data()), png.size())));
     if (const SpriteBorder& border = layout.border; border != SpriteBorder()) {
         svg += Outline(
-            {place(border.left, layout.size.y - border.top), place(layout.size.x - border.right, border.bottom)}, "#0cf");
+            {place(border.left, layout.size.y - border.top), place(layout.size.x - border.right, border.bottom)},
+            "#0cf");
     }
     svg += fmt::format(R"(<circle cx="{}" cy="{}" r="1.5" fill="#f0f"/>)", pivot.x, pivot.y);
     svg += Caption(place(0, 0) + Vec2(0, 14), drawing.name);
@@ -58,8 +59,8 @@ Bitmap DrawContactSheet(const std::vector<Drawing>& drawings, float zoom) {
     for (const Drawing& drawing : drawings) {
         const float fitted = std::min(zoom, (sheetWidth - 2 * gap) / drawing.layout.size.x);
         const Vec2 picture = drawing.layout.size * fitted;
-        const Vec2 cell = glm::ceil(
-            Vec2(std::max(picture.x, drawing.name.size() * letterWidth), picture.y + captionHeight) + gap);
+        const Vec2 cell =
+            glm::ceil(Vec2(std::max(picture.x, drawing.name.size() * letterWidth), picture.y + captionHeight) + gap);
         if (corner.x + cell.x > sheetWidth) corner = {gap, extent.y};
         cells += Cell(drawing, corner, fitted);
         extent = glm::max(extent, corner + cell);

@@ -74,7 +74,8 @@ private:
         const Rect kept{glm::max(tight.min - 1.0f, Vec2(0)), glm::min(tight.max + 1.0f, pixelSize)};
         if (std::max(kept.Size().x, kept.Size().y) > largestSpriteSide) throw TooLarge();
         const auto inDocument = [&](Rect pixels) {
-            return Rect{area.min + pixels.min * area.Size() / pixelSize, area.min + pixels.max * area.Size() / pixelSize};
+            return Rect{area.min + pixels.min * area.Size() / pixelSize,
+                        area.min + pixels.max * area.Size() / pixelSize};
         };
         const Rect frame = givenFrame.value_or(inDocument(sprite.attribute("data-slice") ? tight : kept));
         return {name, bitmap.Crop(kept.min.x, kept.min.y, kept.Size().x, kept.Size().y),
@@ -86,9 +87,9 @@ private:
         const auto pivot = SvgSource::Numbers<2>(sprite, "data-pivot");
         const auto [left, top, right, bottom] =
             SvgSource::Numbers<4>(sprite, "data-slice").value_or(std::array<float, 4>());
-        if (left + right >= frame.Size().x || top + bottom >= frame.Size().y) {
+        if (left + right > frame.Size().x || top + bottom > frame.Size().y) {
             throw std::runtime_error(
-                fmt::format("data-slice leaves no middle to stretch in {} by {}", frame.Size().x, frame.Size().y));
+                fmt::format("data-slice is wider than the sprite, which is {} by {}", frame.Size().x, frame.Size().y));
         }
         return {.size = frame.Size(),
                 .pivot = pivot ? inFrame((*pivot)[0], (*pivot)[1]) : frame.Size() / 2.0f,
