@@ -21,6 +21,14 @@ namespace Log {
 
 void Write(LogLevel level, std::string message);
 
+/// Calls `listener` with every line from now on; what a listener logs reaches only the console. Gives the number that
+/// `Unlisten` takes. Both are for the main thread.
+int Listen(std::function<void(const LogLine&)> listener);
+void Unlisten(int listener);
+
+/// The lowest level that is printed to the console; warnings at first.
+void SetConsoleLevel(LogLevel level);
+
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {
     Write(LogLevel::info, fmt::format(format, std::forward<Args>(args)...));

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// What cannot be guessed, and what is hidden with it. Any thread may call these.
+namespace Secrets {
+
+constexpr size_t keySize = 32;
+
+/// From the operating system, never from a seed.
+std::string RandomBytes(size_t count);
+/// Two lower-case digits a byte.
+std::string ToHex(std::string_view bytes);
+
+/// Encrypts and signs under a key of `keySize` bytes; the result is hexadecimal text.
+std::string Encrypt(std::string_view plain, std::string_view key);
+/// Nothing when the text was changed or the key is another.
+std::optional<std::string> Decrypt(std::string_view encrypted, std::string_view key);
+
+}  // namespace Secrets
