@@ -41,8 +41,11 @@ struct Expression::Program {
 };
 
 Expression::Expression(const std::string& text) : program(std::make_unique<Program>()) {
-    const auto fail = [&](std::string_view why) { throw ExpressionError(fmt::format("Formula \"{}\": {}", text, why)); };
-    if (const size_t at = text.find_first_of(foreignSigns); at != text.npos) fail(fmt::format("unexpected {}", text[at]));
+    const auto fail = [&](std::string_view why) {
+        throw ExpressionError(fmt::format("Formula \"{}\": {}", text, why));
+    };
+    if (const size_t at = text.find_first_of(foreignSigns); at != text.npos)
+        fail(fmt::format("unexpected {}", text[at]));
 
     mu::Parser& parser = program->parser;
     const Random unspent = Random::Shared();

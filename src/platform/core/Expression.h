@@ -12,8 +12,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// An arithmetic formula, parsed once: numbers, + - * / ^, parentheses, the constants PI and e, the functions sqrt, abs,
-/// ln, floor, ceiling, round, sin, cos, tan, asin, acos, atan, atan2, min, max and rnd, and any other name as a
+/// An arithmetic formula, parsed once: numbers, + - * / ^, parentheses, the constants PI and e, the functions sqrt,
+/// abs, ln, floor, ceiling, round, sin, cos, tan, asin, acos, atan, atan2, min, max and rnd, and any other name as a
 /// parameter. ^ binds to the right and tighter than a leading minus, round takes halves to even, rnd() is in [0, 1).
 class Expression {
 public:

@@ -55,8 +55,7 @@ public:
     bool number_integer(int64_t value) override { return Put(value); }
     bool number_unsigned(uint64_t value) override { return Put(value); }
     bool number_float(double, const std::string& digits) override {
-        Json number(digits);
-        number.kind = Kind::number;
+        Json number(Kind::number, digits);
         std::ranges::replace(number.text, ',', '.');  // The parser spells the point as the C locale does.
         return Put(std::move(number));
     }
@@ -110,24 +109,40 @@ private:
     std::vector<Json> open;
 };
 
+Json::Json(Kind kind, std::string text) : kind(kind), text(std::move(text)) {}
+Json::Json(const Json&) = default;
+Json::Json(Json&&) noexcept = default;
+Json::~Json() = default;
+
+// By value, so that a value may be replaced by one of its own members.
+Json& Json::operator=(Json other) noexcept {
+    kind = other.kind;
+    text.swap(other.text);
+    items.swap(other.items);
+    members.swap(other.members);
+    return *this;
+}
+
 Json::Json(float value) : kind(std::isfinite(value) ? Kind::number : Kind::string), text(FloatText(value)) {}
 
 Json::Json(double value) : kind(std::isfinite(value) ? Kind::number : Kind::string), text(FloatText(value)) {}
 
+Json Json::Array() {
+    return Json(Kind::array, "");
+}
+
 Json Json::Array(std::vector<Json> items) {
-    Json array;
-    array.kind = Kind::array;
+    Json array = Array();
     array.items = std::move(items);
     return array;
 }
 
 Json Json::Object() {
-    return Object({});
+    return Json(Kind::object, "");
 }
 
 Json Json::Object(std::vector<Member> members) {
-    Json object;
-    object.kind = Kind::object;
+    Json object = Object();
     object.members = std::move(members);
     return object;
 }

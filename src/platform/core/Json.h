@@ -22,19 +22,25 @@ public:
     enum class Kind { null, boolean, number, string, array, object };
     struct Member;
 
-    Json() = default;
-    Json(std::nullptr_t) {}
-    Json(std::same_as<bool> auto value) : kind(Kind::boolean), text(value ? "true" : "false") {}
+    Json() : Json(Kind::null, "") {}
+    Json(std::nullptr_t) : Json() {}
+    Json(std::same_as<bool> auto value) : Json(Kind::boolean, value ? "true" : "false") {}
     template <std::integral Integer>
         requires(!std::same_as<Integer, bool>)
-    Json(Integer value) : kind(Kind::number), text(std::to_string(value)) {}
+    Json(Integer value) : Json(Kind::number, std::to_string(value)) {}
     /// JSON has no infinities and no NaN: they become strings, which `AsFloat` and `AsDouble` read.
     Json(float value);
     Json(double value);
-    Json(std::string value) : kind(Kind::string), text(std::move(value)) {}
+    Json(std::string value) : Json(Kind::string, std::move(value)) {}
     Json(std::string_view value) : Json(std::string(value)) {}
     Json(const char* value) : Json(std::string(value)) {}
-    static Json Array(std::vector<Json> items = {});
+    Json(const Json&);
+    Json(Json&&) noexcept;
+    Json& operator=(Json other) noexcept;
+    ~Json();
+
+    static Json Array();
+    static Json Array(std::vector<Json> items);
     static Json Object();
     static Json Object(std::vector<Member> members);
 
@@ -83,6 +89,7 @@ public:
 private:
     class Reader;
 
+    Json(Kind kind, std::string text);
     void Require(Kind wanted) const;
     void Write(std::string& out, std::optional<int> indent) const;
 

@@ -8,7 +8,8 @@ constexpr size_t longestAddress = 254;
 
 /// Words joined by single dots, free of blanks and of the signs that give a mail header its shape.
 bool IsDottedWords(std::string_view text) {
-    const bool hasBlank = std::ranges::any_of(text, [](unsigned char letter) { return letter <= ' ' || letter == 127; });
+    const bool hasBlank =
+        std::ranges::any_of(text, [](unsigned char letter) { return letter <= ' ' || letter == 127; });
     return !text.empty() && !hasBlank && text.find_first_of("()<>[]:;@\\,\"") == text.npos && !text.starts_with('.') &&
            !text.ends_with('.') && text.find("..") == text.npos;
 }

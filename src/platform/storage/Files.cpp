@@ -93,7 +93,8 @@ void Files::Append(const fs::path& path, std::string_view content) {
 
 fs::path Files::Below(const fs::path& folder, std::string_view name) {
     const fs::path relative(name);
-    const bool climbs = std::any_of(relative.begin(), relative.end(), [](const fs::path& step) { return step == ".."; });
+    const bool climbs =
+        std::any_of(relative.begin(), relative.end(), [](const fs::path& step) { return step == ".."; });
     if (name.empty() || relative.is_absolute() || climbs || name.find('\0') != name.npos) {
         throw StorageError(fmt::format("\"{}\" names no file inside {}", name, folder.string()));
     }

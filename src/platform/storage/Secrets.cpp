@@ -57,7 +57,7 @@ std::optional<std::string> Secrets::Decrypt(std::string_view encrypted, std::str
         return std::nullopt;
     }
     std::string plain(box.size() - overhead, '\0');
-    const int result =
-        crypto_secretbox_open_easy(Bytes(plain), Bytes(box) + nonceSize, box.size() - nonceSize, Bytes(box), KeyBytes(key));
+    const int result = crypto_secretbox_open_easy(Bytes(plain), Bytes(box) + nonceSize, box.size() - nonceSize,
+                                                  Bytes(box), KeyBytes(key));
     return result == 0 ? std::optional(plain) : std::nullopt;
 }

@@ -6,11 +6,12 @@
 
 /// Values that outlast the run, by key, in the data folder. For the main thread.
 ///
-/// A change is on the disk when its call returns true; one that fails is logged, returns false and leaves the old value.
-/// A read that fails throws `StorageError`, so that it is never taken for an absent key.
+/// A change is on the disk when its call returns true; one that fails is logged, returns false and leaves the old
+/// value. A read that fails throws `StorageError`, so that it is never taken for an absent key.
 namespace StoredSettings {
 
-/// Opens the settings of the data folder now in use; the first use does so too. A damaged file is logged and kept aside.
+/// Opens the settings of the data folder now in use; the first use does so too. A damaged file is logged and kept
+/// aside.
 void Open();
 void Close();
 
