@@ -49,7 +49,8 @@ std::vector<std::string> AssetFiles::List(std::string_view folder, std::string_v
     for (const fs::path& root : Folders()) {
         if (!StaysInside(folder) || !fs::is_directory(root / folder)) continue;
         for (const fs::path& file : fs::recursive_directory_iterator(root / folder)) {
-            if (file.extension() == extension) paths.insert(file.lexically_relative(root).replace_extension());
+            if (file.extension() == extension)
+                paths.insert(file.lexically_relative(root).lexically_normal().replace_extension());
         }
     }
     return {paths.begin(), paths.end()};

@@ -6,7 +6,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/types/Type.h"
 
-/// Data that stands in a file of its own, whose root element names the type, and that everybody who refers to it shares.
+/// Data that stands in a file of its own, whose root element names the type, and that everybody who refers to it
+/// shares.
 class DataAsset : public Object {
 public:
     static void Describe(Type<DataAsset>&) {}

@@ -17,7 +17,8 @@ std::pair<std::string_view, std::string_view> SplitType(std::string_view text) {
 }
 
 bool HoldsRecord(const ValueType& type) {
-    return type.kind == ValueKind::record || (type.kind == ValueKind::optional && HoldsRecord(type.As<OptionalType>().Element()));
+    return type.kind == ValueKind::record ||
+           (type.kind == ValueKind::optional && HoldsRecord(type.As<OptionalType>().Element()));
 }
 
 }  // namespace
@@ -41,7 +42,8 @@ ValueView FieldReader::FieldOf(ValueView record, std::string_view name) {
     if (const FieldInfo* field = type.FindField(name)) return {&field->type(), field->In(record.address)};
     std::vector<std::string> names;
     for (const FieldInfo& field : type.fields) names.emplace_back(field.name);
-    throw std::invalid_argument(fmt::format("{} has no field \"{}\" (it has {})", type.name, name, Text::Join(names, ", ")));
+    throw std::invalid_argument(
+        fmt::format("{} has no field \"{}\" (it has {})", type.name, name, Text::Join(names, ", ")));
 }
 
 void FieldReader::ReadAsset(const XmlNode& node, DataAsset& asset) {
@@ -94,7 +96,8 @@ void FieldReader::ReadElement(const XmlNode& node, ValueView value) {
         const auto& map = type.As<MapType>();
         map.Reset(value.address);
         for (const XmlNode& item : node.children) {
-            item.Blaming([&] { ReadElement(item, {&map.Element(), map.Insert(value.address, item.Get<std::string>("key"))}); });
+            item.Blaming(
+                [&] { ReadElement(item, {&map.Element(), map.Insert(value.address, item.Get<std::string>("key"))}); });
         }
     } else {
         node.Fail(fmt::format("<{}> takes a text, not elements", node.name));
@@ -108,7 +111,8 @@ void FieldReader::ReadText(std::string_view text, ValueView value) {
     if (Text::Trim(text).empty()) return type.Reset(value.address);
     if (type.kind == ValueKind::list) return ReadList(text, value);
     if (type.kind == ValueKind::reference) return ReadReference(Text::Trim(text), value);
-    if (type.kind == ValueKind::map || HoldsRecord(type)) throw BadValue(text, fmt::format("a {}, which takes an element", type.name));
+    if (type.kind == ValueKind::map || HoldsRecord(type))
+        throw BadValue(text, fmt::format("a {}, which takes an element", type.name));
     const auto& optional = type.As<OptionalType>();
     ReadText(text, {&optional.Element(), optional.Emplace(value.address)});
 }
@@ -136,7 +140,8 @@ void FieldReader::ReadReference(std::string_view text, ValueView value) {
     Object* target = Assets::Pick(&Resolve(address), [&](Object& candidate) {
         return reference.Accepts(candidate) && (typeName.empty() || TypeInfo::Of(candidate).IsA(typeName));
     });
-    if (!target) throw BadValue(text, fmt::format("a {}, nor has it one", typeName.empty() ? reference.TargetName() : typeName));
+    if (!target)
+        throw BadValue(text, fmt::format("a {}, nor has it one", typeName.empty() ? reference.TargetName() : typeName));
     reference.Set(value.address, target);
 }
 

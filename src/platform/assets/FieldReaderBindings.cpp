@@ -13,7 +13,8 @@ std::vector<std::string_view> SplitOutsideQuotes(std::string_view text, char sep
     for (size_t i = 0; i <= text.size(); ++i) {
         if (i < text.size() && text[i] == '\'') quoted = !quoted;
         if (i < text.size() && (quoted || text[i] != separator)) continue;
-        if (const std::string_view piece = Text::Trim(text.substr(start, i - start)); !piece.empty()) pieces.push_back(piece);
+        if (const std::string_view piece = Text::Trim(text.substr(start, i - start)); !piece.empty())
+            pieces.push_back(piece);
         start = i + 1;
     }
     return pieces;
@@ -51,9 +52,13 @@ const ActionInfo* ChooseAction(const TypeInfo& type, const Call& call, const Eve
     const ActionInfo* chosen = nullptr;
     for (const ActionInfo& action : type.actions) {
         if (action.name != call.action) continue;
-        const auto sameType = [](const ActionInfo::Parameter& own, const std::type_info* given) { return *own.cppType == *given; };
-        if (call.arguments.empty() && std::ranges::equal(action.parameters, event.Parameters(), sameType)) return &action;
-        const bool writable = std::ranges::all_of(action.parameters, [](const auto& own) { return own.type != nullptr; });
+        const auto sameType = [](const ActionInfo::Parameter& own, const std::type_info* given) {
+            return *own.cppType == *given;
+        };
+        if (call.arguments.empty() && std::ranges::equal(action.parameters, event.Parameters(), sameType))
+            return &action;
+        const bool writable =
+            std::ranges::all_of(action.parameters, [](const auto& own) { return own.type != nullptr; });
         if (action.parameters.size() == call.arguments.size() && writable) chosen = &action;
     }
     return chosen;

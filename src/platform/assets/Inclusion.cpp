@@ -15,7 +15,8 @@ std::string Substitute(std::string_view text, const Arguments& arguments) {
     std::string result;
     for (size_t open; (open = text.find('{')) != text.npos;) {
         const size_t close = text.find('}', open);
-        const auto argument = std::ranges::find(arguments, text.substr(open + 1, close - open - 1), &XmlNode::Attribute::name);
+        const auto argument =
+            std::ranges::find(arguments, text.substr(open + 1, close - open - 1), &XmlNode::Attribute::name);
         const bool known = close != text.npos && argument != arguments.end();
         result.append(text.substr(0, open)).append(known ? argument->value : "{");
         text.remove_prefix((known ? close : open) + 1);
@@ -44,7 +45,7 @@ Inclusion::Inclusion(const std::string& path, const XmlNode* user, const Inclusi
     : outer(outer), depth(outer ? outer->depth + 1 : 0) {
     const XmlNode* root = AssetFiles::FindXml(path);
     if (!root) throw BadValue(path, "the path of a template");
-    if (depth > deepestInclusion) root->Fail("the template includes itself");
+    if (depth > deepestInclusion) user->Fail("the template includes itself");
 
     Arguments arguments;
     if (root->name == "Template" || root->name == "Fragment") {

@@ -141,7 +141,8 @@ TreeBuilder::Built TreeBuilder::Include(const Inclusion& inclusion, SceneObject&
     return built;
 }
 
-void TreeBuilder::Decorate(const XmlNode& node, const Built& built, const Inclusion* scope, const std::set<std::string>& skipped) {
+void TreeBuilder::Decorate(const XmlNode& node, const Built& built, const Inclusion* scope,
+                           const std::set<std::string>& skipped) {
     if (!Text::Trim(node.text).empty()) node.Fail(fmt::format("stray text in <{}>", node.name));
     std::vector<const XmlNode::Attribute*> fields;
     for (const XmlNode::Attribute& attribute : node.attributes) {
@@ -184,12 +185,12 @@ void TreeBuilder::BuildComponent(const XmlNode& node, SceneObject& object, const
         if (&TypeInfo::Of(*own) == &type) component = own.get();
     }
     if (!component || node.Get("another", false)) component = object.AddComponent(type).Get();
-    Later(node, object, scope, [&node, component](FieldReader& reader) {
-        reader.ReadFields(node, ValueView::Of(*component), {"another"});
-    });
+    Later(node, object, scope,
+          [&node, component](FieldReader& reader) { reader.ReadFields(node, ValueView::Of(*component), {"another"}); });
 }
 
-void TreeBuilder::Later(const XmlNode& node, SceneObject& object, const Inclusion* scope, std::function<void(FieldReader&)> read) {
+void TreeBuilder::Later(const XmlNode& node, SceneObject& object, const Inclusion* scope,
+                        std::function<void(FieldReader&)> read) {
     readings.push_back([this, &node, &object, scope, read = std::move(read)] {
         FieldReader reader(object, [&](std::string_view path) -> SceneObject& { return Lookup(path, object, scope); });
         node.Blaming([&] { read(reader); });
@@ -198,7 +199,9 @@ void TreeBuilder::Later(const XmlNode& node, SceneObject& object, const Inclusio
 
 SceneObject& TreeBuilder::Lookup(std::string_view path, SceneObject& from, const Inclusion* scope) const {
     if (path.starts_with('.')) return from.At(path);
-    const auto scopeOf = [this](SceneObject& object) { return declaredIn.contains(&object) ? declaredIn.at(&object) : nullptr; };
+    const auto scopeOf = [this](SceneObject& object) {
+        return declaredIn.contains(&object) ? declaredIn.at(&object) : nullptr;
+    };
     // What the same file declares comes first, then what it includes, then what includes it.
     const std::function<bool(SceneObject&)> circles[] = {
         [&](SceneObject& object) { return scopeOf(object) == scope; },

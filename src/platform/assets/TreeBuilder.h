@@ -37,11 +37,13 @@ private:
 
     Built BuildObject(const XmlNode& node, SceneObject& parent, const Inclusion* scope);
     Built Include(const Inclusion& inclusion, SceneObject& parent);
-    void Decorate(const XmlNode& node, const Built& built, const Inclusion* scope, const std::set<std::string>& skipped);
+    void Decorate(const XmlNode& node, const Built& built, const Inclusion* scope,
+                  const std::set<std::string>& skipped);
     void BuildChild(const XmlNode& child, const Built& built, const Inclusion* scope);
     void BuildComponent(const XmlNode& node, SceneObject& object, const Inclusion* scope);
     /// Queues a reading of the fields of `object`'s components for `Fill`.
-    void Later(const XmlNode& node, SceneObject& object, const Inclusion* scope, std::function<void(FieldReader&)> read);
+    void Later(const XmlNode& node, SceneObject& object, const Inclusion* scope,
+               std::function<void(FieldReader&)> read);
     SceneObject& Lookup(std::string_view path, SceneObject& from, const Inclusion* scope) const;
 
     Ref<SceneObject> unfinished;

@@ -42,7 +42,8 @@ XmlNode XmlNode::Read(const std::filesystem::path& file, const std::string& show
     LineCounter lines{text};
     pugi::xml_document document;
     const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size());
-    if (!result) throw AssetError(fmt::format("{}:{}: {}", shownName, lines.LineAt(result.offset), result.description()));
+    if (!result)
+        throw AssetError(fmt::format("{}:{}: {}", shownName, lines.LineAt(result.offset), result.description()));
     XmlNode root = Convert(document.document_element(), std::make_shared<const std::string>(shownName), lines);
     if (document.document_element().next_sibling()) root.Fail("a file has one root element");
     return root;
@@ -55,7 +56,8 @@ const std::string* XmlNode::Find(std::string_view attribute) const {
 
 void XmlNode::AllowOnly(std::initializer_list<std::string_view> known) const {
     for (const Attribute& attribute : attributes) {
-        if (std::ranges::count(known, attribute.name) == 0) Fail(fmt::format("<{}> has no \"{}\"", name, attribute.name));
+        if (std::ranges::count(known, attribute.name) == 0)
+            Fail(fmt::format("<{}> has no \"{}\"", name, attribute.name));
     }
 }
 

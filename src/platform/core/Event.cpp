@@ -21,7 +21,8 @@ void Run(const BoundAction& binding, void* const* eventArguments) {
     if (!binding.action->isStatic && !binding.target) return;
     std::vector<void*> written;
     for (const auto& argument : binding.arguments) written.push_back(argument.get());
-    binding.action->invoke(dynamic_cast<void*>(binding.target.Get()), written.empty() ? eventArguments : written.data());
+    binding.action->invoke(dynamic_cast<void*>(binding.target.Get()),
+                           written.empty() ? eventArguments : written.data());
 }
 
 }  // namespace

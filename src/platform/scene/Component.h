@@ -45,6 +45,7 @@ public:
 
 private:
     friend class SceneObject;
+    friend class Spawner;
     friend class World;
 
     /// Once, when the object is first active, inside the call that spawned or activated it. Fields are loaded, but the

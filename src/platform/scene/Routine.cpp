@@ -60,7 +60,8 @@ bool Routine::Pause::await_suspend(Frame waiting) {
     if (!task.stopped && wait.kind == Wait::Kind::condition && wait.condition() && !task.stopped) return false;
     task.current = waiting;
     task.waitingSince = Time::Frame();
-    task.deadline = (wait.kind == Wait::Kind::realTime ? Time::RealNow() : Time::PreciseNow()) + wait.seconds - roundingSlack;
+    task.deadline =
+        (wait.kind == Wait::Kind::realTime ? Time::RealNow() : Time::PreciseNow()) + wait.seconds - roundingSlack;
     task.wait = std::move(wait);
     return true;
 }

@@ -30,6 +30,11 @@ Ref<SceneObject> SceneObject::Create(std::string name, Ref<SceneObject> parent) 
     return object;
 }
 
+SceneObject::SceneObject() {
+    // Lets `TypeInfo::Of` know the type.
+    TypeOf<SceneObject>();
+}
+
 SceneObject::~SceneObject() = default;
 
 void SceneObject::SetActive(bool value) {

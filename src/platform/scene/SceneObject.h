@@ -126,7 +126,7 @@ private:
     friend class Spawner;
     friend class World;
 
-    SceneObject() = default;
+    SceneObject();
 
     // Building blocks that call no hook.
     SceneObject& Adopt(std::unique_ptr<SceneObject> child);

@@ -28,6 +28,7 @@ Ref<T> Spawn(const Ref<T>& original, Ref<SceneObject> parent = nullptr) {
 
 /// The same at a place in the world.
 template <class T>
-Ref<T> Spawn(const Ref<T>& original, Vec3 position, std::optional<Quat> rotation = {}, Ref<SceneObject> parent = nullptr) {
+Ref<T> Spawn(const Ref<T>& original, Vec3 position, std::optional<Quat> rotation = {},
+             Ref<SceneObject> parent = nullptr) {
     return Spawner::Copy(*original, std::move(parent), position, rotation).template As<T>();
 }

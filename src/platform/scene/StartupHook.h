@@ -13,6 +13,7 @@ private:
     static void RunAll();
 };
 
-/// Stands in a class's source file: `STARTUP_HOOK(Logger, OnRun)`, or with an order, `STARTUP_HOOK(Logger, OnRun, -10)`.
+/// Stands in a class's source file: `STARTUP_HOOK(Logger, OnRun)`, or with an order, `STARTUP_HOOK(Logger, OnRun,
+/// -10)`.
 #define STARTUP_HOOK(Class, Function, ...) \
     static const StartupHook hook##Class##Function(#Class "::" #Function, &Class::Function __VA_OPT__(, ) __VA_ARGS__)

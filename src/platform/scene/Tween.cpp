@@ -78,9 +78,11 @@ struct Tween::State {
     }
 };
 
-Tween Tween::Create(Ref<Object> target, std::function<Vec4()> get, std::function<void(Vec4)> set, Vec4 end, float duration) {
+Tween Tween::Create(Ref<Object> target, std::function<Vec4()> get, std::function<void(Vec4)> set, Vec4 end,
+                    float duration) {
     Tween tween;
-    tween.state = All().emplace_back(std::make_shared<State>(std::move(target), std::move(get), std::move(set), end, duration));
+    tween.state =
+        All().emplace_back(std::make_shared<State>(std::move(target), std::move(get), std::move(set), end, duration));
     return tween;
 }
 
@@ -119,7 +121,8 @@ void Tween::CompleteAll(const Ref<Object>& target, Callbacks callbacks) {
 }
 
 bool Tween::IsTweening(const Ref<Object>& target) {
-    return std::ranges::any_of(All(), [&](const auto& tween) { return tween->IsAlive() && tween->playing && tween->target == target; });
+    return std::ranges::any_of(
+        All(), [&](const auto& tween) { return tween->IsAlive() && tween->playing && tween->target == target; });
 }
 
 Tween Tween::Edit(const std::function<void(State&)>& edit) const {

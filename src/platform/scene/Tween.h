@@ -23,8 +23,9 @@ public:
     /// Tweens a number, a vector or a colour. `target` is what `KillAll` and `CompleteAll` know the tween by.
     template <class Value, class Get, class Set>
     static Tween To(Ref<Object> target, Get get, Set set, Value end, float duration) {
-        return Create(std::move(target), [get] { return Pack(Value(get())); },
-                      [set](Vec4 value) mutable { set(Unpack<Value>(value)); }, Pack(end), duration);
+        return Create(
+            std::move(target), [get] { return Pack(Value(get())); },
+            [set](Vec4 value) mutable { set(Unpack<Value>(value)); }, Pack(end), duration);
     }
 
     /// Hands `set` the values from one to another, as a counting label wants them.
@@ -78,7 +79,8 @@ private:
     friend class Application;
     struct State;
 
-    static Tween Create(Ref<Object> target, std::function<Vec4()> get, std::function<void(Vec4)> set, Vec4 end, float duration);
+    static Tween Create(Ref<Object> target, std::function<Vec4()> get, std::function<void(Vec4)> set, Vec4 end,
+                        float duration);
     static std::vector<std::shared_ptr<State>>& All();
     static void UpdateAll();
     static void KillEverything();

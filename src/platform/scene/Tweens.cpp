@@ -38,7 +38,8 @@ Tween AlongAxis(SceneObject& object, const Property& property, Axis axis, float 
 }
 
 /// Moves a vector from its rest through evenly timed offsets and back.
-Tween Wander(Ref<Object> target, std::function<Vec3()> get, std::function<void(Vec3)> set, std::vector<Vec3> offsets, float duration) {
+Tween Wander(Ref<Object> target, std::function<Vec3()> get, std::function<void(Vec3)> set, std::vector<Vec3> offsets,
+             float duration) {
     offsets.insert(offsets.begin(), Vec3(0));
     offsets.emplace_back(0);
     const auto rest = std::make_shared<Vec3>();
@@ -93,7 +94,8 @@ Tween Tweens::Scale(SceneObject& object, Axis axis, float to, float duration) {
     return AlongAxis(object, ScaleOf(object), axis, to, duration);
 }
 
-Tween Tweens::ShakeValue(Ref<Object> target, std::function<Vec3()> get, std::function<void(Vec3)> set, const Shake& shake) {
+Tween Tweens::ShakeValue(Ref<Object> target, std::function<Vec3()> get, std::function<void(Vec3)> set,
+                         const Shake& shake) {
     // A generator of its own, so that a shake takes no draws from the game's.
     static Random random;
     const int count = JoltCount(shake.vibrato, shake.duration);
@@ -123,11 +125,12 @@ Tween Tweens::ShakeScale(SceneObject& object, const Shake& shake) {
     return ShakeValue(object, scale.get, scale.set, shake);
 }
 
-Tween Tweens::PunchValue(Ref<Object> target, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 punch, float duration,
-                         int vibrato, float elasticity) {
+Tween Tweens::PunchValue(Ref<Object> target, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 punch,
+                         float duration, int vibrato, float elasticity) {
     const int count = JoltCount(vibrato, duration);
     std::vector<Vec3> offsets;
-    for (int i = 0; i < count; ++i) offsets.push_back(punch * (1 - static_cast<float>(i) / count) * (i % 2 ? -elasticity : 1));
+    for (int i = 0; i < count; ++i)
+        offsets.push_back(punch * (1 - static_cast<float>(i) / count) * (i % 2 ? -elasticity : 1));
     return Wander(std::move(target), std::move(get), std::move(set), std::move(offsets), duration);
 }
 

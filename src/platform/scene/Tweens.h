@@ -40,8 +40,8 @@ Tween ShakeRotation(SceneObject& object, const Shake& shake);
 Tween ShakeScale(SceneObject& object, const Shake& shake);
 
 /// Kicks any vector by `punch` and lets it spring back; `elasticity` is how far, from 0 to 1, it swings past its rest.
-Tween PunchValue(Ref<Object> target, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 punch, float duration,
-                 int vibrato = 10, float elasticity = 1);
+Tween PunchValue(Ref<Object> target, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 punch,
+                 float duration, int vibrato = 10, float elasticity = 1);
 Tween PunchPosition(SceneObject& object, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
 Tween PunchScale(SceneObject& object, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
 

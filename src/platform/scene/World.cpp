@@ -57,7 +57,9 @@ SceneObject* World::MakeRoot(bool active) {
 }
 
 SceneObject* World::Search(const std::function<bool(SceneObject&)>& found) {
-    const auto matches = [&](SceneObject& object) { return object.parent && object.activeInHierarchy && found(object); };
+    const auto matches = [&](SceneObject& object) {
+        return object.parent && object.activeInHierarchy && found(object);
+    };
     SceneObject* inScene = SceneRoot().Search(Inactive::skip, matches);
     return inScene ? inScene : PersistentRoot().Search(Inactive::skip, matches);
 }
@@ -95,7 +97,7 @@ void World::RunLateUpdate() {
     Run(lateUpdating, &Component::OnLateUpdate, &Component::wantsLateUpdate);
 }
 
-void World::Run(std::vector<Ref<Component>>& list, void (Component::*hook)(), bool Component::*wanted) {
+void World::Run(std::vector<Ref<Component>>& list, void (Component::*hook)(), bool Component::* wanted) {
     StartPending();
     for (const Ref<Component>& entry : list) {
         Component* component = entry.Get();
@@ -106,7 +108,8 @@ void World::Run(std::vector<Ref<Component>>& list, void (Component::*hook)(), bo
 
 void World::Populate(SceneObject& holder) {
     std::vector<Ref<Component>> affected;
-    for (auto& child : std::exchange(holder.children, {})) SceneRoot().Adopt(std::move(child)).RefreshActivity(affected);
+    for (auto& child : std::exchange(holder.children, {}))
+        SceneRoot().Adopt(std::move(child)).RefreshActivity(affected);
     Sync(affected);
 }
 

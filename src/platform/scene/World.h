@@ -49,7 +49,7 @@ private:
     static void RunPhysicsStep();
     static void RunUpdate();
     static void RunLateUpdate();
-    static void Run(std::vector<Ref<Component>>& list, void (Component::*hook)(), bool Component::*wanted);
+    static void Run(std::vector<Ref<Component>>& list, void (Component::*hook)(), bool Component::* wanted);
 
     /// Moves the children of `holder` into the scene; all of them can be found before the first hook runs.
     static void Populate(SceneObject& holder);

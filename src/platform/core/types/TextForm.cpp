@@ -41,9 +41,13 @@ size_t FindEnumerator(std::string_view text, std::span<const std::string_view> n
     throw BadValue(text, fmt::format("one of {}", fmt::join(names, ", ")));
 }
 
-#define DEFINE_NUMBER_FORM(T)                                                    \
-    T TextForm<T>::Parse(std::string_view text) { return ParseNumber<T>(text); } \
-    std::string TextForm<T>::Print(const T& value) { return fmt::to_string(value); }
+#define DEFINE_NUMBER_FORM(T)                        \
+    T TextForm<T>::Parse(std::string_view text) {    \
+        return ParseNumber<T>(text);                 \
+    }                                                \
+    std::string TextForm<T>::Print(const T& value) { \
+        return fmt::to_string(value);                \
+    }
 
 DEFINE_NUMBER_FORM(int)
 DEFINE_NUMBER_FORM(unsigned)

@@ -21,10 +21,10 @@ template <class T>
 struct TextForm;
 
 /// Declares the text form of a type whose two functions a source file defines.
-#define DECLARE_TEXT_FORM(T)                     \
-    template <>                                  \
-    struct TextForm<T> {                         \
-        static T Parse(std::string_view text);   \
+#define DECLARE_TEXT_FORM(T)                      \
+    template <>                                   \
+    struct TextForm<T> {                          \
+        static T Parse(std::string_view text);    \
         static std::string Print(const T& value); \
     }
 

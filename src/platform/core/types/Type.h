@@ -17,7 +17,8 @@ public:
     /// Takes over the list of a base class. `Component` and `DataAsset` need not be named.
     template <class BaseClass>
     void Base() {
-        this->Inherit(TypeOf<BaseClass>(), [](void* self) -> void* { return static_cast<BaseClass*>(&Type::Cast(self)); });
+        this->Inherit(TypeOf<BaseClass>(),
+                      [](void* self) -> void* { return static_cast<BaseClass*>(&Type::Cast(self)); });
     }
 
     /// `place` is a pointer to a member, or a function from the record to a reference into it.
@@ -30,12 +31,14 @@ public:
 
     template <class Owner, class Result, class... Args>
     void Action(std::string_view actionName, Result (Owner::*method)(Args...)) {
-        AddAction<Args...>(actionName, false, [method](void* self, auto&... args) { (Type::Cast(self).*method)(args...); });
+        AddAction<Args...>(actionName, false,
+                           [method](void* self, auto&... args) { (Type::Cast(self).*method)(args...); });
     }
 
     template <class Owner, class Result, class... Args>
     void Action(std::string_view actionName, Result (Owner::*method)(Args...) const) {
-        AddAction<Args...>(actionName, false, [method](void* self, auto&... args) { (Type::Cast(self).*method)(args...); });
+        AddAction<Args...>(actionName, false,
+                           [method](void* self, auto&... args) { (Type::Cast(self).*method)(args...); });
     }
 
     /// A static action needs no target, so any template can bind it.

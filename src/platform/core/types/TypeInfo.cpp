@@ -29,7 +29,8 @@ const TypeInfo* TypeInfo::Find(std::string_view name) {
 
 const TypeInfo& TypeInfo::Of(const Object& object) {
     const auto found = ObjectTypes().find(typeid(object));
-    if (found == ObjectTypes().end()) throw std::logic_error(fmt::format("{} has no field list", typeid(object).name()));
+    if (found == ObjectTypes().end())
+        throw std::logic_error(fmt::format("{} has no field list", typeid(object).name()));
     return *found->second;
 }
 

@@ -75,7 +75,8 @@ public:
     explicit MapType(std::string_view name) : ValueType(ValueKind::map, name) {}
 
     virtual const ValueType& Element() const = 0;
-    virtual void ForEach(const void* map, const std::function<void(const std::string& key, void* value)>& visit) const = 0;
+    virtual void ForEach(const void* map,
+                         const std::function<void(const std::string& key, void* value)>& visit) const = 0;
     /// The value under a key, added when it is missing.
     virtual void* Insert(void* map, std::string_view key) const = 0;
 };

@@ -1,0 +1,42 @@
+#include <csignal>
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include "CommandLine.h"
+#include "platform/input/SdlInput.h"
+#include "platform/render/GameWindow.h"
+#include "platform/render/Screen.h"
+#include "platform/services/AppSettings.h"
+
+namespace {
+
+void Play(const LaunchOptions& options) {
+    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { Application::Quit(); });
+    GameWindow window("Wildmarch");
+    Application application(options);
+    application.Start();
+    while (!Application::IsQuitting()) {
+        window.PollEvents([](const SDL_Event& event) {
+            if (event.type == SDL_QUIT) Application::Quit();
+            SdlInput::Post(event, Screen::Size(), Screen::Size());
+        });
+        application.Step();
+        window.Present();
+        window.AwaitNextFrame();
+    }
+}
+
+}  // namespace
+
+int main(int count, char** arguments) try {
+    const CommandLine line = CommandLine::Parse({arguments + 1, arguments + count});
+    switch (line.request) {
+        case CommandLine::Request::help: fmt::print("{}", CommandLine::Usage()); break;
+        case CommandLine::Request::version: fmt::print("wildmarch {}\n", AppSettings::Version()); break;
+        case CommandLine::Request::play: Play(line.options); break;
+    }
+} catch (const std::exception& error) {
+    fmt::print(stderr, "wildmarch: {}\n", error.what());
+    return 1;
+}

@@ -1,0 +1,78 @@
+#include "support/Game.h"
+
+#include "platform/assets/AssetFiles.h"
+#include "platform/core/Random.h"
+#include "platform/net/Http.h"
+#include "platform/storage/Files.h"
+
+namespace {
+
+/// How long, in true seconds, a frame waits for the answers that are on their way.
+constexpr double networkPatience = 3;
+
+TimeSpan EndOfFrame(int64_t frame) {
+    return TimeSpan::FromSeconds(static_cast<double>(frame) / Game::framesPerSecond);
+}
+
+}  // namespace
+
+Game::Game(LaunchOptions options) : ownInstall(std::make_unique<Install>()), install(*ownInstall) {
+    Start(std::move(options));
+}
+
+Game::Game(Install& install, LaunchOptions options) : install(install) {
+    Start(std::move(options));
+}
+
+Game::~Game() {
+    Quit();
+}
+
+void Game::Start(LaunchOptions options) {
+    Clock::Use(install.DeviceClock());
+    Random::Shared().Seed(install.Seed());
+    AssetFiles::AddFolder(AssetFiles::ProgramFolder() / "test-assets");
+    AssetFiles::AddFolder(install.AssetPath());
+    options.dataFolder = install.DataPath();
+    application.emplace(std::move(options));
+    application->Start();
+}
+
+void Game::Step(int count) {
+    for (int i = 0; i < count; ++i, ++frames) {
+        Http::Settle(networkPatience);
+        install.DeviceClock().Advance(EndOfFrame(frames + 1) - EndOfFrame(frames));
+        application.value().Step();
+    }
+}
+
+void Game::Run(double seconds) {
+    Step(static_cast<int>(std::lround(seconds * framesPerSecond)));
+}
+
+void Game::RunUntil(const std::string& what, const std::function<bool()>& condition, double limit) {
+    for (const int64_t last = frames + std::lround(limit * framesPerSecond); !condition(); Step()) {
+        if (frames >= last) throw std::runtime_error(fmt::format("Waited {} s in vain for {}", limit, what));
+    }
+}
+
+void Game::SkipTime(TimeSpan span) {
+    install.DeviceClock().Advance(span);
+}
+
+void Game::Quit() {
+    application.reset();
+}
+
+void Game::WriteAsset(const std::string& name, const std::string& content) {
+    Files::Write(install.AssetPath() / name, content);
+}
+
+Ref<SceneObject> Game::SpawnXml(const std::string& xml, Ref<SceneObject> parent) {
+    const std::string path = fmt::format("templates/Written {}", ++writtenTemplates);
+    WriteAsset(path + ".xml", xml);
+    const Ref<SceneObject> original = Assets::Load<SceneObject>(path);
+    const Ref<SceneObject> copy = Spawn(original, std::move(parent));
+    if (copy) copy->SetName(original->Name());
+    return copy;
+}

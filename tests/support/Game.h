@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <gmock/gmock.h>
+
+#include "platform/assets/Assets.h"
+#include "platform/scene/Scenes.h"
+#include "platform/scene/Spawn.h"
+#include "platform/scene/World.h"
+#include "support/ErrorWatch.h"
+#include "support/Install.h"
+
+/// The real game without a window, on a virtual clock, stepped by the test as fast as it goes. A process can hold one
+/// in its life, so run tests through ctest, and relaunch with `Install::Launch`.
+class Game {
+public:
+    static constexpr int framesPerSecond = 60;
+
+    /// The platform alone: no start-up hooks and no scene.
+    static LaunchOptions Bare() { return {.firstScene = "", .runStartupHooks = false}; }
+
+    /// On an install of its own.
+    explicit Game(LaunchOptions options = {});
+    explicit Game(Install& install, LaunchOptions options = {});
+    ~Game();
+
+    void Step(int frames = 1);
+    /// Plays for this many real seconds.
+    void Run(double seconds);
+    /// Plays until `condition` holds; throws, naming `what`, when `limit` real seconds pass first.
+    void RunUntil(const std::string& what, const std::function<bool()>& condition, double limit = 30);
+    /// Lets time pass on the device's clocks without a frame, as when the phone lies in a pocket.
+    void SkipTime(TimeSpan span);
+    /// Ends the run in order, as closing the window does.
+    void Quit();
+
+    /// Adds a file such as "templates/Probe.xml" to this install's assets.
+    void WriteAsset(const std::string& name, const std::string& content);
+    /// Spawns the template that `xml` is the text of, under the name that it gives.
+    Ref<SceneObject> SpawnXml(const std::string& xml, Ref<SceneObject> parent = nullptr);
+
+    Install& GetInstall() const { return install; }
+
+    ErrorWatch errors;
+
+private:
+    void Start(LaunchOptions options);
+
+    std::unique_ptr<Install> ownInstall;
+    Install& install;
+    std::optional<Application> application;
+    int64_t frames = 0;
+    int writtenTemplates = 0;
+};
+
+/// A test of the platform alone.
+class BareGameTest : public testing::Test {
+protected:
+    Game game{Game::Bare()};
+};
