@@ -12,3 +12,8 @@ struct Paint {
     /// Brightens what lies behind instead of covering it.
     bool additive = false;
 };
+
+/// Two emissions as one.
+inline Color Brighter(Color one, Color other) {
+    return Color::FromVector(Vec4(glm::max(Vec3(one.ToVector()) * one.a, Vec3(other.ToVector()) * other.a), 1));
+}

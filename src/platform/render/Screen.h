@@ -1,12 +1,14 @@
 #pragma once
 
-#include "platform/core/Math.h"
+#include "platform/core/Color.h"
 
 /// The surface that the player sees, known with or without a window. Screen points are pixels from its bottom left.
 namespace Screen {
 
 constexpr Vec2 referenceSize{1280, 720};
 constexpr int highestQuality = 3;
+/// What shows where nothing is drawn.
+constexpr Color emptyColor = Color::FromRgb(0x3b2a35);
 
 Vec2 Size();
 float Aspect();
