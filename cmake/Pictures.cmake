@@ -8,13 +8,11 @@ target_link_libraries(wildmarch-bake-pictures PRIVATE common PkgConfig::PICTURE_
 target_compile_options(wildmarch-bake-pictures PRIVATE -fno-sanitize=all)
 target_link_options(wildmarch-bake-pictures PRIVATE -fno-sanitize=all)
 
-# Adds `target`, which bakes each folder of SVG files below `source` to an atlas below `baked`.
-function(bake_pictures target source baked)
-  file(GLOB_RECURSE drawings CONFIGURE_DEPENDS ${source}/*.svg)
-  set(folders ${drawings})
+# Bakes each folder of SVG files below `source` to an atlas below `baked`, and appends those to `atlases`.
+function(bake_pictures source baked)
+  file(GLOB_RECURSE folders CONFIGURE_DEPENDS ${source}/*.svg)
   list(TRANSFORM folders REPLACE "/[^/]*$" "")
   list(REMOVE_DUPLICATES folders)
-  set(atlases)
   foreach(folder IN LISTS folders)
     file(GLOB files "${folder}/*.svg")
     string(REPLACE ${source} ${baked} output "${folder}")
@@ -23,15 +21,16 @@ function(bake_pictures target source baked)
                        DEPENDS wildmarch-bake-pictures ${files} COMMENT "Baking ${name}" VERBATIM)
     list(APPEND atlases "${output}/sprites.atlas")
   endforeach()
-  add_custom_target(${target} ALL DEPENDS ${atlases})
-
-  # The atlas of a folder that is gone would go on answering for its sprites.
-  file(GLOB_RECURSE leftovers ${baked}/sprites.atlas)
-  list(REMOVE_ITEM leftovers "" ${atlases})
-  if(leftovers)
-    file(REMOVE ${leftovers})
-  endif()
+  set(atlases ${atlases} PARENT_SCOPE)
 endfunction()
 
-bake_pictures(pictures ${PROJECT_SOURCE_DIR}/assets/art ${PROJECT_BINARY_DIR}/assets/art)
-bake_pictures(test-pictures ${PROJECT_SOURCE_DIR}/tests/assets/art ${PROJECT_BINARY_DIR}/assets/test-art)
+bake_pictures(${PROJECT_SOURCE_DIR}/assets/art ${PROJECT_BINARY_DIR}/assets/art)
+bake_pictures(${PROJECT_SOURCE_DIR}/tests/assets/art ${PROJECT_BINARY_DIR}/assets/art/tests)
+add_custom_target(pictures ALL DEPENDS ${atlases})
+
+# The atlas of a folder that is gone would go on answering for its sprites.
+file(GLOB_RECURSE leftovers ${PROJECT_BINARY_DIR}/assets/sprites.atlas)
+list(REMOVE_ITEM leftovers ${atlases})
+if(leftovers)
+  file(REMOVE ${leftovers})
+endif()

@@ -2,7 +2,6 @@
 
 #include "platform/scene/Component.h"
 
-class Batcher;
-
-/// A component that draws its object's whole subtree itself, over the world: a canvas. Cameras leave that subtree out.
+/// The base of a component that has its object's whole subtree drawn by other means: a canvas. Cameras leave that
+/// subtree out, and the canvas draws the models in it with `DrawList::DrawTree`.
 class Overlay : public Component {};

@@ -1,13 +1,14 @@
 #include "platform/render/SpriteAtlas.h"
 
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
+#include "platform/assets/AssetFiles.h"
+#include "platform/assets/Assets.h"
 #include "platform/core/Log.h"
 #include "platform/render/AtlasIndex.h"
 #include "platform/render/Texture.h"
+#include "platform/storage/Files.h"
 
 namespace {
 
@@ -15,29 +16,29 @@ std::set<std::string, std::less<>> foldersRead;
 std::vector<std::shared_ptr<Texture>> pages;
 std::map<std::string, Sprite, std::less<>> sprites;
 
-std::filesystem::path BakedFolder() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
-}
-
 Bitmap LoadPage(const std::filesystem::path& file, AtlasIndex::Page page) {
-    std::ostringstream bytes;
-    bytes << std::ifstream(file, std::ios::binary).rdbuf();
-    std::optional<Bitmap> bitmap = Bitmap::Decode(bytes.str(), Bitmap::Alpha::premultiplied);
-    if (bitmap && bitmap->width == page.width && bitmap->height == page.height) return std::move(*bitmap);
-    Log::Error("{}: the atlas page is missing or damaged; build again", file.string());
-    return Bitmap(page.width, page.height);
+    Bitmap pixels(page.width, page.height);
+    Log::Guard([&] {
+        std::optional<Bitmap> read = Bitmap::Decode(Files::Read(file), Bitmap::Alpha::premultiplied);
+        if (!read || read->width != page.width || read->height != page.height) {
+            throw StorageError(fmt::format("{}: the atlas page is damaged; build again", file.string()));
+        }
+        pixels = std::move(*read);
+    });
+    return pixels;
 }
 
 void ReadFolder(std::string_view folder) {
     if (foldersRead.contains(folder)) return;
+    const auto indexFile = AssetFiles::Locate(fmt::format("{}/{}", folder, AtlasIndex::fileName));
+    if (!indexFile) return;
     foldersRead.emplace(folder);
-    const std::filesystem::path baked = BakedFolder() / folder;
-    if (!std::filesystem::exists(baked / AtlasIndex::fileName)) return;
 
-    const AtlasIndex index = AtlasIndex::Read(baked / AtlasIndex::fileName);
+    const AtlasIndex index = AtlasIndex::Read(*indexFile);
+    if (pages.empty()) Assets::onReleaseUnused.SubscribeForever(SpriteAtlas::ReleasePages);
     const std::size_t firstPage = pages.size();
     for (const AtlasIndex::Page page : index.pages) {
-        const std::filesystem::path file = baked / AtlasIndex::PageFileName(pages.size() - firstPage);
+        const std::filesystem::path file = indexFile->parent_path() / AtlasIndex::PageFileName(pages.size() - firstPage);
         const auto load = [file, page] { return LoadPage(file, page); };
         pages.push_back(std::make_shared<Texture>(page.width, page.height, load, AtlasIndex::mipLevels));
     }
@@ -52,9 +53,16 @@ std::string_view Parent(std::string_view path) {
     return path.substr(0, slash == std::string_view::npos ? 0 : slash);
 }
 
+Object* FindAsset(std::string_view path) {
+    return SpriteAtlas::Find(path).Get();
+}
+
 }  // namespace
 
+REGISTER_ASSET_FOLDER(art, FindAsset);
+
 Ref<Sprite> SpriteAtlas::Find(std::string_view path) {
+    if (const auto known = sprites.find(path); known != sprites.end()) return known->second;
     // The path ends either in a file, or in a file and one of its groups.
     ReadFolder(Parent(path));
     ReadFolder(Parent(Parent(path)));

@@ -11,7 +11,7 @@ constexpr int side = 100;
 constexpr Rect whole{{0, 0}, {side, side}};
 
 const Sprite& Shape(const std::string& name) {
-    return *SpriteAtlas::Find("test-art/plain shapes/" + name);
+    return *SpriteAtlas::Find("art/tests/plain shapes/" + name);
 }
 
 Bitmap Draw(const std::function<void(Batcher&)>& draw) {
@@ -30,7 +30,7 @@ TEST(SpriteAtlas, KnowsFramesPivotsAndBordersWithoutAGraphicsDevice) {
     EXPECT_EQ(Shape("panel").Size(), Vec2(30));
     EXPECT_EQ(Shape("panel").Border(), (SpriteBorder{10, 10, 10, 10}));
     EXPECT_NEAR(Shape("disc").Size().x, 40, 1) << "a drawing may reach beyond the viewBox";
-    EXPECT_FALSE(SpriteAtlas::Find("test-art/plain shapes/missing"));
+    EXPECT_FALSE(SpriteAtlas::Find("art/tests/plain shapes/missing"));
     EXPECT_EQ(GraphicsDevice::IsOpen(), wasOpen);
 }
 
