@@ -11,18 +11,28 @@
 
 namespace {
 
+void Handle(const SDL_Event& event, const GameWindow& window) {
+    if (event.type == SDL_QUIT) Application::Quit();
+    if (event.type == SDL_WINDOWEVENT) {
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Application::SetPaused(true);
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::SetPaused(false);
+    }
+    SdlInput::Post(event, window.Size(), Screen::Size());
+}
+
 void Play(const LaunchOptions& options) {
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { Application::Quit(); });
     GameWindow window("Wildmarch");
     Application application(options);
     application.Start();
     while (!Application::IsQuitting()) {
-        window.PollEvents([](const SDL_Event& event) {
-            if (event.type == SDL_QUIT) Application::Quit();
-            SdlInput::Post(event, Screen::Size(), Screen::Size());
-        });
+        window.PollEvents([&](const SDL_Event& event) { Handle(event, window); });
         application.Step();
-        window.Present();
+        SdlInput::SyncTextEntry();
+        if (!window.IsMinimized()) {
+            Application::Draw();
+            window.Present();
+        }
         window.AwaitNextFrame();
     }
 }

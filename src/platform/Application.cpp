@@ -8,6 +8,10 @@
 #include "platform/core/MainThread.h"
 #include "platform/input/Input.h"
 #include "platform/net/Http.h"
+#include "platform/render/Batcher.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/Screen.h"
+#include "platform/render/WorldPass.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/StartupHook.h"
 #include "platform/scene/Tween.h"
@@ -74,6 +78,18 @@ void Application::Step() {
     World::StartPending();
     Routines::RunDue(Routines::Moment::endOfFrame);
     World::EndFrame();
+}
+
+void Application::Draw(RenderTexture* target) {
+    Batcher& batcher = Batcher::Instance();
+    WorldPass::Begin(batcher, target);
+    batcher.End();
+}
+
+Bitmap Application::Capture() {
+    RenderTexture target(Screen::Size().x, Screen::Size().y);
+    Draw(&target);
+    return target.Pixels();
 }
 
 void Application::StepPhysics() {

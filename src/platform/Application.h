@@ -5,6 +5,9 @@
 
 #include "platform/core/Event.h"
 
+class RenderTexture;
+struct Bitmap;
+
 struct LaunchOptions {
     /// Empty for the user's own data folder.
     std::filesystem::path dataFolder;
@@ -33,6 +36,10 @@ public:
     void Start();
     /// One frame, all but its drawing.
     void Step();
+    /// Draws the frame into a texture of the screen's size, or into the window for null.
+    static void Draw(RenderTexture* target = nullptr);
+    /// Draws the frame and returns its pixels. It needs no window.
+    static Bitmap Capture();
 
     /// Ends the run after this frame. A signal handler may call it.
     static void Quit();

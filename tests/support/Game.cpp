@@ -64,6 +64,12 @@ void Game::Quit() {
     application.reset();
 }
 
+Bitmap Game::Screenshot(const std::string& name) {
+    Bitmap picture = Application::Capture();
+    if (const char* folder = std::getenv("WILDMARCH_SCREENSHOTS")) picture.Save(Files::Below(folder, name + ".png"));
+    return picture;
+}
+
 void Game::WriteAsset(const std::string& name, const std::string& content) {
     Files::Write(install.AssetPath() / name, content);
 }

@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/assets/Assets.h"
+#include "platform/render/Bitmap.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Spawn.h"
 #include "platform/scene/World.h"
@@ -37,6 +38,10 @@ public:
     void SkipTime(TimeSpan span);
     /// Ends the run in order, as closing the window does.
     void Quit();
+
+    /// Draws the present frame, which nothing else does, and returns it. When $WILDMARCH_SCREENSHOTS names a folder,
+    /// the picture is also written there as `name`.png.
+    Bitmap Screenshot(const std::string& name);
 
     /// Adds a file such as "templates/Probe.xml" to this install's assets.
     void WriteAsset(const std::string& name, const std::string& content);

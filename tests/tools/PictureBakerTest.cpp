@@ -18,9 +18,8 @@ protected:
     std::string Bake(const std::string& shapes) {
         Files::Write(folder / "my art.svg",
                      R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 50 50">)" + shapes + "</svg>");
-        const std::string command =
-            fmt::format("'{0}/wildmarch-bake-pictures' atlas '{1}/out' '{1}' 2> '{1}/errors'",
-                        AssetFiles::ProgramFolder().string(), folder.Path().string());
+        const std::string command = fmt::format("'{0}/wildmarch-bake-pictures' atlas '{1}/out' '{1}' 2> '{1}/errors'",
+                                                AssetFiles::ProgramFolder().string(), folder.Path().string());
         return std::system(command.c_str()) == 0 ? "" : "failed: " + Files::Read(folder / "errors");
     }
 
@@ -37,7 +36,8 @@ TEST_F(PictureBaker, NamesTheFileAndTheFault) {
         {R"(<g id="a" data-slice="3 0 3 0"><rect width="5" height="5"/></g>)", "data-slice"},
         {R"(<g id="a"><rect width="3000" height="5"/></g>)", "data-scale"},
     };
-    for (const auto& [shapes, fault] : cases) EXPECT_THAT(Bake(shapes), AllOf(HasSubstr("my art.svg"), HasSubstr(fault)));
+    for (const auto& [shapes, fault] : cases)
+        EXPECT_THAT(Bake(shapes), AllOf(HasSubstr("my art.svg"), HasSubstr(fault)));
 }
 
 TEST_F(PictureBaker, GoesOnToAnotherPageWhenOneIsFull) {

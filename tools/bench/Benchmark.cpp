@@ -1,5 +1,6 @@
 #include "bench/Benchmark.h"
 
+#include <algorithm>
 #include <chrono>
 
 std::map<std::string, Benchmark::Function>& Benchmark::All() {

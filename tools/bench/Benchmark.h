@@ -23,7 +23,7 @@ struct Benchmark {
 };
 
 /// Stands before the body of a benchmark, which returns its figures.
-#define BENCHMARK(Name)                                                                                \
-    static std::vector<Figure> Name();                                                                 \
+#define BENCHMARK(Name)                                                                                 \
+    static std::vector<Figure> Name();                                                                  \
     [[maybe_unused]] static const bool registered##Name = Benchmark::All().emplace(#Name, Name).second; \
     static std::vector<Figure> Name()

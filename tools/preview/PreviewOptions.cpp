@@ -1,5 +1,6 @@
 #include "preview/PreviewOptions.h"
 
+#include <functional>
 #include <map>
 
 #include "platform/core/types/TextForm.h"

@@ -70,7 +70,8 @@ bool Call(Component& component, std::string_view name, const std::vector<std::st
 void Perform(const std::string& request) {
     const std::size_t equals = request.find('=');
     const std::vector<std::string> names = Text::Split(request.substr(0, equals), '.');
-    const std::vector<std::string> arguments = Text::SplitList(equals == request.npos ? "" : request.substr(equals + 1));
+    const std::vector<std::string> arguments =
+        Text::SplitList(equals == request.npos ? "" : request.substr(equals + 1));
     bool performed = false;
     for (const Ref<Component>& component : World::FindComponents<Component>()) {
         if (component && TypeInfo::Of(*component).IsA(names.front())) {

@@ -13,7 +13,8 @@ public:
 
     /// `eye` is the object at the viewpoint's origin. What it carries is placed without passing through world
     /// coordinates, which are coarse far from the middle of the world.
-    explicit DrawList(const Viewpoint& viewpoint, LayerMask layers = LayerMask::All(), const SceneObject* eye = nullptr);
+    explicit DrawList(const Viewpoint& viewpoint, LayerMask layers = LayerMask::All(),
+                      const SceneObject* eye = nullptr);
 
     void Add(const SceneObject& root);
     void Draw(Batcher& batcher);

@@ -34,6 +34,12 @@ void GameWindow::PollEvents(const std::function<void(const SDL_Event&)>& handle)
     }
 }
 
+Vec2 GameWindow::Size() const {
+    glm::ivec2 size;
+    SDL_GetWindowSize(GraphicsDevice::Window(), &size.x, &size.y);
+    return size;
+}
+
 bool GameWindow::IsMinimized() const {
     return SDL_GetWindowFlags(GraphicsDevice::Window()) & SDL_WINDOW_MINIMIZED;
 }

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/core/Math.h"
+
 union SDL_Event;
 
 /// The resizable window that the game is shown in. It keeps `Screen::Size` up to date.
@@ -17,6 +19,8 @@ public:
 
     /// Hands over everything that happened since the last call.
     void PollEvents(const std::function<void(const SDL_Event&)>& handle);
+    /// In the desktop's units, which on a dense display are larger than the screen's pixels.
+    Vec2 Size() const;
     bool IsMinimized() const;
     /// Shows what was drawn.
     void Present();

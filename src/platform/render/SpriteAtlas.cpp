@@ -38,7 +38,8 @@ void ReadFolder(std::string_view folder) {
     if (pages.empty()) Assets::onReleaseUnused.SubscribeForever(SpriteAtlas::ReleasePages);
     const std::size_t firstPage = pages.size();
     for (const AtlasIndex::Page page : index.pages) {
-        const std::filesystem::path file = indexFile->parent_path() / AtlasIndex::PageFileName(pages.size() - firstPage);
+        const std::filesystem::path file =
+            indexFile->parent_path() / AtlasIndex::PageFileName(pages.size() - firstPage);
         const auto load = [file, page] { return LoadPage(file, page); };
         pages.push_back(std::make_shared<Texture>(page.width, page.height, load, AtlasIndex::mipLevels));
     }

@@ -1,5 +1,4 @@
 #include "platform/render/ParticleSystem.h"
-
 #include "support/Game.h"
 #include "support/Pixels.h"
 

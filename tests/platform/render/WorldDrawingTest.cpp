@@ -114,8 +114,9 @@ TEST_F(WorldDrawing, ALineHasItsWidthWhicheverWayItRuns) {
 }
 
 TEST_F(WorldDrawing, AFarAwayCameraDrawsWhatItCarriesIntoItsTextureExactly) {
-    const auto preview = game.SpawnXml(R"(<Camera name="Preview" size="1" targetSize="100 50" position="-1e7 -1e7 -1e7">)" +
-                                       Square(R"(color="#f00" position="0.2 0.4 1")") + "</Camera>");
+    const auto preview =
+        game.SpawnXml(R"(<Camera name="Preview" size="1" targetSize="100 50" position="-1e7 -1e7 -1e7">)" +
+                      Square(R"(color="#f00" position="0.2 0.4 1")") + "</Camera>");
     EXPECT_EQ(Camera::Main(), camera);
     Application::Capture();
     const Bitmap picture = preview->GetComponent<Camera>()->Target()->Pixels();
