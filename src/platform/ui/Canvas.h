@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/scene/Component.h"
+
+/// The root of a piece of UI. It covers the screen, scaled so that at least 1280×720 units show, over every camera's
+/// picture. Inside another canvas it only serves to draw its element at another order.
+class Canvas final : public Component {
+public:
+    static void Describe(Type<Canvas>& type);
+
+    /// The shown canvases that have an order of their own, from the back to the front.
+    static std::vector<Ref<Canvas>> Layers();
+    /// Adapts every canvas to the screen's size.
+    static void FitAll();
+
+    bool IsRoot() const;
+    Canvas& Root();
+    /// Whether it is drawn at its own order rather than in its parent's place.
+    bool IsLayer() const { return overrideSorting || IsRoot(); }
+
+    /// The size of the screen in canvas units.
+    Vec2 Size();
+    /// Screen pixels in a canvas unit.
+    float ScaleFactor();
+    /// From 0, where the scale follows the screen's width, to 1, where it follows the height. Unless a template fixes
+    /// it, it is whichever of the two keeps the whole reference size in view.
+    float Match();
+
+    /// Higher orders cover lower ones; of equal ones, the later in the hierarchy or the later shown is in front.
+    int SortingOrder() const { return sortingOrder; }
+    void SetSortingOrder(int value) { sortingOrder = value; }
+    bool OverridesSorting() const { return overrideSorting; }
+    void SetOverrideSorting(bool value) { overrideSorting = value; }
+
+private:
+    void OnCreate() override { Fit(); }
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void Fit();
+
+    int sortingOrder = 0;
+    bool overrideSorting = false;
+    std::optional<float> match;
+
+    Vec2 fittedScreen{0};
+};

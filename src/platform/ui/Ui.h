@@ -1,0 +1,15 @@
+#pragma once
+
+class Batcher;
+
+/// The UI's part in a frame.
+namespace Ui {
+
+/// Before the updates: takes in the frame's input and hands it to the elements under the fingers.
+void HandleInput();
+/// After the updates: does the layout that they made necessary.
+void LayOut();
+/// Draws every canvas over what the batcher's pass holds so far.
+void Draw(Batcher& batcher);
+
+}  // namespace Ui
