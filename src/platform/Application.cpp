@@ -19,6 +19,7 @@
 #include "platform/services/AppSettings.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/StoredSettings.h"
+#include "platform/ui/Ui.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ void Application::Step() {
     Http::Poll();
     Scenes::Update();
     World::StartPending();
+    Ui::HandleInput();
 
     while (Time::NextPhysicsStep()) StepPhysics();
 
@@ -78,11 +80,13 @@ void Application::Step() {
     World::StartPending();
     Routines::RunDue(Routines::Moment::endOfFrame);
     World::EndFrame();
+    Ui::LayOut();
 }
 
 void Application::Draw(RenderTexture* target) {
     Batcher& batcher = Batcher::Instance();
     WorldPass::Begin(batcher, target);
+    Ui::Draw(batcher);
     batcher.End();
 }
 

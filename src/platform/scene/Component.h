@@ -46,6 +46,7 @@ public:
 private:
     friend class SceneObject;
     friend class Spawner;
+    friend class Spawner;
     friend class World;
 
     /// Once, when the object is first active, inside the call that spawned or activated it. Fields are loaded, but the
@@ -62,6 +63,8 @@ private:
     /// Only for a component that was created. Whatever is destroyed along with it can still be used.
     virtual void OnDestroy() {}
     virtual void OnParentChanged() {}
+    /// The object was copied or moved under a parent. Unlike the other hooks, it comes before `OnCreate` too.
+    virtual void OnAttached(Keep) {}
     /// A child was added, removed, moved among its siblings, activated or deactivated.
     virtual void OnChildrenChanged() {}
 

@@ -90,6 +90,7 @@ void SceneObject::MoveUnder(SceneObject& newParent, Keep keep) {
         const Vec3 inherited = WorldScale();
         SetLocalScale(glm::mix(scale / inherited, scale, glm::equal(inherited, Vec3(0))));
     }
+    for (const auto& component : components) component->OnAttached(keep);
     Notify(&Component::OnParentChanged);
     oldParent.Notify(&Component::OnChildrenChanged);
     newParent.Notify(&Component::OnChildrenChanged);

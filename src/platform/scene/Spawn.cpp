@@ -22,6 +22,7 @@ Ref<Object> Spawner::Copy(Object& original, Ref<SceneObject> parent, std::option
         CopyValue(*from.type, from.address, dynamic_cast<void*>(to), job.counterparts);
     }
     copy.name += "(Clone)";
+    for (const auto& own : copy.components) own->OnAttached(Keep::localPose);
     if (position) copy.SetPosition(*position);
     if (rotation) copy.SetRotation(*rotation);
 

@@ -20,8 +20,11 @@ void Canvas::Describe(Type<Canvas>& type) {
 
 std::vector<Ref<Canvas>> Canvas::Layers() {
     std::vector<Ref<Canvas>> layers;
-    std::ranges::copy_if(shown, std::back_inserter(layers), [](const auto& canvas) { return canvas->IsLayer(); });
-    std::ranges::stable_sort(layers, {}, [](const auto& canvas) { return canvas->sortingOrder; });
+    for (const Ref<Canvas>& canvas : shown) {
+        if (!canvas->IsLayer()) continue;
+        const auto order = [](const Ref<Canvas>& layer) { return layer->sortingOrder; };
+        layers.insert(std::ranges::upper_bound(layers, canvas->sortingOrder, {}, order), canvas);
+    }
     return layers;
 }
 

@@ -1,6 +1,5 @@
 #include "platform/ui/Ui.h"
 
-#include "platform/input/Input.h"
 #include "platform/render/Batcher.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
@@ -9,7 +8,6 @@
 #include "platform/ui/pointer/Pointers.h"
 
 void Ui::HandleInput() {
-    Input::BeginFrame();
     LayOut();
     Pointers::Update();
 }

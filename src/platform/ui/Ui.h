@@ -5,7 +5,7 @@ class Batcher;
 /// The UI's part in a frame.
 namespace Ui {
 
-/// Before the updates: takes in the frame's input and hands it to the elements under the fingers.
+/// Before the updates: hands the frame's input to the elements under the fingers.
 void HandleInput();
 /// After the updates: does the layout that they made necessary.
 void LayOut();

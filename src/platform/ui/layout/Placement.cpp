@@ -10,8 +10,8 @@ constexpr std::pair<std::string_view, Vec2> namedPoints[] = {
     {"bottom-left", {0, 0}}, {"bottom", {0.5f, 0}},    {"bottom-right", {1, 0}}};
 
 constexpr std::pair<std::string_view, Anchors> namedStretches[] = {
-    {"stretch", {{0, 0}, {1, 1}}},        {"stretch-x", {{0, 0.5f}, {1, 0.5f}}}, {"stretch-y", {{0.5f, 0}, {0.5f, 1}}},
-    {"stretch-top", {{0, 1}, {1, 1}}},    {"stretch-bottom", {{0, 0}, {1, 0}}},  {"stretch-left", {{0, 0}, {0, 1}}},
+    {"stretch", {{0, 0}, {1, 1}}},      {"stretch-x", {{0, 0.5f}, {1, 0.5f}}}, {"stretch-y", {{0.5f, 0}, {0.5f, 1}}},
+    {"stretch-top", {{0, 1}, {1, 1}}},  {"stretch-bottom", {{0, 0}, {1, 0}}},  {"stretch-left", {{0, 0}, {0, 1}}},
     {"stretch-right", {{1, 0}, {1, 1}}}};
 
 std::vector<std::string> Words(std::string_view text) {

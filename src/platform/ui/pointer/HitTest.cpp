@@ -17,8 +17,9 @@ bool Covers(RectTransform& frame, Vec2 screenPoint, const Edges& padding = {}) {
 bool HasHandler(const SceneObject& object) {
     return std::ranges::any_of(object.Components(), [](const auto& owned) {
         Component* component = owned.get();
-        return component->IsEnabled() && (dynamic_cast<PressHandler*>(component) ||
-                                          dynamic_cast<DragHandler*>(component) || dynamic_cast<DropHandler*>(component));
+        return component->IsEnabled() &&
+               (dynamic_cast<PressHandler*>(component) || dynamic_cast<DragHandler*>(component) ||
+                dynamic_cast<DropHandler*>(component));
     });
 }
 
@@ -33,7 +34,8 @@ SceneObject* Search(SceneObject& object, const ElementParts& parts, Vec2 point) 
         if (SceneObject* hit = Search(child, childParts, point)) return hit;
     }
     if (parts.graphic) {
-        return parts.graphic->IsHittable() && Covers(*parts.frame, point, parts.graphic->HitPadding()) ? &object : nullptr;
+        return parts.graphic->IsHittable() && Covers(*parts.frame, point, parts.graphic->HitPadding()) ? &object
+                                                                                                       : nullptr;
     }
     return parts.frame && HasHandler(object) && Covers(*parts.frame, point) ? &object : nullptr;
 }

@@ -39,7 +39,3 @@ void Pointers::Update() {
     for (auto& [id, finger] : fingers) finger.LetGoOfHidden();
     for (const InputEvent& event : Input::Events()) Deliver(event);
 }
-
-void Pointers::Reset() {
-    fingers.clear();
-}

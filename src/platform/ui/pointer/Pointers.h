@@ -12,7 +12,5 @@ inline Event<Ref<SceneObject>> onPress;
 
 /// Delivers this frame's input.
 void Update();
-/// Forgets the fingers that are down, without telling anyone.
-void Reset();
 
 }  // namespace Pointers
