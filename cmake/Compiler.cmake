@@ -12,6 +12,8 @@ set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
 # Without contraction a seeded run gives the same floats on every processor.
 add_compile_options(-Wall -Wextra -Wnon-virtual-dtor -Werror -Wno-missing-field-initializers
                     -Wno-range-loop-construct -ffp-contract=off "SHELL:-Xclang -fno-pch-timestamp")
+# This standard library calls a deprecated function of its own in std::stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-fuse-ld=mold LINKER:--as-needed)
 include_directories(src)
 

@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "platform/animation/Animator.h"
 #include "platform/assets/AssetFiles.h"
 #include "platform/assets/XmlNode.h"
 #include "platform/core/Clock.h"
@@ -75,6 +76,7 @@ void Application::Step() {
     World::RunUpdate();
     Routines::RunDue(Routines::Moment::update);
     Tween::UpdateAll();
+    Animator::UpdateAll();
 
     World::RunLateUpdate();
     World::StartPending();
