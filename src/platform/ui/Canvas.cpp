@@ -1,5 +1,6 @@
 #include "platform/ui/Canvas.h"
 
+#include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/RectTransform.h"
 
@@ -16,6 +17,7 @@ void Canvas::Describe(Type<Canvas>& type) {
     type.Field("sortingOrder", &Canvas::sortingOrder);
     type.Field("overrideSorting", &Canvas::overrideSorting);
     type.Field("match", &Canvas::match);
+    type.Field("camera", &Canvas::camera);
 }
 
 std::vector<Ref<Canvas>> Canvas::Layers() {
@@ -54,6 +56,10 @@ float Canvas::ScaleFactor() {
     const Vec2 scales = Screen::Size() / Screen::referenceSize;
     const float weight = Match();
     return std::pow(scales.x, 1 - weight) * std::pow(scales.y, weight);
+}
+
+Vec3 Canvas::PositionOver(Vec3 worldPoint) const {
+    return {Vec2((camera ? camera : Camera::Main())->WorldToScreen(worldPoint)), 0};
 }
 
 void Canvas::OnEnable() {

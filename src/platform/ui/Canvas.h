@@ -2,11 +2,13 @@
 
 #include <optional>
 
-#include "platform/scene/Component.h"
+#include "platform/render/Overlay.h"
+
+class Camera;
 
 /// The root of a piece of UI. It covers the screen, scaled so that at least 1280×720 units show, over every camera's
 /// picture. Inside another canvas it only serves to draw its element at another order.
-class Canvas final : public Component {
+class Canvas final : public Overlay {
 public:
     static void Describe(Type<Canvas>& type);
 
@@ -34,6 +36,12 @@ public:
     bool OverridesSorting() const { return overrideSorting; }
     void SetOverrideSorting(bool value) { overrideSorting = value; }
 
+    /// The camera whose picture the canvas points into. It reads as none once its scene is gone.
+    Ref<Camera> GetCamera() const { return camera; }
+    void SetCamera(Ref<Camera> value) { camera = std::move(value); }
+    /// The position for an element that is to cover a point of the world, seen by that camera or else the main one.
+    Vec3 PositionOver(Vec3 worldPoint) const;
+
 private:
     void OnCreate() override { Fit(); }
     void OnEnable() override;
@@ -44,6 +52,7 @@ private:
     int sortingOrder = 0;
     bool overrideSorting = false;
     std::optional<float> match;
+    Ref<Camera> camera;
 
     Vec2 fittedScreen{0};
 };

@@ -1,5 +1,6 @@
 #include "platform/ui/ElementParts.h"
 
+#include "platform/render/Sortable.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
@@ -20,7 +21,7 @@ ElementParts::ElementParts(const SceneObject& object) {
     for (const auto& owned : object.Components()) {
         Component* component = owned.get();
         if (Take(component, frame) || Take(component, canvas) || !component->IsEnabled()) continue;
-        Take(component, graphic) || Take(component, group) || Take(component, mask);
+        Take(component, graphic) || Take(component, group) || Take(component, mask) || Take(component, model);
     }
 }
 

@@ -6,6 +6,7 @@ class Graphic;
 class Mask;
 class RectTransform;
 class SceneObject;
+class Sortable;
 
 /// The components of one object that drawing and hit-testing look at, found in a single pass. Disabled ones are null,
 /// but for the canvas.
@@ -20,4 +21,6 @@ struct ElementParts {
     CanvasGroup* group = nullptr;
     Mask* mask = nullptr;
     Canvas* canvas = nullptr;
+    /// A sprite, a particle system or a figure's sorting group.
+    Sortable* model = nullptr;
 };

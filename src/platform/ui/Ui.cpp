@@ -20,5 +20,5 @@ void Ui::LayOut() {
 void Ui::Draw(Batcher& batcher) {
     LayOut();
     batcher.SetView(Rect{Vec2(0), Screen::Size()});
-    for (const Ref<Canvas>& layer : Canvas::Layers()) CanvasPainter(batcher).Draw(layer->Self());
+    for (const Ref<Canvas>& layer : Canvas::Layers()) CanvasPainter(batcher).DrawLayer(layer->Self());
 }
