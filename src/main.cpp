@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "CommandLine.h"
+#include "LocalService.h"
 #include "platform/input/SdlInput.h"
 #include "platform/render/GameWindow.h"
 #include "platform/render/Screen.h"
@@ -24,6 +25,7 @@ void Play(const LaunchOptions& options) {
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { Application::Quit(); });
     GameWindow window("Wildmarch");
     Application application(options);
+    const LocalService service;
     application.Start();
     while (!Application::IsQuitting()) {
         window.PollEvents([&](const SDL_Event& event) { Handle(event, window); });

@@ -1,8 +1,15 @@
 #include "service/Service.h"
 
+#include "platform/assets/AssetFiles.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
+#include "platform/storage/DataFolder.h"
 #include "service/WebServer.h"
+
+Service::Options Service::Options::OfThisBuild() {
+    return {DataFolder::PathOf("service"), AssetFiles::SourceFolder() / "sheets",
+            AssetFiles::BakedFolder() / "pictures"};
+}
 
 Service::Service(Options options) : options(std::move(options)), sheets(this->options.sheetsFolder) {
     server = std::make_unique<WebServer>(*this);

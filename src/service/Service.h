@@ -2,11 +2,11 @@
 
 #include <condition_variable>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
-#include <map>
 
 #include "platform/core/DateTime.h"
 #include "platform/storage/Database.h"
@@ -19,6 +19,9 @@ class WebServer;
 class Service {
 public:
     struct Options {
+        /// The game's own sheets and pictures, and a database inside the data folder.
+        static Options OfThisBuild();
+
         /// Where it keeps its database.
         std::filesystem::path dataFolder;
         /// Holds a folder of sheets for each spreadsheet.

@@ -17,7 +17,8 @@ constexpr size_t largestRequest = 16 << 20;
 class ConnectionThreads final : public httplib::TaskQueue {
 public:
     void enqueue(std::function<void()> connection) override {
-        running.remove_if([](auto& thread) { return thread.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+        running.remove_if(
+            [](auto& thread) { return thread.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
         running.push_back(std::async(std::launch::async, std::move(connection)));
     }
     void shutdown() override { running.clear(); }

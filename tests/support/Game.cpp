@@ -3,12 +3,14 @@
 #include "platform/assets/AssetFiles.h"
 #include "platform/core/Random.h"
 #include "platform/net/Http.h"
+#include "platform/services/Device.h"
 #include "platform/storage/Files.h"
+#include "service/Service.h"
 
 namespace {
 
 /// How long, in true seconds, a frame waits for the answers that are on their way.
-constexpr double networkPatience = 3;
+constexpr double networkPatience = 10;
 
 TimeSpan EndOfFrame(int64_t frame) {
     return TimeSpan::FromSeconds(static_cast<double>(frame) / Game::framesPerSecond);
@@ -31,19 +33,28 @@ Game::~Game() {
 void Game::Start(LaunchOptions options) {
     Clock::Use(install.DeviceClock());
     Random::Shared().Seed(install.Seed());
+    Device::SeedUniqueIds(install.Seed() + install.DeviceClock().UtcNow().Ticks());
     AssetFiles::AddFolder(AssetFiles::ProgramFolder() / "test-assets");
     AssetFiles::AddFolder(install.AssetPath());
     options.dataFolder = install.DataPath();
     application.emplace(std::move(options));
+    service.emplace();
     application->Start();
 }
 
 void Game::Step(int count) {
     for (int i = 0; i < count; ++i, ++frames) {
-        Http::Settle(networkPatience);
+        AwaitAnswers();
         install.DeviceClock().Advance(EndOfFrame(frames + 1) - EndOfFrame(frames));
         application.value().Step();
+        AwaitAnswers();
     }
+}
+
+// Before a frame and after it, so that the service is never at work while the clock or a test changes something.
+void Game::AwaitAnswers() {
+    Http::Settle(networkPatience,
+                 [this](const std::string& url) { return service->IsRunning() && GetService().Holds(url); });
 }
 
 void Game::Run(double seconds) {
@@ -62,6 +73,7 @@ void Game::SkipTime(TimeSpan span) {
 
 void Game::Quit() {
     application.reset();
+    service.reset();
 }
 
 Bitmap Game::Screenshot(const std::string& name) {

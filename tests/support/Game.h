@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include "LocalService.h"
 #include "platform/assets/Assets.h"
 #include "platform/render/Bitmap.h"
 #include "platform/scene/Scenes.h"
@@ -48,16 +49,20 @@ public:
     /// Spawns the template that `xml` is the text of, under the name that it gives.
     Ref<SceneObject> SpawnXml(const std::string& xml, Ref<SceneObject> parent = nullptr);
 
+    /// The service inside the game (include "service/Service.h"). No request reaches it before the first step.
+    Service& GetService() const { return service.value().Get(); }
     Install& GetInstall() const { return install; }
 
     ErrorWatch errors;
 
 private:
     void Start(LaunchOptions options);
+    void AwaitAnswers();
 
     std::unique_ptr<Install> ownInstall;
     Install& install;
     std::optional<Application> application;
+    std::optional<LocalService> service;
     int64_t frames = 0;
     int writtenTemplates = 0;
 };

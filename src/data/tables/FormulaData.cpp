@@ -12,7 +12,8 @@ void FormulaData::Describe(Type<FormulaData>& type) {
 double FormulaData::GetFormulaValue(std::string_view id, float lv, float baseValue) {
     const Expression& expression = Parsed(id);
     const auto require = [&](std::string_view parameter) {
-        if (!expression.Names(parameter)) throw ExpressionError(fmt::format("The formula {} must use {}", id, parameter));
+        if (!expression.Names(parameter))
+            throw ExpressionError(fmt::format("The formula {} must use {}", id, parameter));
     };
     require("lv");
     if (baseValue != 0) require("bv");

@@ -12,7 +12,7 @@
 namespace {
 
 SHVAsset Carried(SheetSet set, std::string spreadsheetId) {
-    const std::filesystem::path file = AssetFiles::BakedRoot() / "sheets" / fmt::format("{}.json", EnumName(set));
+    const std::filesystem::path file = AssetFiles::BakedFolder() / "sheets" / fmt::format("{}.json", EnumName(set));
     return SHVAsset(AppSettings::Current().sheetsUrl, std::move(spreadsheetId), SHVSheetDesc::Registered(set),
                     [file] { return Files::Read(file); });
 }
@@ -102,7 +102,8 @@ const Table* SHVAsset::FindTable(const std::type_info& rowType, std::string_view
     const auto found = tables.find(sheet.empty() ? SheetOf(rowType).sheetName : sheet);
     if (found == tables.end()) return nullptr;
     if (const TypeInfo& held = found->second.RowType(); held.CppType() != rowType) {
-        throw std::logic_error(fmt::format("The rows of {} are of {}, not {}", found->first, held.name, rowType.name()));
+        throw std::logic_error(
+            fmt::format("The rows of {} are of {}, not {}", found->first, held.name, rowType.name()));
     }
     return &found->second;
 }

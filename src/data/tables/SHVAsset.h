@@ -74,8 +74,8 @@ public:
 
     /// Writes the tables in use to the file `kind`.dat of the data folder. Throws `StorageError`.
     void SaveCache(std::string_view kind);
-    /// Adopts the tables of that file when their `lastUpdate` is later than that of those in use, and says whether it did.
-    /// A damaged file is logged and ignored.
+    /// Adopts the tables of that file when their `lastUpdate` is later than that of those in use, and says whether it
+    /// did. A damaged file is logged and ignored.
     bool LoadCache(std::string_view kind);
 
 private:

@@ -6,8 +6,8 @@
 
 /// Turns the text of a cell into a value.
 ///
-/// An empty cell resets the value. An int is read as a float and rounded, halves to even. A list is split at every comma;
-/// an empty piece is an error in a vector of numbers and 0 in an array. A type with a `TextForm` reads itself.
+/// An empty cell resets the value. An int is read as a float and rounded, halves to even. A list is split at every
+/// comma; an empty piece is an error in a vector of numbers and 0 in an array. A type with a `TextForm` reads itself.
 class SHVConverterAOT {
 public:
     /// What becomes of a number, a flag or a date that cannot be read.

@@ -6,7 +6,8 @@
 
 namespace {
 
-void Complete(std::string_view requestName, const HttpResponse& response, const SHVFetchRequest::Callback& onCompleted) {
+void Complete(std::string_view requestName, const HttpResponse& response,
+              const SHVFetchRequest::Callback& onCompleted) {
     if (response.Succeeded()) return onCompleted(true, response.body);
     Log::Error("[{}] FetchSheet : Server returned '{}'", requestName, response.error);
     onCompleted(false, "{}");

@@ -6,22 +6,17 @@
 #include <cmath>
 
 #include <fmt/format.h>
-#include <strings.h>
+
+#include "platform/core/Text.h"
 
 namespace {
 
 constexpr int floatDigits = 7;
 constexpr int doubleDigits = 15;
 
-std::string_view WithoutBlanks(std::string_view text) {
-    constexpr std::string_view blanks = " \t\r\n";
-    text.remove_prefix(std::min(text.find_first_not_of(blanks), text.size()));
-    return text.substr(0, text.find_last_not_of(blanks) + 1);
-}
-
 template <class Number>
 std::optional<Number> Parse(std::string_view text) {
-    text = WithoutBlanks(text);
+    text = Text::Trim(text);
     if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
     Number value{};
     const char* end = text.data() + text.size();
@@ -115,9 +110,9 @@ std::optional<double> ParseDouble(std::string_view text) {
 }
 
 std::optional<bool> ParseBool(std::string_view text) {
-    const std::string word(WithoutBlanks(text));
-    if (strcasecmp(word.c_str(), "true") == 0) return true;
-    if (strcasecmp(word.c_str(), "false") == 0) return false;
+    const std::string_view word = Text::Trim(text);
+    if (Text::EqualsIgnoringCase(word, "true")) return true;
+    if (Text::EqualsIgnoringCase(word, "false")) return false;
     return std::nullopt;
 }
 

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/Text.h"
+
 namespace {
 
 constexpr size_t largestBody = 256 << 20;
@@ -64,8 +66,7 @@ size_t CurlRequest::OnHeader(char* data, size_t, size_t size, void* request) {
     if (line.starts_with("HTTP/")) {
         headers.clear();  // Those so far belonged to a redirection.
     } else if (const size_t colon = line.find(':'); colon != line.npos) {
-        std::string_view value = line.substr(std::min(line.find_first_not_of(" \t", colon + 1), size));
-        headers.emplace_back(line.substr(0, colon), value.substr(0, value.find_last_not_of(" \t\r\n") + 1));
+        headers.emplace_back(line.substr(0, colon), Text::Trim(line.substr(colon + 1)));
     }
     return size;
 }

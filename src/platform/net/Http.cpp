@@ -7,6 +7,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
+#include "platform/core/Text.h"
 #include "platform/net/CurlRequest.h"
 
 namespace {
@@ -22,7 +23,7 @@ CURLM* Multi() {
 /// A request from its start until its answer is delivered.
 struct Flight {
     Flight(Ref<Object> owner, const HttpRequest& request, Http::Callback onDone)
-        : owner(std::move(owner)), onDone(std::move(onDone)), curl(request) {
+        : owner(std::move(owner)), onDone(std::move(onDone)), url(Http::Resolve(request.url)), curl(request) {
         if (request.timeout > 0) deadline = Clock::Current().MonotonicSeconds() + request.timeout;
         curl_multi_add_handle(Multi(), curl.Handle());
     }
@@ -32,6 +33,7 @@ struct Flight {
 
     Ref<Object> owner;
     Http::Callback onDone;
+    std::string url;
     CurlRequest curl;
     std::shared_ptr<HttpTransfer> transfer = std::make_shared<HttpTransfer>();
     std::optional<double> deadline;
@@ -68,7 +70,7 @@ void Deliver(Flight& flight) {
 
 std::optional<std::string> HttpResponse::Header(std::string_view name) const {
     for (const auto& [key, value] : headers) {
-        if (curl_strequal(key.c_str(), std::string(name).c_str())) return value;
+        if (Text::EqualsIgnoringCase(key, name)) return value;
     }
     return std::nullopt;
 }
@@ -127,14 +129,16 @@ void Poll() {
     if (!flights.empty()) MoveTransfersOn();
 }
 
-void Settle(double patience) {
-    const auto isAwaited = [](const Flight& flight) { return !flight.outcome && !flight.isStalled; };
+void Settle(double patience, const std::function<bool(const std::string&)>& isHeld) {
+    const auto isAwaited = [&](const Flight& flight) {
+        return !flight.outcome && !flight.isStalled && !(isHeld && isHeld(flight.url));
+    };
     const double limit = Clock::System().MonotonicSeconds() + patience;
     while (std::ranges::any_of(flights, isAwaited)) {
         curl_multi_poll(Multi(), nullptr, 0, settleStepMilliseconds, nullptr);
         MoveTransfersOn();
         if (Clock::System().MonotonicSeconds() < limit) continue;
-        for (Flight& flight : flights) flight.isStalled = true;
+        for (Flight& flight : flights) flight.isStalled |= isAwaited(flight);
     }
 }
 

@@ -75,8 +75,9 @@ std::string Resolve(std::string_view url);
 /// loop calls it once a frame.
 void Poll();
 /// For runs on a virtual clock: waits until every request has its answer, so that the next `Poll` delivers them however
-/// fast the frames go. One that takes longer than `patience` seconds of true time is never waited for again.
-void Settle(double patience);
+/// fast the frames go. It passes over the addresses that `isHeld` knows to hang, and a request that takes longer than
+/// `patience` seconds of true time is never waited for again.
+void Settle(double patience, const std::function<bool(const std::string& url)>& isHeld = {});
 /// Ends every request without its callback.
 void CancelAll();
 

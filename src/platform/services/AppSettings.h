@@ -23,6 +23,9 @@ struct AppSettings {
     std::string titleId;
     /// What "local://" stands for; when empty, the game starts the service inside its own process.
     std::string serviceUrl;
+    std::string sheetsUrl;
+    std::string mainSpreadsheetId;
+    std::string largeSpreadsheetId;
     /// Where the time comes from when the tables name no address.
     std::string timeUrl;
     std::string backendUrl;

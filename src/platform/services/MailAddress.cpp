@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/Text.h"
+
 namespace {
 
 constexpr size_t longestAddress = 254;
@@ -17,8 +19,7 @@ bool IsDottedWords(std::string_view text) {
 }  // namespace
 
 std::optional<std::string> MailAddress::Parse(std::string_view text) {
-    text.remove_prefix(std::min(text.find_first_not_of(" \t"), text.size()));
-    text = text.substr(0, text.find_last_not_of(" \t") + 1);
+    text = Text::Trim(text);
     if (const size_t open = text.rfind('<'); open != text.npos && text.ends_with('>')) {
         text = text.substr(open + 1, text.size() - open - 2);
     }

@@ -30,7 +30,8 @@ void CheckColumnNames(const CsvRecord& header, const fs::path& file) {
     std::set<std::string_view> seen;
     for (const std::string& name : header.cells) {
         if (name.empty()) throw SheetError(file, header.line, "a column has no name");
-        if (!seen.insert(name).second) throw SheetError(file, header.line, fmt::format("two columns are named {}", name));
+        if (!seen.insert(name).second)
+            throw SheetError(file, header.line, fmt::format("two columns are named {}", name));
     }
 }
 

@@ -5,11 +5,14 @@
 
 #include "bake/pictures/AtlasPacker.h"
 #include "bake/pictures/ContactSheet.h"
+#include "bake/pictures/SvgImage.h"
+#include "bake/pictures/SvgSource.h"
 
 namespace {
 
 constexpr const char* usage = R"(Usage:
   wildmarch-bake-pictures atlas OUTPUT_FOLDER SVG_OR_FOLDER...
+  wildmarch-bake-pictures png OUTPUT.png SVG
   wildmarch-bake-pictures sheet OUTPUT.png [--zoom N] SVG_OR_FOLDER...
 )";
 
@@ -28,11 +31,26 @@ std::vector<std::filesystem::path> SvgFiles(std::span<const std::string> paths) 
     return files;
 }
 
+/// The whole document, a pixel for each unit of its viewBox.
+Bitmap RenderWhole(const std::filesystem::path& file) try {
+    const SvgSource source(file);
+    const std::optional<Rect> area = SvgSource::Box(source.Root(), "viewBox");
+    if (!area) throw std::runtime_error("the root has no viewBox");
+    const glm::ivec2 size(area->Size());
+    return SvgImage(source.Excerpt(source.Root(), *area)).Render(size.x, size.y);
+} catch (const std::exception& error) {
+    throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
+}
+
 bool Run(std::span<const std::string> arguments) {
     if (arguments.size() < 3) return false;
     const std::string& output = arguments[1];
     if (arguments[0] == "atlas") {
         WriteAtlas(ReadDrawings(SvgFiles(arguments.subspan(2))), output);
+        return true;
+    }
+    if (arguments[0] == "png") {
+        RenderWhole(arguments[2]).Save(output);
         return true;
     }
     if (arguments[0] != "sheet" || !output.ends_with(".png")) return false;

@@ -82,6 +82,24 @@ std::string TextForm<Color>::Print(const Color& value) {
     return value.ToHex();
 }
 
+DateTime TextForm<DateTime>::Parse(std::string_view text) {
+    if (const auto date = text.empty() ? DateTime::Min() : DateTime::Parse(text)) return *date;
+    throw BadValue(text, "a date such as 5/31/2024");
+}
+
+std::string TextForm<DateTime>::Print(const DateTime& value) {
+    return value == DateTime::Min() ? "" : value.ToString();
+}
+
+TimeSpan TextForm<TimeSpan>::Parse(std::string_view text) {
+    if (const auto span = TimeSpan::Parse(text)) return *span;
+    throw BadValue(text, "a span of time such as 1.02:30:00");
+}
+
+std::string TextForm<TimeSpan>::Print(const TimeSpan& value) {
+    return value.ToString();
+}
+
 Vec2 TextForm<Vec2>::Parse(std::string_view text) {
     return ParseVector<Vec2>(text, 2);
 }

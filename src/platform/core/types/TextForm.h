@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/core/Color.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Math.h"
 
@@ -36,6 +37,9 @@ DECLARE_TEXT_FORM(float);
 DECLARE_TEXT_FORM(double);
 DECLARE_TEXT_FORM(std::string);
 DECLARE_TEXT_FORM(Color);
+// No date is the empty text.
+DECLARE_TEXT_FORM(DateTime);
+DECLARE_TEXT_FORM(TimeSpan);
 // A vector is its numbers between spaces. One number stands for all; a `Vec3` of two has z = 0.
 DECLARE_TEXT_FORM(Vec2);
 DECLARE_TEXT_FORM(Vec3);
