@@ -14,7 +14,7 @@ Draws a template ("templates/...") or a scene ("scenes/...").
   --trigger NAME      set this animator trigger
   --do Type.Action=a  call an action, with its arguments between commas, on each such component
   --game              run the game's start-up first, for what needs its data
-For a template without a camera or a canvas:
+For a template of the world without a camera:
   --zoom N            pixels to a reference pixel (default: as many as fit)
   --tilt DEGREES      look down on it
   --background COLOR

@@ -2,12 +2,13 @@
 #include "platform/assets/Assets.h"
 #include "platform/render/Bitmap.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Overlay.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Spawn.h"
 #include "platform/scene/World.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "preview/PreviewOptions.h"
 #include "support/ToolRun.h"
 
@@ -42,10 +43,14 @@ void Open(const PreviewOptions& options) {
     Screen::SetSize(options.size.value_or(Screen::referenceSize));
     if (options.asset.starts_with(scenes)) return Scenes::Load(options.asset.substr(scenes.size()));
 
-    const Ref<SceneObject> object = Spawn(Assets::Load<SceneObject>(options.asset));
+    const Ref<SceneObject> original = Assets::Load<SceneObject>(options.asset);
+    const bool isUi = bool(original->GetComponent<RectTransform>());
+    Ref<SceneObject> canvas;
+    if (isUi && !original->GetComponent<Canvas>()) canvas = SceneObject::Create("Canvas")->AddComponent<Canvas>()->Self();
+    const Ref<SceneObject> object = Spawn(original, canvas);
     object->SetActive(true);
     if (Camera::Main()) return;
-    if (!object->GetComponent<Overlay>()) Screen::SetSize(options.size.value_or(figureFrame));
+    if (!isUi) Screen::SetSize(options.size.value_or(figureFrame));
     AimCameraAt(*object, options);
 }
 

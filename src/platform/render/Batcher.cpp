@@ -22,6 +22,16 @@ glm::u8vec4 TintBytes(Color tint, bool additive) {
     return ToBytes({glm::min(Vec3(tint.r, tint.g, tint.b), 1.0f) * alpha, additive ? 0 : alpha});
 }
 
+std::array<Vec2, 4> Corners(Rect box) {
+    return {box.min, Vec2(box.max.x, box.min.y), box.max, Vec2(box.min.x, box.max.y)};
+}
+
+std::array<Vertex, 4> QuadOver(Rect area, Rect uv) {
+    std::array<Vertex, 4> quad;
+    for (int corner = 0; corner < 4; ++corner) quad[corner] = {{Corners(area)[corner], 0}, Corners(uv)[corner]};
+    return quad;
+}
+
 /// A bit for each edge of `box` that the point lies beyond.
 unsigned EdgesPassed(Vec4 point, Rect box) {
     return (point.x < box.min.x * point.w) | (point.x > box.max.x * point.w) << 1 |
@@ -49,6 +59,7 @@ void Batcher::Begin(RenderTexture* newTarget, Color background) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
     glViewport(0, 0, static_cast<int>(targetSize.x), static_cast<int>(targetSize.y));
+    queue->SetTargetSize(targetSize);
     clips = {wholeTarget};
     maskDepth = 0;
     groupTint = Color::White();
@@ -89,10 +100,19 @@ float Batcher::PixelScale() const {
 }
 
 void Batcher::DrawQuad(Texture* texture, Rect area, Rect uv, const Paint& paint) {
-    DrawQuad(texture,
-             {Vertex{{area.min, 0}, uv.min}, Vertex{{area.max.x, area.min.y, 0}, {uv.max.x, uv.min.y}},
-              Vertex{{area.max, 0}, uv.max}, Vertex{{area.min.x, area.max.y, 0}, {uv.min.x, uv.max.y}}},
-             paint);
+    DrawQuad(texture, QuadOver(area, uv), paint);
+}
+
+void Batcher::DrawSolidQuad(Texture* texture, Rect area, Rect uv, Rect solid, const Paint& paint) {
+    if (!Enqueue(texture, QuadOver(area, uv), quadTriangles, paint)) return;
+    const bool opaque = !paint.additive && paint.tint.a * groupTint.a >= 1;
+    std::array<Vec2, 4> corners = Corners(opaque ? solid : Rect());
+    for (Vec2& corner : corners) {
+        const Vec4 point = toDevice * Vec4(corner, 0, 1);
+        if (point.z < -point.w) return;
+        corner = Vec2(point) / point.w;
+    }
+    queue->MarkSolid(corners);
 }
 
 void Batcher::DrawQuad(Texture* texture, const std::array<Vertex, 4>& corners, const Paint& paint) {
@@ -101,8 +121,12 @@ void Batcher::DrawQuad(Texture* texture, const std::array<Vertex, 4>& corners, c
 
 void Batcher::DrawMesh(Texture* texture, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
                        const Paint& paint) {
+    Enqueue(texture, vertices, indices, paint);
+}
+
+bool Batcher::Enqueue(Texture* texture, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices, const Paint& paint) {
     const Color tint = paint.tint * groupTint;
-    if (tint.a <= 0 || indices.empty()) return;
+    if (tint.a <= 0 || indices.empty()) return false;
     const Vec3 emission = Vec3(paint.emission.ToVector()) * paint.emission.a * tint.a;
     const glm::u8vec4 effect = ToBytes({emission, paint.greyscale});
 
@@ -115,6 +139,7 @@ void Batcher::DrawMesh(Texture* texture, std::span<const Vertex> vertices, std::
         corners.push_back({position, vertex.uv, TintBytes(tint * vertex.color, paint.additive), effect});
     }
     if (edgesAllPassed == 0) queue->Add(texture, corners, indices);
+    return edgesAllPassed == 0;
 }
 
 void Batcher::DrawTexture(Texture* texture, Rect area, const Paint& paint) {
@@ -123,7 +148,7 @@ void Batcher::DrawTexture(Texture* texture, Rect area, const Paint& paint) {
 
 void Batcher::PushClip(Rect area) {
     Rect box{Vec2(INFINITY), Vec2(-INFINITY)};
-    for (const Vec2 corner : {area.min, area.max, Vec2(area.min.x, area.max.y), Vec2(area.max.x, area.min.y)}) {
+    for (const Vec2 corner : Corners(area)) {
         const Vec4 point = toDevice * Vec4(corner, 0, 1);
         box = {glm::min(box.min, Vec2(point) / point.w), glm::max(box.max, Vec2(point) / point.w)};
     }

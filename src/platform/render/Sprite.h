@@ -30,6 +30,8 @@ struct SpriteLayout {
     /// The texture coordinates at `content.min` and at `content.max`.
     Rect uv;
     SpriteBorder border;
+    /// A part of the content that hides whatever is behind it; it may have no area.
+    Rect solid;
 };
 
 /// A named part of a texture, with a size and a pivot.

@@ -6,7 +6,15 @@
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 
+#include "platform/render/CoverGrid.h"
+
 namespace {
+
+/// Texels to a pixel from which the shader's bias picks a smaller level.
+constexpr float shrunkTexels = 2.4f;
+/// Among fewer too little is hidden to be worth looking for.
+constexpr std::size_t crowdedShapes = 64;
+constexpr float trimmedStrips = 8;
 
 constexpr const char* vertexShader = R"(#version 300 es
 layout(location = 0) in vec4 cornerPosition;
@@ -70,6 +78,38 @@ void DescribeAttribute(GLuint location, int components, GLenum type, std::size_t
                           reinterpret_cast<const void*>(offset));
 }
 
+/// The whole target for a shape that reaches behind the camera.
+Rect BoxAround(std::span<const DeviceVertex> corners) {
+    Rect box{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (const DeviceVertex& corner : corners) {
+        if (corner.position.w <= 0) return {Vec2(-1), Vec2(1)};
+        const Vec2 point = Vec2(corner.position) / corner.position.w;
+        box = {glm::min(box.min, point), glm::max(box.max, point)};
+    }
+    return box;
+}
+
+DeviceVertex Between(DeviceVertex from, const DeviceVertex& to, float share) {
+    from.position = glm::mix(from.position, to.position, share);
+    from.uv = glm::mix(from.uv, to.uv, share);
+    return from;
+}
+
+/// Moves each side of a quad inwards for as long as the strip that it gives up is hidden.
+void TrimHiddenSides(std::span<DeviceVertex> quad, const CoverGrid& grid) {
+    for (int side = 0; side < 4; ++side) {
+        DeviceVertex& first = quad[side];
+        DeviceVertex& second = quad[(side + 1) % 4];
+        for (float stripsLeft = trimmedStrips; stripsLeft > 1; --stripsLeft) {
+            const std::array strip{first, second, Between(second, quad[(side + 2) % 4], 1 / stripsLeft),
+                                   Between(first, quad[(side + 3) % 4], 1 / stripsLeft)};
+            if (!grid.Hides(BoxAround(strip))) break;
+            first = strip[3];
+            second = strip[2];
+        }
+    }
+}
+
 }  // namespace
 
 TriangleQueue::TriangleQueue()
@@ -84,32 +124,72 @@ TriangleQueue::TriangleQueue()
     DescribeAttribute(1, 2, GL_FLOAT, offsetof(DeviceVertex, uv));
     DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(DeviceVertex, tint));
     DescribeAttribute(3, 4, GL_UNSIGNED_BYTE, offsetof(DeviceVertex, effect));
+    glGenSamplers(1, &sharpSampler);
+    glSamplerParameteri(sharpSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(sharpSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(sharpSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glDisable(GL_DITHER);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void TriangleQueue::Add(Texture* next, std::span<const DeviceVertex> corners,
-                        std::span<const std::uint16_t> triangles) {
-    if (next != texture) Flush();
-    texture = next;
+void TriangleQueue::Add(Texture* texture, std::span<const DeviceVertex> corners, std::span<const std::uint16_t> triangles) {
+    shapes.push_back({.texture = texture ? texture : &white,
+                      .firstVertex = vertices.size(),
+                      .firstIndex = indices.size(),
+                      .indexCount = triangles.size(),
+                      .box = BoxAround(corners),
+                      .hasEffects = corners.front().effect != glm::u8vec4(0),
+                      .needsMipmaps = texture && IsShrunk(*texture, corners[triangles[0]], corners[triangles[2]])});
     for (const std::uint16_t corner : triangles) indices.push_back(vertices.size() + corner);
     vertices.insert(vertices.end(), corners.begin(), corners.end());
-    hasEffects = hasEffects || corners.front().effect != glm::u8vec4(0);
+}
+
+bool TriangleQueue::IsShrunk(const Texture& texture, const DeviceVertex& from, const DeviceVertex& to) const {
+    const Vec2 pixels = (Vec2(to.position) / to.position.w - Vec2(from.position) / from.position.w) * targetSize / 2.0f;
+    return glm::length((to.uv - from.uv) * texture.Size()) > glm::length(pixels) * shrunkTexels;
 }
 
 void TriangleQueue::Flush() {
-    if (indices.empty()) return;
-    // A software renderer pays for every instruction at every pixel, so batches without effects get a shader without.
-    glUseProgram(cutOut ? cutOutProgram : hasEffects ? effectProgram : plainProgram);
-    (texture ? *texture : white).Bind();
+    if (shapes.empty()) return;
+    if (shapes.size() >= crowdedShapes) DropHiddenShapes();
     glBufferData(GL_ARRAY_BUFFER, std::span(vertices).size_bytes(), vertices.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
-    ++drawCalls;
+    for (auto first = shapes.begin(); first != shapes.end();) {
+        const auto end = std::find_if(first, shapes.end(), [&](const Shape& next) { return next.texture != first->texture; });
+        DrawRun({std::exchange(first, end), end});
+    }
     vertices.clear();
     indices.clear();
-    hasEffects = false;
+    shapes.clear();
+}
+
+void TriangleQueue::DropHiddenShapes() {
+    CoverGrid grid;
+    for (auto shape = shapes.rbegin(); shape != shapes.rend(); ++shape) {
+        shape->hidden = grid.Hides(shape->box);
+        if (shape->hidden || !shape->solid) continue;
+        TrimHiddenSides(std::span(vertices).subspan(shape->firstVertex, 4), grid);
+        grid.Cover(*shape->solid);
+    }
+    std::erase_if(shapes, [](const Shape& shape) { return shape.hidden; });
+    std::size_t kept = 0;
+    for (Shape& shape : shapes) {
+        const std::size_t from = std::exchange(shape.firstIndex, kept);
+        for (std::size_t index = 0; index < shape.indexCount; ++index) indices[kept++] = indices[from + index];
+    }
+    indices.resize(kept);
+}
+
+void TriangleQueue::DrawRun(std::span<const Shape> run) {
+    const bool hasEffects = std::ranges::any_of(run, &Shape::hasEffects);
+    glUseProgram(cutOut ? cutOutProgram : hasEffects ? effectProgram : plainProgram);
+    glBindSampler(0, std::ranges::any_of(run, &Shape::needsMipmaps) ? 0 : sharpSampler);
+    run.front().texture->Bind();
+    const std::size_t first = run.front().firstIndex;
+    const std::size_t count = run.back().firstIndex + run.back().indexCount - first;
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
+    ++drawCalls;
 }
 
 void TriangleQueue::SetCutOut(bool enabled) {

@@ -1,4 +1,7 @@
 #include "platform/render/Batcher.h"
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/core/Random.h"
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Sprite.h"
@@ -96,6 +99,29 @@ TEST(Batcher, ClipsAndMasksNest) {
     EXPECT_THAT(picture.At(60, 40), LooksLike(Color{0, 1, 1}));
     EXPECT_THAT(picture.At(4, 4), LooksLike(blue));
     EXPECT_THAT(picture.At(40, 60), LooksLike(blue));
+}
+
+TEST(Batcher, LeavingOutHiddenShapesKeepsThePicture) {
+    const auto crowd = [](bool oneByOne) {
+        return Draw([&](Batcher& batcher) {
+            Random random(1);
+            for (int i = 0; i < 200; ++i) {
+                const Mat4 moved = glm::translate(Mat4(1), random.InsideUnitSphere() * 70.0f + 50.0f);
+                batcher.SetTransform(glm::rotate(moved, random.Range(0.0f, 6.0f), Vec3(0, 0, 1)));
+                const Color tint{random.Value(), random.Value(), random.Value(), i % 5 == 0 ? 0.5f : 1};
+                batcher.DrawSprite(Shape(i % 2 == 0 ? "disc" : "flag"), {Vec2(0), Vec2(random.Range(32.0f, 60.0f) )},
+                                   {.tint = tint, .additive = i % 7 == 0});
+                if (oneByOne) batcher.End();
+            }
+        });
+    };
+    const Bitmap batched = crowd(false);
+    const Bitmap separate = crowd(true);
+    int changed = 0;
+    for (int at = 0; at < side * side; ++at) {
+        changed += !testing::Value(batched.At(at % side, at / side), LooksLike(separate.At(at % side, at / side)));
+    }
+    EXPECT_LE(changed, 5) << "only a pixel right on a trimmed edge may fall to its other side";
 }
 
 TEST(Texture, UpdatesReachTheDeviceAfterTheFirstDraw) {

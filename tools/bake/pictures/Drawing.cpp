@@ -1,6 +1,7 @@
 #include "bake/pictures/Drawing.h"
 
 #include "bake/pictures/AtlasPacker.h"
+#include "bake/pictures/SolidCore.h"
 #include "bake/pictures/SvgImage.h"
 #include "bake/pictures/SvgSource.h"
 
@@ -79,11 +80,12 @@ private:
         };
         const Rect frame = givenFrame.value_or(inDocument(sprite.attribute("data-slice") ? tight : kept));
         return {name, bitmap.Crop(kept.min.x, kept.min.y, kept.Size().x, kept.Size().y),
-                LayOut(sprite, frame, inDocument(kept))};
+                LayOut(sprite, frame, inDocument(kept), inDocument(FindSolidCore(bitmap)))};
     }
 
-    static SpriteLayout LayOut(pugi::xml_node sprite, Rect frame, Rect content) {
+    static SpriteLayout LayOut(pugi::xml_node sprite, Rect frame, Rect content, Rect solid) {
         const auto inFrame = [&](float x, float y) { return Vec2(x - frame.min.x, frame.max.y - y); };
+        const auto boxInFrame = [&](Rect box) { return Rect{inFrame(box.min.x, box.max.y), inFrame(box.max.x, box.min.y)}; };
         const auto pivot = SvgSource::Numbers<2>(sprite, "data-pivot");
         const auto [left, top, right, bottom] =
             SvgSource::Numbers<4>(sprite, "data-slice").value_or(std::array<float, 4>());
@@ -93,8 +95,9 @@ private:
         }
         return {.size = frame.Size(),
                 .pivot = pivot ? inFrame((*pivot)[0], (*pivot)[1]) : frame.Size() / 2.0f,
-                .content = {inFrame(content.min.x, content.max.y), inFrame(content.max.x, content.min.y)},
-                .border = {left, top, right, bottom}};
+                .content = boxInFrame(content),
+                .border = {left, top, right, bottom},
+.solid = boxInFrame(solid)};
     }
 
     static std::runtime_error TooLarge() {
