@@ -46,7 +46,8 @@ void Open(const PreviewOptions& options) {
     const Ref<SceneObject> original = Assets::Load<SceneObject>(options.asset);
     const bool isUi = bool(original->GetComponent<RectTransform>());
     Ref<SceneObject> canvas;
-    if (isUi && !original->GetComponent<Canvas>()) canvas = SceneObject::Create("Canvas")->AddComponent<Canvas>()->Self();
+    if (isUi && !original->GetComponent<Canvas>())
+        canvas = SceneObject::Create("Canvas")->AddComponent<Canvas>()->Self();
     const Ref<SceneObject> object = Spawn(original, canvas);
     object->SetActive(true);
     if (Camera::Main()) return;

@@ -14,7 +14,8 @@ auto Numbers(auto& layout) {
     return std::array{&layout.size.x,        &layout.size.y,        &layout.pivot.x,       &layout.pivot.y,
                       &layout.content.min.x, &layout.content.min.y, &layout.content.max.x, &layout.content.max.y,
                       &layout.uv.min.x,      &layout.uv.min.y,      &layout.uv.max.x,      &layout.uv.max.y,
-                      &layout.border.left,   &layout.border.top,    &layout.border.right,  &layout.border.bottom, &layout.solid.min.x, &layout.solid.min.y, &layout.solid.max.x, &layout.solid.max.y};
+                      &layout.border.left,   &layout.border.top,    &layout.border.right,  &layout.border.bottom,
+                      &layout.solid.min.x,   &layout.solid.min.y,   &layout.solid.max.x,   &layout.solid.max.y};
 }
 
 }  // namespace

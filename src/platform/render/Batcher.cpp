@@ -124,7 +124,8 @@ void Batcher::DrawMesh(Texture* texture, std::span<const Vertex> vertices, std::
     Enqueue(texture, vertices, indices, paint);
 }
 
-bool Batcher::Enqueue(Texture* texture, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices, const Paint& paint) {
+bool Batcher::Enqueue(Texture* texture, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
+                      const Paint& paint) {
     const Color tint = paint.tint * groupTint;
     if (tint.a <= 0 || indices.empty()) return false;
     const Vec3 emission = Vec3(paint.emission.ToVector()) * paint.emission.a * tint.a;

@@ -83,7 +83,8 @@ public:
 private:
     Batcher();
     /// False when nothing of the mesh can be seen.
-    bool Enqueue(Texture* texture, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices, const Paint& paint);
+    bool Enqueue(Texture* texture, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
+                 const Paint& paint);
     /// A quad whose picture is opaque within `solid`.
     void DrawSolidQuad(Texture* texture, Rect area, Rect uv, Rect solid, const Paint& paint);
     void ApplyClip();

@@ -11,10 +11,13 @@ void Batcher::DrawSpritePart(const Sprite& sprite, Rect part, Rect area, const P
     if (shown.min.x >= shown.max.x || shown.min.y >= shown.max.y) return;
     // Measured from the nearer edge, so that neighbouring parts share their corners exactly and show no seam.
     const Vec2 stretch = area.Size() / part.Size();
-    const auto place = [&](Rect box) { return Rect{area.min + (box.min - part.min) * stretch, area.max - (part.max - box.max) * stretch}; };
+    const auto place = [&](Rect box) {
+        return Rect{area.min + (box.min - part.min) * stretch, area.max - (part.max - box.max) * stretch};
+    };
     const Rect solid = sprite.Layout().solid;
     const Rect solidShown{glm::clamp(solid.min, shown.min, shown.max), glm::clamp(solid.max, shown.min, shown.max)};
-    DrawSolidQuad(sprite.GetTexture().get(), place(shown), {sprite.UvAt(shown.min), sprite.UvAt(shown.max)}, place(solidShown), paint);
+    DrawSolidQuad(sprite.GetTexture().get(), place(shown), {sprite.UvAt(shown.min), sprite.UvAt(shown.max)},
+                  place(solidShown), paint);
 }
 
 void Batcher::DrawSliced(const Sprite& sprite, Rect area, float unitsPerPixel, const Paint& paint) {

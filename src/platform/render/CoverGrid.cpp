@@ -26,9 +26,10 @@ void CoverGrid::Cover(const std::array<Vec2, 4>& corners) {
     std::array<Vec2, 4> cells;
     std::ranges::transform(corners, cells.begin(), InCells);
     const auto [lowest, highest] = std::ranges::minmax(cells, {}, [](Vec2 cell) { return cell.y; });
-    for (int row = OnGrid(lowest.y, rows); row < OnGrid(highest.y, rows); ++row) {
-        const Vec2 below = ReachAt(cells, row);
-        const Vec2 above = ReachAt(cells, row + 1);
+    const int firstRow = OnGrid(lowest.y, rows);
+    Vec2 above = ReachAt(cells, firstRow);
+    for (int row = firstRow, end = OnGrid(highest.y, rows); row < end; ++row) {
+        const Vec2 below = std::exchange(above, ReachAt(cells, row + 1));
         covered[row] |= Span(std::ceil(std::max(below.x, above.x)), std::min(below.y, above.y));
     }
 }
@@ -37,14 +38,17 @@ bool CoverGrid::Hides(Rect box) const {
     const Vec2 from = InCells(box.min);
     const Vec2 to = glm::ceil(InCells(box.max));
     const Row touched = Span(from.x, to.x);
-    for (int row = OnGrid(from.y, rows); row < OnGrid(to.y, rows); ++row) {
-        if ((covered[row] & touched) != touched) return false;
+    for (int row = OnGrid(from.y, rows), end = OnGrid(to.y, rows); row < end; ++row) {
+        if ((touched & ~covered[row]).any()) return false;
     }
     return true;
 }
 
 CoverGrid::Row CoverGrid::Span(float from, float to) {
-    const int first = OnGrid(from, columns);
-    const int count = OnGrid(to, columns) - first;
-    return count > 0 ? ~Row() >> (columns - count) << first : Row();
+    static const auto cellsBefore = [] {
+        std::array<Row, columns + 1> table;
+        for (int column = 0; column <= columns; ++column) table[column] = ~(~Row() << column);
+        return table;
+    }();
+    return cellsBefore[OnGrid(to, columns)] & ~cellsBefore[OnGrid(from, columns)];
 }

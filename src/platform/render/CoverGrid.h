@@ -14,8 +14,8 @@ public:
     bool Hides(Rect box) const;
 
 private:
-    static constexpr int columns = 512;
-    static constexpr int rows = 256;
+    static constexpr int columns = 320;
+    static constexpr int rows = 180;
     using Row = std::bitset<columns>;
 
     static Vec2 InCells(Vec2 point) { return (point + 1.0f) / 2.0f * Vec2(columns, rows); }

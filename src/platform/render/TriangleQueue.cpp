@@ -133,7 +133,8 @@ TriangleQueue::TriangleQueue()
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void TriangleQueue::Add(Texture* texture, std::span<const DeviceVertex> corners, std::span<const std::uint16_t> triangles) {
+void TriangleQueue::Add(Texture* texture, std::span<const DeviceVertex> corners,
+                        std::span<const std::uint16_t> triangles) {
     shapes.push_back({.texture = texture ? texture : &white,
                       .firstVertex = vertices.size(),
                       .firstIndex = indices.size(),
@@ -156,7 +157,8 @@ void TriangleQueue::Flush() {
     glBufferData(GL_ARRAY_BUFFER, std::span(vertices).size_bytes(), vertices.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STREAM_DRAW);
     for (auto first = shapes.begin(); first != shapes.end();) {
-        const auto end = std::find_if(first, shapes.end(), [&](const Shape& next) { return next.texture != first->texture; });
+        const auto end =
+            std::find_if(first, shapes.end(), [&](const Shape& next) { return next.texture != first->texture; });
         DrawRun({std::exchange(first, end), end});
     }
     vertices.clear();
@@ -188,7 +190,8 @@ void TriangleQueue::DrawRun(std::span<const Shape> run) {
     run.front().texture->Bind();
     const std::size_t first = run.front().firstIndex;
     const std::size_t count = run.back().firstIndex + run.back().indexCount - first;
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
     ++drawCalls;
 }
 

@@ -1,7 +1,7 @@
-#include "platform/render/Batcher.h"
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/Random.h"
+#include "platform/render/Batcher.h"
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Sprite.h"
@@ -109,7 +109,7 @@ TEST(Batcher, LeavingOutHiddenShapesKeepsThePicture) {
                 const Mat4 moved = glm::translate(Mat4(1), random.InsideUnitSphere() * 70.0f + 50.0f);
                 batcher.SetTransform(glm::rotate(moved, random.Range(0.0f, 6.0f), Vec3(0, 0, 1)));
                 const Color tint{random.Value(), random.Value(), random.Value(), i % 5 == 0 ? 0.5f : 1};
-                batcher.DrawSprite(Shape(i % 2 == 0 ? "disc" : "flag"), {Vec2(0), Vec2(random.Range(32.0f, 60.0f) )},
+                batcher.DrawSprite(Shape(i % 2 == 0 ? "disc" : "flag"), {Vec2(0), Vec2(random.Range(32.0f, 60.0f))},
                                    {.tint = tint, .additive = i % 7 == 0});
                 if (oneByOne) batcher.End();
             }

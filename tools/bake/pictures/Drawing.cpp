@@ -85,7 +85,9 @@ private:
 
     static SpriteLayout LayOut(pugi::xml_node sprite, Rect frame, Rect content, Rect solid) {
         const auto inFrame = [&](float x, float y) { return Vec2(x - frame.min.x, frame.max.y - y); };
-        const auto boxInFrame = [&](Rect box) { return Rect{inFrame(box.min.x, box.max.y), inFrame(box.max.x, box.min.y)}; };
+        const auto boxInFrame = [&](Rect box) {
+            return Rect{inFrame(box.min.x, box.max.y), inFrame(box.max.x, box.min.y)};
+        };
         const auto pivot = SvgSource::Numbers<2>(sprite, "data-pivot");
         const auto [left, top, right, bottom] =
             SvgSource::Numbers<4>(sprite, "data-slice").value_or(std::array<float, 4>());
@@ -97,7 +99,7 @@ private:
                 .pivot = pivot ? inFrame((*pivot)[0], (*pivot)[1]) : frame.Size() / 2.0f,
                 .content = boxInFrame(content),
                 .border = {left, top, right, bottom},
-.solid = boxInFrame(solid)};
+                .solid = boxInFrame(solid)};
     }
 
     static std::runtime_error TooLarge() {
