@@ -1,6 +1,13 @@
 #include "platform/render/Batcher.h"
 #include "platform/render/Sprite.h"
 
+namespace {
+
+constexpr float sliver = 0.01f;
+constexpr float hardestSqueeze = 2;
+
+}  // namespace
+
 void Batcher::DrawSprite(const Sprite& sprite, Rect area, const Paint& paint) {
     DrawSpritePart(sprite, {{0, 0}, sprite.Size()}, area, paint);
 }
@@ -28,14 +35,17 @@ void Batcher::DrawSliced(const Sprite& sprite, Rect area, float unitsPerPixel, c
     const Vec2 fitting = area.Size() / glm::max(low + high, Vec2(1e-3f));
     const float scale = std::min({unitsPerPixel, fitting.x, fitting.y});
 
-    // Borders that meet still need a sliver between them to stretch.
-    const Vec2 sliver = glm::max(low + high + 0.01f - sprite.Size(), 0.0f);
-    const std::array<Vec2, 4> from{Vec2(0), low - sliver, sprite.Size() - high + sliver, sprite.Size()};
-    const std::array<Vec2, 4> to{area.min, area.min + low * scale, area.max - high * scale, area.max};
+    const Rect inner{area.min + low * scale, area.max - high * scale};
+    // Borders that meet still need a sliver to stretch; a middle that is squeezed hard would blur, so it is cropped.
+    const Rect middle{low, sprite.Size() - high};
+    const Vec2 half = glm::max(glm::min(middle.Size(), inner.Size() / scale * hardestSqueeze), sliver) / 2.0f;
+
+    const std::array<Rect, 3> from{{{Vec2(0), low}, {middle.Center() - half, middle.Center() + half}, {middle.max, sprite.Size()}}};
+    const std::array<Rect, 3> to{{{area.min, inner.min}, inner, {inner.max, area.max}}};
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            const auto cell = [&](const std::array<Vec2, 4>& lines) {
-                return Rect{{lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y}};
+            const auto cell = [&](const std::array<Rect, 3>& bands) {
+                return Rect{{bands[column].min.x, bands[row].min.y}, {bands[column].max.x, bands[row].max.y}};
             };
             DrawSpritePart(sprite, cell(from), cell(to), paint);
         }
