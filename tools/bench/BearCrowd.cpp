@@ -35,14 +35,15 @@ void SpawnBears() {
         const Ref<Animator> bear = Spawn(Assets::Load<Animator>("templates/bears/Brown Bear"));
         bear->Self().SetPosition({random.Range(-8.0f, 8.0f), 0, random.Range(-4.0f, 4.0f)});
         bear->Self().SetAngles({0, index % 2 * 180, 0});
-        bear->Advance(random.Value());
+        bear->SetFloat("speed", 1);
+        bear->Play(Animator::Hash("Walk"), 0, random.Value());
         if (index % bearsPerFlash == 0) bear->GetComponent<SortingGroup>()->SetEmission(Color::White());
     }
 }
 
 }  // namespace
 
-/// Animated bears in the forest, all of them on screen and some flashing.
+/// Walking bears in the forest, all of them on screen and some flashing.
 BENCHMARK(BearCrowd) {
     ToolRun run;
     PlantForest();
@@ -55,8 +56,10 @@ BENCHMARK(BearCrowd) {
         screen.Pixels();
     };
     const double frameTime = Benchmark::MedianMilliseconds(200, playFrame);
+    const Bitmap before = screen.Pixels();
     const int callsBefore = Batcher::Instance().DrawCalls();
     playFrame();
+    if (screen.Pixels().pixels == before.pixels) throw std::runtime_error("The bears do not move");
     return {{"frame ms", frameTime, 20},
             {"update ms", Benchmark::MedianMilliseconds(200, [&] { run.Step(); })},
             {"draw calls", static_cast<double>(Batcher::Instance().DrawCalls() - callsBefore), 30}};

@@ -40,7 +40,8 @@ void Batcher::DrawSliced(const Sprite& sprite, Rect area, float unitsPerPixel, c
     const Rect middle{low, sprite.Size() - high};
     const Vec2 half = glm::max(glm::min(middle.Size(), inner.Size() / scale * hardestSqueeze), sliver) / 2.0f;
 
-    const std::array<Rect, 3> from{{{Vec2(0), low}, {middle.Center() - half, middle.Center() + half}, {middle.max, sprite.Size()}}};
+    const std::array<Rect, 3> from{
+        {{Vec2(0), low}, {middle.Center() - half, middle.Center() + half}, {middle.max, sprite.Size()}}};
     const std::array<Rect, 3> to{{{area.min, inner.min}, inner, {inner.max, area.max}}};
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
