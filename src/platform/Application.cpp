@@ -9,6 +9,7 @@
 #include "platform/core/MainThread.h"
 #include "platform/input/Input.h"
 #include "platform/net/Http.h"
+#include "platform/physics/PhysicsLoop.h"
 #include "platform/render/Batcher.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Screen.h"
@@ -87,9 +88,11 @@ void Application::Step() {
 
 void Application::Draw(RenderTexture* target) {
     Batcher& batcher = Batcher::Instance();
-    WorldPass::Begin(batcher, target);
-    Ui::Draw(batcher);
-    batcher.End();
+    PhysicsLoop::Interpolate([&] {
+        WorldPass::Begin(batcher, target);
+        Ui::Draw(batcher);
+        batcher.End();
+    });
 }
 
 Bitmap Application::Capture() {
@@ -99,7 +102,7 @@ Bitmap Application::Capture() {
 }
 
 void Application::StepPhysics() {
-    World::RunPhysicsStep();
+    PhysicsLoop::Step(&World::RunPhysicsStep);
     Routines::RunDue(Routines::Moment::physicsStep);
 }
 

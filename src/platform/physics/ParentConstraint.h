@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+/// While enabled, carries its object along with another as if it were that one's child.
+class ParentConstraint final : public Component {
+public:
+    static void Describe(Type<ParentConstraint>& type);
+
+private:
+    void OnLateUpdate() override;
+
+    Ref<SceneObject> source;
+    /// In the source's own axes.
+    Vec3 offset{0};
+};

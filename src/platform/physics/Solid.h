@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/Volume.h"
+
+/// One object of Bullet's world: a rigid body with its solid colliders, or a collider that stands alone as an obstacle.
+class Solid {
+public:
+    Solid() = default;
+    Solid(const Solid&) = delete;
+    ~Solid() { Leave(); }
+
+    /// The first collider stands for all in the matter of layers, ignored pairs and contacts. Null for a bare body.
+    static const Volume* LeadOf(const void* bulletObject);
+
+    /// Hands Bullet the state that the game has left. `body` is null for an obstacle.
+    void Load(btDiscreteDynamicsWorld& into, const Rigidbody* body, const SceneObject& object);
+    /// Hands the game what the step has made of it.
+    void Store(Rigidbody& body) const;
+    void Leave();
+
+    /// The colliders that the next `Load` takes.
+    std::vector<const Volume*> parts;
+
+private:
+    /// What cannot change while Bullet holds the object.
+    struct Form {
+        std::vector<std::pair<uint64_t, int>> revisions;
+        float mass = 0;
+    };
+
+    bool HasForm(float mass) const;
+    void Build(btDiscreteDynamicsWorld& into, float mass, const btTransform& pose);
+
+    btDiscreteDynamicsWorld* world = nullptr;
+    Form form;
+    std::vector<std::shared_ptr<btCollisionShape>> shapes;
+    std::unique_ptr<btRigidBody> bullet;
+    /// From the object to the centre that Bullet moves, in the object's turned but unscaled axes.
+    Vec3 offset{0};
+};

@@ -1,0 +1,82 @@
+#include "platform/physics/Volume.h"
+
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
+#include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
+
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/Solid.h"
+
+namespace {
+
+constexpr float touchingDistance = 1e-3f;
+constexpr int mostAdvances = 32;
+
+std::shared_ptr<btConvexShape> Build(const Collider::Shape& shape) {
+    if (shape.radius <= 0) return std::make_shared<btBoxShape>(ToBullet(shape.halfSize));
+    if (shape.halfSize.y <= 0) return std::make_shared<btSphereShape>(shape.radius);
+    return std::make_shared<btCapsuleShape>(shape.radius, 2 * shape.halfSize.y);
+}
+
+}  // namespace
+
+Volume::Volume(Collider& collider) : collider(collider), obstacle(std::make_unique<Solid>()) {}
+
+Volume::~Volume() = default;
+
+void Volume::Refresh() {
+    const SceneObject& object = collider.Self();
+    if (const glm::mat3 now(object.WorldMatrix()); now != axes) {
+        axes = now;
+        scale = glm::abs(object.WorldScale());
+        const Quat rotation = object.Rotation();
+        pose.setRotation({rotation.x, rotation.y, rotation.z, rotation.w});
+    }
+    pose.setOrigin(ToBullet(object.ToWorld(collider.center)));
+
+    const Collider::Shape wanted = collider.ShapeAt(scale);
+    // Turning an object blurs the last digits of its scale.
+    const float change =
+        glm::distance(wanted.halfSize, builtShape.halfSize) + std::abs(wanted.radius - builtShape.radius);
+    if (!shape || change > touchingDistance) {
+        builtShape = wanted;
+        shape = Build(wanted);
+        ++revision;
+    }
+    if (std::exchange(layer, object.GetLayer()) != layer) ++revision;
+
+    btVector3 min, max;
+    shape->getAabb(pose, min, max);
+    bounds = {FromBullet(min), FromBullet(max)};
+}
+
+bool Volume::Detects() const {
+    return !collider.body || collider.body->DetectsCollisions();
+}
+
+bool Volume::Meets(const Volume& other) const {
+    const bool oneBody = collider.body && collider.body == other.collider.body;
+    return layer.CollidesWith().Contains(other.layer) && !oneBody && !collider.Ignores(other.collider);
+}
+
+// Conservative advancement: the mover can always go as far as the plane between the two closest points.
+std::optional<float> Volume::FirstTouch(const btConvexShape& mover, btTransform from, Vec3 motion) const {
+    const btVector3 origin = from.getOrigin();
+    float share = 0;
+    for (int advance = 0; advance < mostAdvances && share <= 1; ++advance) {
+        from.setOrigin(origin + ToBullet(motion * share));
+        btVoronoiSimplexSolver simplex;
+        btGjkEpaPenetrationDepthSolver penetration;
+        btGjkPairDetector::ClosestPointInput input;
+        input.m_transformA = from;
+        input.m_transformB = pose;
+        btPointCollector closest;
+        btGjkPairDetector(&mover, shape.get(), &simplex, &penetration).getClosestPoints(input, closest, nullptr);
+        if (!closest.m_hasResult || closest.m_distance < touchingDistance) return share;
+
+        const float approach = -glm::dot(motion, FromBullet(closest.m_normalOnBInWorld));
+        if (approach <= 0) break;
+        share += closest.m_distance / approach;
+    }
+    return std::nullopt;
+}
