@@ -14,11 +14,12 @@
 #include "platform/scene/Spawn.h"
 #include "platform/scene/World.h"
 #include "support/ErrorWatch.h"
+#include "support/Hands.h"
 #include "support/Install.h"
 
 /// The real game without a window, on a virtual clock, stepped by the test as fast as it goes. A process can hold one
 /// in its life, so run tests through ctest, and relaunch with `Install::Launch`.
-class Game {
+class Game final : public Hands {
 public:
     static constexpr int framesPerSecond = 60;
 
@@ -30,7 +31,7 @@ public:
     explicit Game(Install& install, LaunchOptions options = {});
     ~Game();
 
-    void Step(int frames = 1);
+    void Step(int frames = 1) override;
     /// Plays for this many real seconds.
     void Run(double seconds);
     /// Plays until `condition` holds; throws, naming `what`, when `limit` real seconds pass first.
