@@ -5,6 +5,7 @@
 
 #include "CommandLine.h"
 #include "LocalService.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/input/SdlInput.h"
 #include "platform/render/GameWindow.h"
 #include "platform/render/Screen.h"
@@ -24,6 +25,7 @@ void Handle(const SDL_Event& event, const GameWindow& window) {
 void Play(const LaunchOptions& options) {
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { Application::Quit(); });
     GameWindow window("Wildmarch");
+    const auto speakers = AudioDevice::OpenSpeakers();
     Application application(options);
     const LocalService service;
     application.Start();

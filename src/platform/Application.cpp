@@ -5,6 +5,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/assets/AssetFiles.h"
 #include "platform/assets/XmlNode.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/core/Clock.h"
 #include "platform/core/MainThread.h"
 #include "platform/input/Input.h"
@@ -84,6 +85,7 @@ void Application::Step() {
     Routines::RunDue(Routines::Moment::endOfFrame);
     World::EndFrame();
     Ui::LayOut();
+    AudioMixer::Instance().Update(Time::RealDelta());
 }
 
 void Application::Draw(RenderTexture* target) {
@@ -115,6 +117,7 @@ bool Application::IsQuitting() {
 }
 
 void Application::SetPaused(bool value) {
+    AudioMixer::Instance().SetPaused(value);
     if (std::exchange(paused, value) != value) onPause.Raise(value);
 }
 

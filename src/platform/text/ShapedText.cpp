@@ -1,0 +1,92 @@
+#include "platform/text/ShapedText.h"
+
+#include <algorithm>
+#include <mutex>
+
+#include <linebreak.h>
+
+#include "platform/text/Font.h"
+
+namespace {
+
+constexpr float spriteAdvance = ShapedText::spriteSize + 0.1f;
+constexpr float columnGap = 1;
+constexpr char32_t ideographicSpace = 0x3000;
+
+bool IsControl(char32_t code) {
+    return code < ' ' || (code >= 0x7F && code < 0xA0) || code == 0x2028 || code == 0x2029;
+}
+
+bool IsHangul(char32_t code) {
+    return code >= 0xAC00 && code <= 0xD7A3;
+}
+
+bool IsDigit(char32_t code) {
+    return code >= '0' && code <= '9';
+}
+
+/// Unicode would break here, but Korean wraps between words and a price stays with its coin.
+bool BelongTogether(char32_t before, char32_t after) {
+    if (IsHangul(after)) return IsHangul(before) || IsDigit(before);
+    return (before == Letter::spriteCode && IsDigit(after)) || (IsDigit(before) && after == Letter::spriteCode);
+}
+
+void FindBreaks(ShapedText& text) {
+    static std::once_flag initialized;
+    std::call_once(initialized, init_linebreak);
+
+    // A sprite breaks like an ideograph: on either side, but not before closing punctuation.
+    std::vector<utf32_t> codes;
+    for (const Letter& letter : text.letters) codes.push_back(letter.code == Letter::spriteCode ? U'一' : letter.code);
+    std::vector<char> breaks(codes.size());
+    set_linebreaks_utf32(codes.data(), codes.size(), nullptr, breaks.data());
+
+    for (size_t i = 0; i < codes.size(); ++i) {
+        const char32_t code = text.letters[i].code;
+        if (code == '\n') {
+            text.cells[i].breakAfter = ShapedText::Break::forced;
+        } else if (i + 1 < codes.size() && breaks[i] != LINEBREAK_NOBREAK &&
+                   !BelongTogether(code, text.letters[i + 1].code)) {
+            text.cells[i].breakAfter = ShapedText::Break::allowed;
+        }
+    }
+}
+
+/// Shapes letters that share a face and a size.
+void ShapeRun(ShapedText& text, const FontFace& face, int begin, int end) {
+    std::u32string characters;
+    for (int i = begin; i < end; ++i) characters += text.letters[i].code;
+
+    for (const ShapedGlyph& glyph : face.Shape(characters)) {
+        const int index = begin + glyph.character;
+        const Letter& letter = text.letters[index];
+        ShapedText::Cell& cell = text.cells[index];
+        if (!cell.blank) {
+            text.glyphs.push_back({&face, glyph.glyph, index, Vec2(cell.advance, 0) + glyph.offset * letter.scale});
+        }
+        const float growth = letter.bold && glyph.advance > 0 ? FontFace::boldGrowth : 0;
+        cell.advance += (glyph.advance + growth) * letter.scale;
+    }
+}
+
+}  // namespace
+
+ShapedText ShapedText::Shape(std::vector<Letter> letters, const Font& font) {
+    ShapedText text{std::move(letters)};
+    const int count = text.letters.size();
+    if (count == 0) return text;
+
+    std::vector<const FontFace*> faces;
+    for (const Letter& letter : text.letters) {
+        const bool control = IsControl(letter.code);
+        const float advance = letter.sprite ? spriteAdvance * letter.scale : letter.code == '\t' ? columnGap : 0;
+        text.cells.push_back({advance, Break::never, control || letter.code == ' ' || letter.code == ideographicSpace});
+        faces.push_back(control || letter.sprite ? nullptr : &font.FaceFor(letter.code));
+    }
+    for (int begin = 0, end = 0; begin < count; begin = end) {
+        while (end < count && faces[end] == faces[begin] && text.letters[end].scale == text.letters[begin].scale) ++end;
+        if (faces[begin]) ShapeRun(text, *faces[begin], begin, end);
+    }
+    FindBreaks(text);
+    return text;
+}
