@@ -16,14 +16,14 @@ using namespace std::chrono_literals;
 constexpr unsigned buttonColor = 0xff0000;
 constexpr unsigned answerColor = 0x00ff00;
 
-constexpr std::string_view scene = R"(<Scene>
+constexpr std::string_view scene = R"xml(<Scene>
   <Canvas name="Canvas">
     <Image name="Button" anchor="top-left" size="400 200" color="#ff0000">
       <Button onClick="#Answer:SetActive(true)" />
       <Image name="Answer" anchor="stretch" color="#00ff00" active="false" />
     </Image>
   </Canvas>
-</Scene>)";
+</Scene>)xml";
 
 /// A program that runs beside the test and does not outlive it.
 class Process {
@@ -68,15 +68,14 @@ unsigned PixelOf(const fs::path& dumpFile, size_t x, size_t y) {
     return word(field(headerSize) + field(colorCount) * bytesPerColor + y * field(bytesPerLine) + x * 4) & 0xffffff;
 }
 
-/// Copies the program, with links to its assets but a first scene of the test's own.
+/// Copies the program and its assets, with a first scene of the test's own.
 void InstallGame(const fs::path& folder) {
     fs::copy_file(AssetFiles::ProgramFolder() / "wildmarch", folder / "wildmarch");
     fs::copy(fs::canonical(AssetFiles::SourceFolder()), folder / "asset-sources",
-             fs::copy_options::recursive | fs::copy_options::create_symlinks);
+             fs::copy_options::recursive);
     for (const fs::path& entry : fs::directory_iterator(AssetFiles::ProgramFolder())) {
         if (!fs::exists(folder / entry.filename())) fs::create_symlink(entry, folder / entry.filename());
     }
-    fs::remove(folder / "asset-sources/scenes/Splash.xml");
     Files::Write(folder / "asset-sources/scenes/Splash.xml", scene);
 }
 

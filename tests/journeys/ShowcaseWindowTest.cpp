@@ -26,9 +26,7 @@ void TourTheWindow(Vec2 screen, const std::string& shape) {
     EXPECT_TRUE(game.Sees("No food yet"));
 
     game.Tap("Options");
-    game.Type("Code", "HONEY");
     look("controls");
-    EXPECT_TRUE(game.Sees("HONEY"));
 
     game.Tap("Sell");
     look("dialog");

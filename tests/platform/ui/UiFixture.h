@@ -16,7 +16,7 @@ protected:
     template <class T = RectTransform>
     T& The(const std::string& name) {
         const auto isNamed = [&](SceneObject& object) { return object.Name() == name; };
-        return *Ref(canvas->Search(Inactive::include, isNamed))->GetComponent<T>();
+        return *Ref(canvas->Search(Inactive::include, isNamed))->template GetComponent<T>();
     }
 
     /// Left, bottom, width and height on the screen, in whole pixels.

@@ -14,6 +14,10 @@ void Toggle::Describe(Type<Toggle>& type) {
     type.Action("SetOn", &Toggle::SetOn);
 }
 
+Ref<ToggleGroup> Toggle::Group() const {
+    return Self().GetComponentInParent<ToggleGroup>();
+}
+
 void Toggle::Activate() {
     const Ref<ToggleGroup> group = Group();
     if (!isOn || !group || group->allowSwitchOff) SetOn(!isOn);

@@ -13,7 +13,7 @@ public:
     /// Raises the events only on a change: first those of the toggle that it turns off.
     void SetOn(bool value) { Set(value, true); }
     void SetOnWithoutNotify(bool value) { Set(value, false); }
-    Ref<ToggleGroup> Group() const { return Self().GetComponentInParent<ToggleGroup>(); }
+    Ref<ToggleGroup> Group() const;
 
     Event<bool> onValueChanged;
     Event<> onTurnedOn;
