@@ -71,8 +71,7 @@ unsigned PixelOf(const fs::path& dumpFile, size_t x, size_t y) {
 /// Copies the program and its assets, with a first scene of the test's own.
 void InstallGame(const fs::path& folder) {
     fs::copy_file(AssetFiles::ProgramFolder() / "wildmarch", folder / "wildmarch");
-    fs::copy(fs::canonical(AssetFiles::SourceFolder()), folder / "asset-sources",
-             fs::copy_options::recursive);
+    fs::copy(fs::canonical(AssetFiles::SourceFolder()), folder / "asset-sources", fs::copy_options::recursive);
     for (const fs::path& entry : fs::directory_iterator(AssetFiles::ProgramFolder())) {
         if (!fs::exists(folder / entry.filename())) fs::create_symlink(entry, folder / entry.filename());
     }

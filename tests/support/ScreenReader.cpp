@@ -115,7 +115,9 @@ bool ScreenReader::IsReadable(SceneObject& element) const {
     const Rect visible = VisibleRect(element);
     if (opacityOf(element) < faintest || visible.Size().x < 0 || visible.Size().y < 0) return false;
     const Ref<SceneObject> hit = HitTest(visible.Center());
-    const auto place = [this](const SceneObject* object) { return std::find(elements.begin(), elements.end(), object); };
+    const auto place = [this](const SceneObject* object) {
+        return std::find(elements.begin(), elements.end(), object);
+    };
     return !hit || place(hit.Get()) <= place(&element) || opacityOf(*hit) < faintest;
 }
 

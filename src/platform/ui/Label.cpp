@@ -8,4 +8,5 @@ void Label::Describe(Type<Label>& type) {
 }
 
 Label::Label()
-    : Graphic(false, Color::FromRgb(0x3b2a35)), TextHolder({.minFontSize = 14, .verticalAlign = VerticalAlign::middle}) {}
+    : Graphic(false, Color::FromRgb(0x3b2a35)),
+      TextHolder({.minFontSize = 14, .verticalAlign = VerticalAlign::middle}) {}

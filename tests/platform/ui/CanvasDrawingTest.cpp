@@ -17,9 +17,17 @@ TEST_F(CanvasDrawing, FillsMasksGroupsAndOrdersShowInThePicture) {
             <Image name="Raised" size="50" color="#00ff00"><Canvas overrideSorting="true" sortingOrder="1" /></Image>
             <Image name="Later" size="100" color="#ff0000" />)");
     const Bitmap picture = game.Screenshot("canvas drawing");
-    const std::tuple<int, int, Color> samples[] = {
-        {20, 50, red},    {40, 50, blue}, {175, 25, red},  {125, 25, blue},   {175, 75, blue},  {250, 50, green},
-        {204, 4, blue},   {510, 50, blue}, {640, 360, green}, {680, 360, red}, {450, 50, Color{0.25f, 0, 0.75f, 1}}};
+    const std::tuple<int, int, Color> samples[] = {{20, 50, red},
+                                                   {40, 50, blue},
+                                                   {175, 25, red},
+                                                   {125, 25, blue},
+                                                   {175, 75, blue},
+                                                   {250, 50, green},
+                                                   {204, 4, blue},
+                                                   {510, 50, blue},
+                                                   {640, 360, green},
+                                                   {680, 360, red},
+                                                   {450, 50, Color{0.25f, 0, 0.75f, 1}}};
     for (const auto& [x, y, color] : samples) EXPECT_THAT(picture.At(x, y), LooksLike(color)) << x << " " << y;
 }
 

@@ -22,7 +22,8 @@ TEST_F(Layout, AnchorsFollowTheScreensShape) {
 }
 
 TEST_F(Layout, PositionsAgreeWhicheverIsWrittenAndAcrossParents) {
-    Show(R"(<Image name="Left" anchor="left" size="200"><Image name="Dot" anchor="top" size="10" active="false" /></Image>
+    Show(
+        R"(<Image name="Left" anchor="left" size="200"><Image name="Dot" anchor="top" size="10" active="false" /></Image>
             <Image name="Right" anchor="right" size="400" />)");
     RectTransform& dot = The("Dot");
     EXPECT_EQ(dot.Self().Position(), Vec3(100, 460, 0));
@@ -85,7 +86,8 @@ TEST_F(Layout, AHiddenListCanBeRebuiltAtOnce) {
 }
 
 TEST_F(Layout, AMorphCrossesFromAFixedSizeToAStretchedOne) {
-    Show(R"(<Image name="Frame" anchor="bottom-left" size="100" /><Image name="Goal" anchor="stretch" margin="100" />)");
+    Show(
+        R"(<Image name="Frame" anchor="bottom-left" size="100" /><Image name="Goal" anchor="stretch" margin="100" />)");
     Tweens::Morph(The("Frame"), The("Goal"), 1).SetEase(Ease::linear);
     game.Run(0.5);
     EXPECT_NEAR(The("Frame").Width(), 590, 20);

@@ -55,7 +55,8 @@ protected:
 };
 
 TEST_F(Touching, EachFingerKeepsWhatItPressed) {
-    Show(R"(<Panel name="Stick" anchor="left" size="200"><Piece /></Panel><TapArea name="Fire" anchor="right" size="100" />)");
+    Show(
+        R"(<Panel name="Stick" anchor="left" size="200"><Piece /></Panel><TapArea name="Fire" anchor="right" size="100" />)");
     NoteClicks(The<Button>("Fire"));
     game.Press("Stick", 1);
     game.Press("Fire", 2);
@@ -69,7 +70,8 @@ TEST_F(Touching, EachFingerKeepsWhatItPressed) {
 }
 
 TEST_F(Touching, ADropReachesWhatLiesUnderTheDraggedElement) {
-    Show(R"(<Image name="Pot" size="200"><Piece /></Image><Image name="Egg" anchor="left" size="80"><Piece /></Image>)");
+    Show(
+        R"(<Image name="Pot" size="200"><Piece /></Image><Image name="Egg" anchor="left" size="80"><Piece /></Image>)");
     game.DragTo("Egg", "Pot");
     EXPECT_THAT(Heard(), ElementsAre("Egg down", "Egg up", "Pot gets Egg", "Egg end"));
 }
@@ -159,7 +161,8 @@ TEST_F(Touching, TheHarnessScrollsToAnEntryThatTheMaskHides) {
 TEST_F(Touching, AToggleGroupReportsOnlyChanges) {
     Show(R"(<Row name="Tabs"><ToggleGroup /><Tab name="A" isOn="true" /><Tab name="B" /></Row>)");
     for (const char* name : {"A", "B"}) {
-        The<Toggle>(name).onValueChanged.SubscribeForever([=](bool on) { heard.push_back(fmt::format("{} {}", name, on)); });
+        The<Toggle>(name).onValueChanged.SubscribeForever(
+            [=](bool on) { heard.push_back(fmt::format("{} {}", name, on)); });
     }
     for (const char* name : {"A", "B", "B"}) game.Tap(name);
     The<Toggle>("A").SetOnWithoutNotify(true);

@@ -1,6 +1,5 @@
-#include "support/ScreenReader.h"
-
 #include "platform/ui/UiFixture.h"
+#include "support/ScreenReader.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
