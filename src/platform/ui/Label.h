@@ -12,6 +12,8 @@ public:
 
     /// Whether the text is too large for its rectangle even after shrinking.
     bool Overflows() const { return Block().Layout(Frame().Size()).overflows; }
+    /// How far from the rectangle's left edge the letter at `index` begins; past the last letter, where the text ends.
+    float LetterOffset(int index) const;
 
     void Draw(Batcher& batcher, Rect area) override { DrawText(batcher, area, GetPaint().tint); }
     float PreferredWidth() override { return std::ceil(Block().PreferredSize(0).x); }
