@@ -44,7 +44,7 @@ protected:
     /// The names of the eyes and features that a portrait shows.
     std::vector<std::string> Face() const {
         std::vector<std::string> names;
-        for (const auto& part : animator->Self().At("Body/Head").GetComponentsInChildren<SpriteRenderer>()) {
+        for (const auto& part : animator->Self().At("Figure/Body/Head").GetComponentsInChildren<SpriteRenderer>()) {
             const int order = part->Order();
             if (part->Self().IsActiveInHierarchy() && (order == eyesOrder || order == featuresOrder))
                 names.push_back(part->Self().Name());
