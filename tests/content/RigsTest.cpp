@@ -1,3 +1,4 @@
+#include "app/widgets/AnimationHelper.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/SpriteRenderer.h"
 #include "support/Game.h"
@@ -6,25 +7,20 @@ using testing::ElementsAre;
 
 namespace {
 
-/// Notes the functions that the clips of the model below it call.
-struct ClipListener final : Component {
-    static void Describe(Type<ClipListener>& type) { type.Action("AnimationFunction", &ClipListener::Hear); }
-    void Hear(std::string name) { heard.push_back(std::move(name)); }
-
-    std::vector<std::string> heard;
-};
-REGISTER_TYPE(ClipListener);
-
 constexpr float frame = 1.0f / 30;
 constexpr std::array heroes{"Vovev", "Zod", "Vuvoru", "Rado", "Vazad"};
 
 class Rigs : public BareGameTest {
 protected:
     void Load(const std::string& path) {
-        const auto owner = game.SpawnXml(
-            fmt::format(R"(<ClipListener name="Owner"><Object template="templates/{}"/></ClipListener>)", path));
-        listener = owner->GetComponent<ClipListener>();
+        const auto owner =
+            game.SpawnXml(fmt::format(R"(<Object name="Owner"><Object template="templates/{}"/></Object>)", path));
         animator = owner->GetComponentInChildren<Animator>();
+        heard.clear();
+        const Ref<AnimationHelper> helper = animator->GetComponent<AnimationHelper>();
+        if (!helper) return;
+        for (auto& [name, function] : helper->listFunction)
+            function.SubscribeForever([this, name] { heard.push_back(name); });
     }
 
     void Play(float seconds) {
@@ -38,7 +34,7 @@ protected:
         EXPECT_FALSE(animator->GetBool("attack")) << "an attack that is not taken at once is void";
         animator->SetTrigger("damaged");
         Play(1);
-        return std::exchange(listener->heard, {});
+        return std::exchange(heard, {});
     }
 
     /// The names of the eyes and features that a portrait shows.
@@ -54,7 +50,8 @@ protected:
 
     static constexpr int eyesOrder = 5;
     static constexpr int featuresOrder = 7;
-    Ref<ClipListener> listener;
+    /// The functions that the clips have called.
+    std::vector<std::string> heard;
     Ref<Animator> animator;
 };
 

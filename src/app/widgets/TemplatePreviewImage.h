@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/scene/Component.h"
+
+class Camera;
+class RawImage;
+class RenderTexture;
+
+/// Shows a copy of a template in a raw image, through a camera of its own far from the scene. The picture is twice as
+/// wide as it is high, and so should the element be.
+class TemplatePreviewImage : public Component {
+public:
+    static void Describe(Type<TemplatePreviewImage>& type);
+
+    /// Replaces the copy with a new one of the template.
+    virtual void RefreshObj();
+    /// Before the component is created, this only keeps the template for then.
+    void SetObj(Ref<SceneObject> obj);
+    void SetRawImage(Ref<RawImage> image);
+    void RunAnimations();
+
+    /// The live copy; none before there is one.
+    Ref<SceneObject> TemplateObj() const { return templateObj; }
+    Ref<Camera> GetCamera() const { return camera; }
+
+    Ref<SceneObject> previewTemplate;
+    float cameraSize = 2.5f;
+    /// Where the copy stands in front of the camera.
+    Vec3 posOffset{0, -1.2f, 1};
+    /// The states that the copy's animator plays whenever it appears.
+    std::vector<std::string> startAnimations;
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    /// Where the next camera goes.
+    static inline Vec3 pos{-10000};
+
+    Ref<RawImage> rawImage;
+    Ref<Camera> camera;
+    Ref<SceneObject> cameraObj;
+    Ref<SceneObject> templateObj;
+    std::shared_ptr<RenderTexture> rt;
+};
