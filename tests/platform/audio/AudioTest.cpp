@@ -144,6 +144,16 @@ TEST_F(LoopbackTest, MusicStreamsOverItsSeamThroughAReleaseAndFadesOut) {
     EXPECT_LT(Decibels(Listen(0.1f)), -120);
 }
 
+TEST_F(LoopbackTest, ASoundAtAPositionComesFromThatSideOfTheScreen) {
+    game.SpawnXml(R"(<Camera name="Camera" position="100 0 -10" />)");
+    for (const float side : {-1.0f, 1.0f}) {
+        AudioSource::PlayAt(growl, {100 + 8 * side, 0, 0});
+        std::vector<float> ears[2];
+        for (size_t i = 0; const float sample : Listen(2)) ears[i++ % 2].push_back(sample);
+        EXPECT_GT((Decibels(ears[1]) - Decibels(ears[0])) * side, 3);
+    }
+}
+
 TEST_F(LoopbackTest, ALongFrameDoesNotCutAnEffectShort) {
     source->PlayOneShot(Assets::Load<AudioClip>("sounds/ui/error"));
     game.Run(1);
