@@ -12,6 +12,8 @@ namespace {
 constexpr float spriteAdvance = ShapedText::spriteSize + 0.1f;
 constexpr float columnGap = 1;
 constexpr char32_t ideographicSpace = 0x3000;
+/// The East Asian scripts begin here. Their faces are bold already, and more weight would close up their strokes.
+constexpr char32_t firstDenseCharacter = 0x2E80;
 
 bool IsControl(char32_t code) {
     return code < ' ' || (code >= 0x7F && code < 0xA0) || code == 0x2028 || code == 0x2029;
@@ -77,7 +79,8 @@ ShapedText ShapedText::Shape(std::vector<Letter> letters, const Font& font) {
     if (count == 0) return text;
 
     std::vector<const FontFace*> faces;
-    for (const Letter& letter : text.letters) {
+    for (Letter& letter : text.letters) {
+        letter.bold &= letter.code < firstDenseCharacter;
         const bool control = IsControl(letter.code);
         const float advance = letter.sprite ? spriteAdvance * letter.scale : letter.code == '\t' ? columnGap : 0;
         text.cells.push_back({advance, Break::never, control || letter.code == ' ' || letter.code == ideographicSpace});
