@@ -1,0 +1,43 @@
+#include "app/menu/BackButtonController.h"
+
+#include "platform/input/Input.h"
+#include "platform/scene/StartupHook.h"
+#include "platform/ui/controls/Button.h"
+
+void BackButtonController::Describe(Type<BackButtonController>& type) {
+    type.Requires<Button>();
+}
+REGISTER_TYPE(BackButtonController);
+
+void BackButtonController::OnRun() {
+    Routines::Start(Checking());
+}
+STARTUP_HOOK(BackButtonController, OnRun);
+
+void BackButtonController::OnCreate() {
+    backButton = GetComponent<Button>();
+    Log::Info("init back, name : {}", Name());
+}
+
+void BackButtonController::OnEnable() {
+    backButton->SetInteractable(true);
+    if (std::ranges::find(backButtons, backButton) == backButtons.end()) backButtons.push_back(backButton);
+}
+
+void BackButtonController::OnDisable() {
+    std::erase(backButtons, backButton);
+}
+
+Routine BackButtonController::Checking() {
+    while (true) {
+        if (Input::BackPressed()) GoBack();
+        co_await Wait::Frame();
+    }
+}
+
+void BackButtonController::GoBack() {
+    if (backButtons.empty()) return onEmptyBack.Raise();
+    const Ref<Button> newest = backButtons.back();
+    Control::onAnyClick.Raise(newest);
+    newest->Click();
+}
