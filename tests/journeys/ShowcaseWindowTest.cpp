@@ -33,6 +33,7 @@ void TourTheWindow(Vec2 screen, const std::string& shape) {
     EXPECT_FALSE(game.CanTap("Inventory/Close"));
     game.Tap("Sell");
     game.Tap("Inventory/Close");
+    game.Run(0.3);
     EXPECT_THAT(game.VisibleTexts(), testing::ElementsAre("Open", "1,250", "480"));
 }
 

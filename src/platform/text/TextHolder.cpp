@@ -3,6 +3,7 @@
 #include "platform/text/Utf8.h"
 
 void TextHolder::SetText(std::string value) {
+    textSet = true;
     if (text == value) return;
     text = std::move(value);
     OnTextChanged();

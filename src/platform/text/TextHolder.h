@@ -12,6 +12,8 @@ public:
     /// As it was set, with its markup.
     const std::string& Text() const { return text; }
     void SetText(std::string value);
+    /// Whether `SetText` was ever called, so that the text is no longer the template's.
+    bool WasTextSet() const { return textSet; }
     /// What a player reads: no markup, and only the letters revealed.
     std::string VisibleText() const;
 
@@ -55,6 +57,7 @@ private:
     TextStyle style;
     TextPaint paint;
     mutable TextBlock block;
+    bool textSet = false;
 };
 
 template <class T>

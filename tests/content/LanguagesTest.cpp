@@ -1,0 +1,60 @@
+#include <regex>
+
+#include "app/language/LanguageData.h"
+#include "app/language/TextLanguage.h"
+#include "platform/assets/AssetFiles.h"
+#include "platform/assets/XmlNode.h"
+#include "platform/core/EnumNames.h"
+#include "support/Game.h"
+#include "support/SheetChecks.h"
+
+using Content = BareGameTest;
+
+namespace {
+
+bool HasWords(const std::string& text) {
+    static const std::regex markup("<[^>]*>");
+    static const std::regex word("[a-z]{2}");
+    return std::regex_search(std::regex_replace(text, markup, ""), word);
+}
+
+/// The places such as "{0}" and "[times]" that code fills.
+std::set<std::string> PlacesIn(const std::string& text) {
+    static const std::regex place(R"(\{\w+\}|\[[a-z]\w*\])");
+    return {std::sregex_token_iterator(text.begin(), text.end(), place), {}};
+}
+
+void ExpectRowsForLabels(const SceneObject& root, const std::string& file) {
+    for (const Ref<TextLanguage>& label : root.GetComponentsInChildren<TextLanguage>(Inactive::include)) {
+        if (!HasWords(label->Id())) continue;
+        EXPECT_TRUE(HasRow<LanguageData>(label->Id(), SheetSet::large))
+            << file << ": " << label->Self().Path() << " (see docs/language.md)";
+    }
+}
+
+}  // namespace
+
+TEST_F(Content, EveryLabelIsTranslated) {
+    for (const std::string& path : AssetFiles::List(".", ".xml")) {
+        const bool isShipped = std::filesystem::exists(AssetFiles::SourceFolder() / (path + ".xml"));
+        if (!isShipped || path == "layers" || AssetFiles::FindXml(path)->name == "Fragment") continue;
+        if (path.starts_with("scenes/")) {
+            SceneObject& scene = Assets::BuildScene(path.substr(path.find('/') + 1));
+            ExpectRowsForLabels(scene, path);
+            scene.DestroyNow();
+        } else if (const Ref<SceneObject> root = Assets::Find<SceneObject>(path)) {
+            ExpectRowsForLabels(*root, path);
+        }
+    }
+}
+
+TEST_F(Content, EveryTextHasAllLanguages) {
+    ForEachRow<LanguageData>(
+        [](const LanguageData& row) {
+            for (const LanguageType language : EnumValues<LanguageType>()) {
+                EXPECT_NE(row.In(language), "") << EnumName(language);
+                EXPECT_EQ(PlacesIn(row.In(language)), PlacesIn(row.textEN)) << EnumName(language);
+            }
+        },
+        SheetSet::large);
+}
