@@ -15,11 +15,17 @@ struct FieldInfo {
     /// From the address of a record to the address of this field.
     std::function<void*(void*)> locate;
     bool asText = false;
+    bool emptyAsNull = false;
     bool alias = false;
 
     /// Numbers and flags in this field are stored as JSON strings.
     FieldInfo& AsText() {
         asText = true;
+        return *this;
+    }
+    /// An empty text or map in this field is stored as JSON null.
+    FieldInfo& EmptyAsNull() {
+        emptyAsNull = true;
         return *this;
     }
     /// A further name for what another field holds: it is read, but neither written nor copied.

@@ -1,0 +1,34 @@
+#include "data/hub/GlobalReferences.h"
+
+#include "combat/weapons/Weapon.h"
+#include "platform/assets/Assets.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/Spawn.h"
+#include "platform/scene/StartupHook.h"
+#include "progression/characters/CharacterInfo.h"
+#include "stages/enemies/EnemyEntity.h"
+
+REGISTER_TYPE(GlobalReferences);
+STARTUP_HOOK(GlobalReferences, OnRun);
+
+void GlobalReferences::Describe(Type<GlobalReferences>& type) {
+    type.Field("scriptObjectsToInstantiate", &GlobalReferences::scriptObjectsToInstantiate);
+    type.Field("blueprintsNeeded", &GlobalReferences::blueprintsNeeded);
+    type.Field("allWeapons", &GlobalReferences::allWeapons);
+    type.Field("allCharacters", &GlobalReferences::allCharacters);
+    type.Field("allEnemies", &GlobalReferences::allEnemies);
+    type.Field("allNPC", &GlobalReferences::allNPC);
+    type.Field("firstGachaItems", &GlobalReferences::firstGachaItems);
+    type.Field("maxEnergyEvent", &GlobalReferences::maxEnergyEvent);
+    type.Field("transparantSprite", &GlobalReferences::transparantSprite);
+}
+
+GlobalReferences& GlobalReferences::Instance() {
+    static Ref<GlobalReferences> instance;
+    if (!instance) instance = Resources::Load<GlobalReferences>("Global References");
+    return *instance;
+}
+
+void GlobalReferences::OnRun() {
+    for (const Ref<SceneObject>& original : Instance().scriptObjectsToInstantiate) Spawn(original)->MakePersistent();
+}

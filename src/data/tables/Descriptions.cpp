@@ -1,0 +1,5 @@
+#include "data/tables/Descriptions.h"
+
+const std::string& Descriptions::Current() const {
+    return texts.front();
+}

@@ -1,0 +1,6 @@
+#include "liveops/offers/MonthlyMuffins.h"
+
+void MonthlyMuffins::Describe(Type<MonthlyMuffins>& type) {
+    type.Field("lastClaim", &MonthlyMuffins::lastClaim);
+    type.Field("expire", &MonthlyMuffins::expire);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+/// The season pass.
+class BearPassWindow final : public Component {
+public:
+    static constexpr const char* pointItemId = "bear_point";
+
+    /// Starts the player's pass anew when the tables name a later season than the save.
+    static void CheckID();
+
+private:
+    static void ResetBearPassSave(int season);
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/tables/Descriptions.h"
+#include "data/time/ExpireBase.h"
+#include "platform/core/types/Type.h"
+
+/// Decides when a quest starts over, and under which tab it is listed.
+enum class QuestType { Main, Daily, Weekly, EventDaily, Event };
+
+/// A row of "Quests Data": counts one kind of action up to a target. Its state lives in the save.
+struct QuestData {
+    static void Describe(Type<QuestData>& type);
+
+    float Progress() const;
+    /// Keeps it between 0 and the target.
+    void SetProgress(float value) const;
+    bool Claimed() const;
+    void SetClaimed(bool value) const;
+    void Reset() const;
+    /// Whether it counts reports: it is open, and the quest before it has reached its target.
+    bool IsUnlocked() const;
+    bool Matches(const std::vector<std::string>& report) const;
+
+    std::string id;
+    std::string title;
+    Descriptions descriptions;
+    /// A pattern on the first tags of a report; "any" matches every tag.
+    std::vector<std::string> tags;
+    /// Exact reward entries.
+    std::vector<std::string> rewards;
+    ExpireBase expireBase;
+    float target = 0;
+    QuestType questType = QuestType::Main;
+    /// The quest that must come first.
+    std::string dependent;
+};

@@ -1,0 +1,9 @@
+#include "progression/characters/SkinPortrait.h"
+
+void SkinPortrait::Describe(Type<SkinPortrait>& type) {
+    type.Field("name", &SkinPortrait::name);
+    type.Field("refSprite", &SkinPortrait::refSprite);
+    type.Field("templateCG", &SkinPortrait::templateCG);
+    type.Field("tapExpression", &SkinPortrait::tapExpression);
+    type.Field("portraitTemplate", &SkinPortrait::portraitTemplate);
+}

@@ -1,0 +1,4 @@
+#include "progression/inventory/EventChannels.h"
+
+REGISTER_TYPE(VoidEventChannelSO);
+REGISTER_TYPE(ItemEventChannelSO);

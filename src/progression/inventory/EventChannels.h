@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/assets/DataAsset.h"
+#include "platform/core/Event.h"
+
+class Item;
+
+/// An event that stands in an asset, so that those who raise it and those who hear it need not know each other.
+template <class... Args>
+class EventChannel : public DataAsset {
+public:
+    void RaiseEvent(Args... args) const { onEventRaised.Raise(args...); }
+
+    Event<Args...> onEventRaised;
+};
+
+class VoidEventChannelSO final : public EventChannel<> {};
+class ItemEventChannelSO final : public EventChannel<Ref<Item>> {};
