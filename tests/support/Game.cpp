@@ -1,5 +1,7 @@
 #include "support/Game.h"
 
+#include "data/hub/DataStorage.h"
+#include "data/tables/SHVAsset.h"
 #include "platform/assets/AssetFiles.h"
 #include "platform/core/Random.h"
 #include "platform/net/Http.h"
@@ -31,6 +33,8 @@ Game::~Game() {
 }
 
 void Game::Start(LaunchOptions options) {
+    // The data hub logs this as an error, so that it reaches the log file.
+    errors.Allow("Load time: ");
     Clock::Use(install.DeviceClock());
     Random::Shared().Seed(install.Seed());
     Device::SeedUniqueIds(install.Seed() + install.DeviceClock().UtcNow().Ticks());
@@ -53,6 +57,7 @@ void Game::Step(int count) {
 
 // Before a frame and after it, so that the service is never at work while the clock or a test changes something.
 void Game::AwaitAnswers() {
+    SHVAsset::Large().AwaitWorker();
     Http::Settle(networkPatience,
                  [this](const std::string& url) { return service->IsRunning() && GetService().Holds(url); });
 }
@@ -65,6 +70,11 @@ void Game::RunUntil(const std::string& what, const std::function<bool()>& condit
     for (const int64_t last = frames + std::lround(limit * framesPerSecond); !condition(); Step()) {
         if (frames >= last) throw std::runtime_error(fmt::format("Waited {} s in vain for {}", limit, what));
     }
+}
+
+void Game::AwaitData() {
+    RunUntil("the data hub", DataStorage::HasLoaded);
+    Run(0.25);
 }
 
 void Game::SkipTime(TimeSpan span) {

@@ -26,6 +26,9 @@ public:
     /// The platform alone: no start-up hooks and no scene.
     static LaunchOptions Bare() { return {.firstScene = "", .runStartupHooks = false}; }
 
+    /// The start-up hooks, which then start the data hub, and no scene.
+    static LaunchOptions NoScene() { return {.firstScene = ""}; }
+
     /// On an install of its own.
     explicit Game(LaunchOptions options = {});
     explicit Game(Install& install, LaunchOptions options = {});
@@ -36,6 +39,8 @@ public:
     void Run(double seconds);
     /// Plays until `condition` holds; throws, naming `what`, when `limit` real seconds pass first.
     void RunUntil(const std::string& what, const std::function<bool()>& condition, double limit = 30);
+    /// Plays until the data hub, which something must have started, has loaded the save and finished its start.
+    void AwaitData();
     /// Lets time pass on the device's clocks without a frame, as when the phone lies in a pocket.
     void SkipTime(TimeSpan span);
     /// Ends the run in order, as closing the window does.
@@ -72,4 +77,12 @@ private:
 class BareGameTest : public testing::Test {
 protected:
     Game game{Game::Bare()};
+};
+
+/// A test with the data hub running on a new player's record, and no scene.
+class HubTest : public testing::Test {
+protected:
+    HubTest() { game.AwaitData(); }
+
+    Game game{Game::NoScene()};
 };

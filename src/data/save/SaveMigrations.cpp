@@ -19,7 +19,8 @@ void RegrantFirstDrops(const SaveDataSecure& save) {
     for (const auto& [stageId, times] : save.stageResults) {
         const auto stage = StageSave::GetStageData(stageId);
         if (times.empty() || !stage) continue;
-        Inventory::ConsumeOrAddItems(Inventory::ParseItemsReq(stage->firstDrops, true), true, ItemSource::Other, unlockOnly);
+        Inventory::ConsumeOrAddItems(Inventory::ParseItemsReq(stage->firstDrops, true), true, ItemSource::Other,
+                                     unlockOnly);
     }
 }
 
@@ -27,7 +28,8 @@ void CheckRelease(SaveDataSecure& save) {
     if (save.highestVersion.empty()) {
         save.highestVersion = save.lastVersion;
     } else if (DataStorage::IsLaterVersion(save.highestVersion, AppSettings::Version())) {
-        throw SaveMigrations::LaterRelease(fmt::format("version error: {} > {}", save.highestVersion, AppSettings::Version()));
+        throw SaveMigrations::LaterRelease(
+            fmt::format("version error: {} > {}", save.highestVersion, AppSettings::Version()));
     }
 }
 
@@ -76,7 +78,7 @@ void CapCurrencies(SaveDataSecure& save) {
 /// Each is for the records that are older than its version. They run in this order, not in that of the versions.
 constexpr std::pair<std::string_view, void (*)(SaveDataSecure&)> migrations[] = {
     {"1.8.9", ReopenGachaPack}, {"1.8.8", ForgetSackRace}, {"1.6.10", ForgetChapterTH}, {"1.3.5", RestartVuvoruPity},
-    {"1.0.0", EndBeta}, {"1.0.6", CapCurrencies}, {"1.0.8", CapItems},
+    {"1.0.0", EndBeta},         {"1.0.6", CapCurrencies},  {"1.0.8", CapItems},
 };
 
 }  // namespace
@@ -95,7 +97,8 @@ void SaveMigrations::Repair(SaveDataSecure& save) {
     constexpr const char* agentHat = "agent_r_hat";
     if (StageSpawner::IsStageCleared("MR-15") && !Inventory::IsItemOwned(agentHat)) Inventory::AddItem(agentHat);
     if (save.plantSaves.size() < SaveDataSecure::plotCount) save.plantSaves.resize(SaveDataSecure::plotCount);
-    if (save.gachaID == 0) save.gachaID = Random(static_cast<int64_t>(std::hash<std::string>()(Device::NewUniqueId()))).Next();
+    if (save.gachaID == 0)
+        save.gachaID = Random(static_cast<int64_t>(std::hash<std::string>()(Device::NewUniqueId()))).Next();
     save.lastVersion = AppSettings::Version();
     if (DataStorage::IsLaterVersion(save.lastVersion, save.highestVersion)) save.highestVersion = save.lastVersion;
 }

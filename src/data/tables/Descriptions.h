@@ -14,7 +14,9 @@ struct Descriptions {
     /// Lists the columns among a row's fields. A column "description" is the Indonesian one.
     template <class Row>
     static void AddColumns(Type<Row>& type, Descriptions Row::* member) {
-        const auto text = [member](size_t i) { return [=](Row& row) -> std::string& { return (row.*member).texts[i]; }; };
+        const auto text = [member](size_t i) {
+            return [=](Row& row) -> std::string& { return (row.*member).texts[i]; };
+        };
         for (size_t i = 0; i < columns.size(); ++i) type.Field(columns[i], text(i));
         type.Field("description", text(1)).Alias();
     }

@@ -67,6 +67,10 @@ bool SHVAsset::IsReady() const {
     return content || (parsing.valid() && parsing.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
 }
 
+void SHVAsset::AwaitWorker() const {
+    if (parsing.valid()) parsing.wait();
+}
+
 void SHVAsset::BeginInit(std::launch launch) {
     if (content || parsing.valid()) return;
     // The worker gets copies and shares nothing with the asset.

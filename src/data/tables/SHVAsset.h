@@ -33,6 +33,8 @@ public:
     void InitInBackground(Ref<Object> parent);
     /// Whether the tables can be read without parsing or waiting.
     bool IsReady() const;
+    /// Waits for the worker, if one is at work.
+    void AwaitWorker() const;
 
     // Without a name, the sheet is the one whose rows are `Row`s.
 

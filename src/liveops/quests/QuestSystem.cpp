@@ -10,7 +10,8 @@ REGISTER_TYPE(QuestSystem);
 // Before the save is loaded, so that the periods that change at the load are not missed.
 void QuestSystem::OnCreate() {
     Scenes::onUnloaded.Subscribe(this, [] {
-        for (const QuestQueue& held : std::exchange(questQueues, {})) QuestProgress(held.tags, held.value, held.increment);
+        for (const QuestQueue& held : std::exchange(questQueues, {}))
+            QuestProgress(held.tags, held.value, held.increment);
     });
     OnlineTime::OnDayChange.Subscribe(this, [] {
         ResetQuests(QuestType::Daily);
@@ -48,5 +49,6 @@ void QuestSystem::ResetQuests(QuestType questType) {
 }
 
 void QuestSystem::CleanSave() {
-    DataStorage::currentData->saveQuests.EraseIf([](const std::string&, const QuestSave& saved) { return !saved.c && saved.p == 0; });
+    DataStorage::currentData->saveQuests.EraseIf(
+        [](const std::string&, const QuestSave& saved) { return !saved.c && saved.p == 0; });
 }

@@ -1,10 +1,10 @@
 #include "progression/cards/CardSystem.h"
 
 #include "data/hub/DataStorage.h"
+#include "data/utility/GlobalRandom.h"
 #include "platform/assets/Assets.h"
 #include "platform/core/Log.h"
 #include "platform/core/Numbers.h"
-#include "platform/core/Random.h"
 #include "platform/scene/StartupHook.h"
 #include "progression/cards/CardStatus.h"
 
@@ -45,7 +45,7 @@ void CardSystem::AddCard(const std::string& id) {
     const auto card = std::make_shared<CardInstance>();
     card->id = save.uniqueItemId;
     card->cardStatus = store.allCardStatus.At(id);
-    if (!store.allRandomStatus.empty()) card->randomStatus = {Random::Shared().Pick(store.allRandomStatus)};
+    if (!store.allRandomStatus.empty()) card->randomStatus = {GlobalRandom::Generator().Pick(store.allRandomStatus)};
     save.AddUniqueItemId();
     store.ownedCards[card->id] = card;
     // A card given in the middle of a load must be in the record when the store is filled from it.

@@ -65,11 +65,13 @@ Ref<Sprite> CharacterInfo::ExpressionMask() const {
 const SkinPortrait* CharacterInfo::FindSkin(std::string skinName, std::optional<bool> swap) const {
     const CharacterProgressSecure* progress = SavedProgress(Name());
     if (skinName.empty() && progress) skinName = progress->currentSkin;
-    const SkinPortrait* alternate = swap.value_or(progress && progress->spriteSwap) ? Named(extraSkins, skinName) : nullptr;
+    const SkinPortrait* alternate =
+        swap.value_or(progress && progress->spriteSwap) ? Named(extraSkins, skinName) : nullptr;
     return alternate ? alternate : Named(skins, skinName);
 }
 
-void CharacterInfo::LoadStill(const SkinPortrait* skin, Ref<Object> owner, std::function<void(Ref<Sprite>)> result) const {
+void CharacterInfo::LoadStill(const SkinPortrait* skin, Ref<Object> owner,
+                              std::function<void(Ref<Sprite>)> result) const {
     if (!skin) return result(portrait);
     skin->refSprite.Load().Then([=, this](const AssetHandle& load) {
         if (!owner.WasDestroyed()) result(load.Succeeded() ? load.Result<Sprite>() : portrait);

@@ -1,10 +1,10 @@
 #include "progression/inventory/Inventory.h"
 
 #include "data/hub/DataStorage.h"
+#include "data/utility/GlobalRandom.h"
 #include "platform/assets/Assets.h"
 #include "platform/core/Lists.h"
 #include "platform/core/Numbers.h"
-#include "platform/core/Random.h"
 #include "platform/scene/Scenes.h"
 #include "progression/cards/CardSystem.h"
 #include "progression/characters/CharacterInfo.h"
@@ -109,7 +109,7 @@ void Store(const Item& item, int qty) {
 int DrawQuantity(const RewardEntry& entry, const std::string& text) {
     if (!entry.maximum) return entry.quantity;
     if (*entry.maximum < entry.quantity) throw BadValue(text, "a range from the least to the most");
-    return Random::Shared().Range(entry.quantity, Sum(*entry.maximum, 1));
+    return GlobalRandom::Generator().Range(entry.quantity, Sum(*entry.maximum, 1));
 }
 
 }  // namespace
@@ -255,7 +255,7 @@ ItemCounts Inventory::ParseItemsReq(const std::vector<std::string>& reqs, bool s
             counts[entry.ids[0]] += entry.Most();
             if (hasChoice) counts[entry.ids[1]] += entry.Most();
         } else {
-            const std::string& id = hasChoice ? Random::Shared().Pick(entry.ids) : entry.ids[0];
+            const std::string& id = hasChoice ? GlobalRandom::Generator().Pick(entry.ids) : entry.ids[0];
             counts[id] += DrawQuantity(entry, text);
         }
     }

@@ -60,8 +60,8 @@ public:
     static std::vector<ItemQty> StringToListItemQty(std::string_view text);
     /// Reads exact entries, such as "gold;500".
     static std::vector<ItemQty> ParseItemsReqList(const std::vector<std::string>& reqs);
-    /// Reads entries such as "a&b;1&3", and draws the item and the quantity. With `show` nothing is drawn: the first two
-    /// alternatives each get the maximum.
+    /// Reads entries such as "a&b;1&3", and draws the item and the quantity. With `show` nothing is drawn: the first
+    /// two alternatives each get the maximum.
     static ItemCounts ParseItemsReq(const std::vector<std::string>& reqs, bool show);
 
     void ClearTemp();

@@ -1,6 +1,19 @@
 #pragma once
 
-enum class ItemCategory { material, accessories, weapon, skin, character, seed, crop, background, consumable, card, food, gift };
+enum class ItemCategory {
+    material,
+    accessories,
+    weapon,
+    skin,
+    character,
+    seed,
+    crop,
+    background,
+    consumable,
+    card,
+    food,
+    gift
+};
 
 enum class Rarity { Common, Uncommon, Rare, Epic, Legendary };
 

@@ -25,7 +25,8 @@ Json WriteScalar(const ScalarType& type, const void* value, const FieldInfo& fie
         const Json number = type.Is<float>()    ? Json(*As<float>(type, value))
                             : type.Is<double>() ? Json(*As<double>(type, value))
                                                 : Json(*Numbers::ParseInt64(type.Print(value)));
-        return field.asText ? Json(type.Is<float>() ? Numbers::Shortest(*As<float>(type, value)) : number.Text()) : number;
+        return field.asText ? Json(type.Is<float>() ? Numbers::Shortest(*As<float>(type, value)) : number.Text())
+                            : number;
     }
     const std::string text = type.Print(value);
     if (const auto names = type.Enumerators(); !names.empty()) return FindEnumerator(text, names);
@@ -39,7 +40,8 @@ Json WriteValue(const ValueType& type, const void* value, const FieldInfo& field
         case ValueKind::list: {
             const auto& list = type.As<ListType>();
             Json array = Json::Array();
-            for (size_t i = 0; i < list.Size(value); ++i) array.Add(WriteValue(list.Element(), list.At(value, i), field));
+            for (size_t i = 0; i < list.Size(value); ++i)
+                array.Add(WriteValue(list.Element(), list.At(value, i), field));
             return array;
         }
         case ValueKind::map: {
