@@ -11,7 +11,8 @@ std::vector<const Route*>& AllRoutes() {
 
 }  // namespace
 
-Route::Route(Method method, std::string_view path, Handler handler) : method(method), path(path), handler(handler) {
+Route::Route(Method method, std::string_view path, Handler handler)
+    : method(method), path(path), handler(std::move(handler)) {
     AllRoutes().push_back(this);
 }
 

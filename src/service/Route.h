@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -41,7 +42,7 @@ struct ServiceAnswer {
 class Route {
 public:
     enum class Method { get, post };
-    using Handler = ServiceAnswer (*)(Service& service, const ServiceRequest& request);
+    using Handler = std::function<ServiceAnswer(Service& service, const ServiceRequest& request)>;
 
     Route(Method method, std::string_view path, Handler handler);
 

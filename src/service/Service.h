@@ -7,6 +7,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/DateTime.h"
 #include "platform/storage/Database.h"
@@ -31,6 +32,8 @@ public:
         std::string host = "127.0.0.1";
         /// 0 takes a free one.
         int port = 0;
+        /// The ids of the players who may mail the others.
+        std::vector<std::string> operators;
     };
 
     /// The ways in which it can be made to misbehave.

@@ -15,12 +15,14 @@ constexpr int highestPort = 65535;
 
 constexpr const char* usage = R"(Usage: wildmarch-service [options]
 
-Serves the game's sheets, time and pictures until it is interrupted. Start a game on it with wildmarch --service URL.
+Serves the game's sheets, time, pictures and accounts until it is interrupted.
+Start a game on it with wildmarch --service URL.
 
   --host ADDRESS  listen there (default: 127.0.0.1)
   --port NUMBER   listen there; 0 takes a free port (default: 8750)
   --data-dir DIR  keep the database in DIR (default: wildmarch/service in the XDG data folder)
   --sheets DIR    serve the sheets of DIR/main and DIR/large (default: the game's own)
+  --operator ID   let the player with this id mail the others; may be repeated
   --help          print this text
 )";
 
@@ -40,6 +42,8 @@ std::optional<Service::Options> ParseOptions(std::span<char*> arguments) {
             options.dataFolder = arguments[i];
         } else if (option == "--sheets") {
             options.sheetsFolder = arguments[i];
+        } else if (option == "--operator") {
+            options.operators.emplace_back(arguments[i]);
         } else {
             throw std::invalid_argument(fmt::format("unknown option {}; --help lists the options", option));
         }

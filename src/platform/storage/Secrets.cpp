@@ -10,6 +10,10 @@ static_assert(Secrets::keySize == crypto_secretbox_KEYBYTES);
 constexpr size_t nonceSize = crypto_secretbox_NONCEBYTES;
 constexpr size_t overhead = nonceSize + crypto_secretbox_MACBYTES;
 
+// The least that OWASP's advice on storing passwords allows for Argon2id.
+constexpr size_t passwordMemory = 19 << 20;
+constexpr unsigned passwordPasses = 2;
+
 void Prepare() {
     if (sodium_init() < 0) throw std::runtime_error("The system offers no source of secrets");
 }
@@ -40,6 +44,28 @@ std::string Secrets::ToHex(std::string_view bytes) {
     std::string hex(bytes.size() * 2, '\0');
     sodium_bin2hex(hex.data(), hex.size() + 1, Bytes(bytes), bytes.size());
     return hex;
+}
+
+std::string Secrets::Digest(std::string_view secret) {
+    Prepare();
+    std::string digest(crypto_generichash_BYTES, '\0');
+    crypto_generichash(Bytes(digest), digest.size(), Bytes(secret), secret.size(), nullptr, 0);
+    return ToHex(digest);
+}
+
+std::string Secrets::HashPassword(std::string_view password) {
+    Prepare();
+    char hash[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str_alg(hash, password.data(), password.size(), passwordPasses, passwordMemory,
+                              crypto_pwhash_ALG_ARGON2ID13) != 0) {
+        throw std::runtime_error("There is not enough memory to hash a password");
+    }
+    return hash;
+}
+
+bool Secrets::MatchesPassword(const std::string& hash, std::string_view password) {
+    Prepare();
+    return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
 }
 
 std::string Secrets::Encrypt(std::string_view plain, std::string_view key) {

@@ -15,6 +15,12 @@ std::string RandomBytes(size_t count);
 /// Two lower-case digits a byte.
 std::string ToHex(std::string_view bytes);
 
+/// A one-way fingerprint, in hexadecimal, of a secret that is too long and too random to be guessed.
+std::string Digest(std::string_view secret);
+/// A salted Argon2id hash, with its parameters, as text.
+std::string HashPassword(std::string_view password);
+bool MatchesPassword(const std::string& hash, std::string_view password);
+
 /// Encrypts and signs under a key of `keySize` bytes; the result is hexadecimal text.
 std::string Encrypt(std::string_view plain, std::string_view key);
 /// Nothing when the text was changed or the key is another.
