@@ -4,6 +4,8 @@
 #include "app/navigation/LoadingScreen.h"
 #include "platform/assets/Assets.h"
 #include "platform/scene/Scenes.h"
+#include "platform/services/AppSettings.h"
+#include "platform/services/Device.h"
 
 namespace {
 
@@ -19,6 +21,7 @@ void UIFunctions::Describe(Type<UIFunctions>& type) {
     type.Action("GoToLastScene", &UIFunctions::GoToLastScene);
     type.Action("ReloadScene", &UIFunctions::ReloadScene);
     type.Action("ForceGoToScene", &UIFunctions::ForceGoToScene);
+    type.Action("OpenStoreLink", &UIFunctions::OpenStoreLink);
 }
 REGISTER_TYPE(UIFunctions);
 
@@ -58,4 +61,8 @@ Routine UIFunctions::Loading(std::string sName) {
     MyLog::Log("opening scene: " + sName);
     LoadingScreen::LoadingDone();
     loading = false;
+}
+
+void UIFunctions::OpenStoreLink() {
+    Device::OpenUrl("market://details?id=" + AppSettings::Current().applicationId);
 }

@@ -19,6 +19,8 @@ public:
     static void ReloadScene();
     /// At once, with no loading screen and no questions.
     static void ForceGoToScene(const std::string& sName);
+    /// Opens the game's page in the store.
+    static void OpenStoreLink();
     /// Whether a change of scene is under way.
     static bool IsLoading() { return loading; }
 

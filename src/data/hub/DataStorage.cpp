@@ -241,7 +241,7 @@ bool DataStorage::Load(std::shared_ptr<SaveDataSecure> loadedSave) {
     } catch (const SaveMigrations::LaterRelease& error) {
         Log::Error("Error load save: {}", error.what());
         Use(nullptr);
-        Log::Warning("Data version error! Please update to the latest version!");
+        SaveMigrations::ReportLaterRelease();
     } catch (const std::exception& error) {
         Log::Error("Error load save: {}", error.what());
         if (!previous && !handedOut) SaveStore::ReportUnsaved();

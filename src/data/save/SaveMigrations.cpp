@@ -1,5 +1,8 @@
 #include "data/save/SaveMigrations.h"
 
+#include "app/navigation/LoadingScreen.h"
+#include "app/navigation/UIFunctions.h"
+#include "app/popup/PopUp.h"
 #include "data/hub/DataStorage.h"
 #include "platform/core/Random.h"
 #include "platform/services/AppSettings.h"
@@ -91,6 +94,11 @@ bool SaveMigrations::Migrate(SaveDataSecure& save) {
         if (IsOlder(save, version)) migrate(save);
     }
     return save.betaTester != wasBetaTester;
+}
+
+void SaveMigrations::ReportLaterRelease() {
+    LoadingScreen::LoadingDone();
+    PopUp::Message("Data version error! Please update to the latest version!", UIFunctions::OpenStoreLink);
 }
 
 void SaveMigrations::Repair(SaveDataSecure& save) {

@@ -17,6 +17,8 @@ public:
 /// For a record that was read: restores the unlocks of cleared stages and runs the migrations that it has not had.
 /// Throws `LaterRelease`. True when it should be saved once it is loaded.
 [[nodiscard]] bool Migrate(SaveDataSecure& save);
+/// Sends the player whose record came from a later release to the store.
+void ReportLaterRelease();
 /// For every record, a new one too. Marks it as loaded by this release.
 void Repair(SaveDataSecure& save);
 

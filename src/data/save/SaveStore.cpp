@@ -1,5 +1,6 @@
 #include "data/save/SaveStore.h"
 
+#include "app/popup/PopUp.h"
 #include "data/save/SaveDataSecure.h"
 #include "platform/Application.h"
 #include "platform/core/Json.h"
@@ -32,7 +33,7 @@ std::shared_ptr<SaveDataSecure> SaveStore::Read() {
     } catch (const JsonError& error) {
         if (!KeepAside(text)) throw;
         Log::Error("Error load save: {}", error.what());
-        Log::Warning("Your save data could not be read. A copy of it has been kept, and a new game begins.");
+        PopUp::Message("Your save could not be read. A copy of it has been kept, and a new game begins.");
         return nullptr;
     }
 }
@@ -47,5 +48,6 @@ void SaveStore::Write(SaveDataSecure& save) {
 
 void SaveStore::ReportUnsaved() {
     if (Application::IsQuitting() || std::exchange(reportedUnsaved, true)) return;
-    Log::Warning("Your progress cannot be saved. Please check the free space on this device and restart the game.");
+    Log::Warning("The save cannot be written");
+    PopUp::Message("Your progress cannot be saved. Please check the free space on this device and restart the game.");
 }
