@@ -1,5 +1,7 @@
 #include "data/hub/DataStorage.h"
 
+#include "app/debug/DebugActivation.h"
+#include "app/remote/TextureCache.h"
 #include "combat/weapons/Weapon.h"
 #include "data/hub/GlobalReferences.h"
 #include "data/save/PeriodResets.h"
@@ -8,6 +10,7 @@
 #include "data/tables/SHVAsset.h"
 #include "data/tables/SheetData.h"
 #include "data/time/OnlineTime.h"
+#include "liveops/events/GameEventData.h"
 #include "liveops/pass/BearPassWindow.h"
 #include "liveops/quests/QuestSystem.h"
 #include "platform/Application.h"
@@ -23,6 +26,8 @@
 #include "progression/characters/CharacterInfo.h"
 #include "progression/characters/CharacterSelect.h"
 #include "stages/enemies/EnemyEntity.h"
+#include "story/ConversationData.h"
+#include "story/ConversationParser.h"
 
 REGISTER_TYPE(DataStorage);
 // After the hooks of those who listen to the hub.
@@ -60,6 +65,7 @@ std::vector<int> VersionNumbers(std::string_view version) {
 void DataStorage::Describe(Type<DataStorage>& type) {
     type.Requires<AudioSource>();
     type.Field("scripts", &DataStorage::scripts);
+    type.Field("conversationParser", &DataStorage::conversationParser);
     type.Action("InitFromUI", &DataStorage::Init);
     type.Action("Save", &DataStorage::Save);
     type.Action("UpdateData", &DataStorage::UpdateData);
@@ -138,13 +144,22 @@ void DataStorage::OnCreate() {
         if (paused) Save();
     });
     OnlineTime::links = {.savedTime = [] { return currentData ? &currentData->onlineTime : nullptr; },
-                         .isTester = nullptr,
+                         .isTester = &DebugActivation::CheckTester,
                          .setPending = [](const std::string&, bool) {},
                          .showMessage = [](const std::string& text) { Log::Warning("{}", text); }};
 
     for (const Ref<EnemyEntity>& enemy : GlobalReferences::Instance().allEnemies) {
         if (enemy && !allEnemies.Add(enemy->enemyData.id, enemy))
             throw std::invalid_argument(fmt::format("Two enemies have the id \"{}\"", enemy->enemyData.id));
+    }
+    CacheEventBanner();
+}
+
+void DataStorage::CacheEventBanner() {
+    for (const auto& event : SHVAsset::Main().GetSheet<GameEventData>()) {
+        if (event->dailySignIn.empty() || event->imageURL.empty()) continue;
+        TextureCache::GetSprite(event->imageURL, [](const std::shared_ptr<Sprite>&) {});
+        return;
     }
 }
 
@@ -198,6 +213,7 @@ void DataStorage::OnBigDataPulled() {
     Log::Info("updating big data success!");
     onBigSheetUpdate.Raise();
     SaveCacheData(CacheType::bigCache);
+    ConversationParser::isParsed = false;
     audioSource->SetPitch(2);
     audioSource->Play();
     Delay(audioSource->Clip()->Length(), [this] { audioSource->SetPitch(1); });
@@ -267,8 +283,16 @@ void DataStorage::HandOutRecord() {
     }
     for (const auto& [name, character] : instance->allCharacters) record->charactersProgress.Add(name, {});
     CharacterWeaponsToPref();
+    UseTestersConversationSheet();
     onAfterLoad.RaiseUnguarded();
     handedOut = true;
+}
+
+void DataStorage::UseTestersConversationSheet() {
+    const std::string& wanted = record->conversationSheetName;
+    if (wanted.empty() || wanted == ConversationParser::SheetName() || !DebugActivation::CheckTester()) return;
+    ConversationParser::ChangeSheet(wanted);
+    if (Scenes::ActiveName() == "Dialogue") instance->UpdateBigData();
 }
 
 void DataStorage::CollectRecord() {

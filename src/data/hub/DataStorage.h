@@ -11,6 +11,7 @@
 
 class AudioSource;
 class CharacterInfo;
+class ConversationParser;
 class EnemyEntity;
 class Weapon;
 
@@ -91,6 +92,8 @@ private:
     static Routine Starting();
     static void CreateHub();
     void IndexContent();
+    /// Lets the banner of the event with a calendar arrive before its window is opened.
+    static void CacheEventBanner();
     void CheckLargeTables();
     void OnDataPulled();
     void OnBigDataPulled();
@@ -98,6 +101,8 @@ private:
     static void Use(std::shared_ptr<SaveDataSecure> save);
     static void HandOutRecord();
     static void CollectRecord();
+    /// A tester may read the conversations from a sheet of her choice.
+    static void UseTestersConversationSheet();
 
     static inline std::shared_ptr<SaveDataSecure> record;
     /// The weapon slots and the card store are filled from `record`, so that writing them back loses nothing.
@@ -105,6 +110,7 @@ private:
 
     /// Carries the services that need the tables; activated just before the save is loaded.
     Ref<SceneObject> scripts;
+    Ref<ConversationParser> conversationParser;
     Ref<AudioSource> audioSource;
     bool updatingData = false;
     bool updatingBigData = false;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/types/Type.h"
+
+/// What a dish is, for the kitchen's recipes.
+enum class CookingTag { sweets, seafood, meat };
+
+/// A row of "Food Specs Data", under the id of the food's item.
+struct FoodSpecsData {
+    static void Describe(Type<FoodSpecsData>& type);
+
+    std::string id;
+    std::vector<CookingTag> tags;
+    /// Stat text of what eating it gives.
+    std::string buffs;
+    /// In minutes.
+    float buffDuration = 0;
+    /// Stella a unit delivered.
+    int deliveryReward = 0;
+};

@@ -1,0 +1,31 @@
+#include "story/bubbles/BubbleChatData.h"
+
+#include "data/hub/DataStorage.h"
+#include "data/tables/SHVAsset.h"
+#include "data/tables/SHVSheetDesc.h"
+#include "platform/core/Text.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/StartupHook.h"
+
+REGISTER_SHEET(large, "Bubble Chat Data", BubbleChatData::BubbleChatSheetData);
+STARTUP_HOOK(BubbleChatData, Init);
+
+void BubbleChatData::BubbleChatSheetData::Describe(Type<BubbleChatSheetData>& type) {
+    type.Field("chatId", &BubbleChatSheetData::chatId);
+    type.Field("characterName", &BubbleChatSheetData::characterName);
+    type.Field("expression", &BubbleChatSheetData::expression);
+}
+
+void BubbleChatData::Init() {
+    DataStorage::onSheetUpdate.SubscribeForever(&BubbleChatData::Parse);
+}
+
+void BubbleChatData::Parse() {
+    allBubbleChatData.Clear();
+    for (const auto& row : SHVAsset::Large().GetSheet<BubbleChatSheetData>()) {
+        row->characterName = Text::ToLower(row->characterName);
+        allBubbleChatData[row->characterName].chatStructs[row->chatId] = {
+            .expressionString = row->expression,
+            .message = fmt::format("bubble {} {}", row->characterName, row->chatId)};
+    }
+}
