@@ -2,6 +2,7 @@
 
 #include "app/log/MyLog.h"
 #include "app/navigation/LoadingScreen.h"
+#include "platform/Application.h"
 #include "platform/assets/Assets.h"
 #include "platform/scene/Scenes.h"
 #include "platform/services/AppSettings.h"
@@ -22,6 +23,7 @@ void UIFunctions::Describe(Type<UIFunctions>& type) {
     type.Action("ReloadScene", &UIFunctions::ReloadScene);
     type.Action("ForceGoToScene", &UIFunctions::ForceGoToScene);
     type.Action("OpenStoreLink", &UIFunctions::OpenStoreLink);
+    type.Action("QuitGame", &UIFunctions::QuitGame);
 }
 REGISTER_TYPE(UIFunctions);
 
@@ -61,6 +63,10 @@ Routine UIFunctions::Loading(std::string sName) {
     MyLog::Log("opening scene: " + sName);
     LoadingScreen::LoadingDone();
     loading = false;
+}
+
+void UIFunctions::QuitGame() {
+    Application::Quit();
 }
 
 void UIFunctions::OpenStoreLink() {

@@ -19,6 +19,7 @@ public:
     static void ReloadScene();
     /// At once, with no loading screen and no questions.
     static void ForceGoToScene(const std::string& sName);
+    static void QuitGame();
     /// Opens the game's page in the store.
     static void OpenStoreLink();
     /// Whether a change of scene is under way.

@@ -1,5 +1,7 @@
 #include "progression/inventory/Inventory.h"
 
+#include "app/navigation/UIFunctions.h"
+#include "app/popup/PopUp.h"
 #include "data/hub/DataStorage.h"
 #include "data/utility/GlobalRandom.h"
 #include "platform/assets/Assets.h"
@@ -155,6 +157,10 @@ Ref<Item> Inventory::GetItem(const std::string& itemId) {
 }
 
 void Inventory::CheckItemExistInGame(const std::string& itemId) {
+    if (AllItems().Contains(itemId)) return;
+    PopUp::Message("item: " + itemId +
+                       "\nNot found! Please update the game or contact report bug if you are using the latest version",
+                   UIFunctions::QuitGame);
     GetItem(itemId);
 }
 
@@ -178,7 +184,10 @@ std::optional<ItemQty> Inventory::AddItem(const std::string& itemId, int qty, It
 }
 
 void Inventory::ConsumeOrAddItems(const ItemCounts& items, bool add, ItemSource source, bool unlockOnly) {
-    for (const auto& [id, qty] : items) AddItem(id, add ? qty : -qty, source, unlockOnly);
+    for (const auto& [id, qty] : items) {
+        CheckItemExistInGame(id);
+        AddItem(id, add ? qty : -qty, source, unlockOnly);
+    }
 }
 
 void Inventory::ConsumeOrAddItems(const std::vector<ItemQty>& items, bool add, ItemSource source) {
