@@ -1,25 +1,149 @@
 #include "data/hub/DataStorage.h"
+#include "data/save/SaveStore.h"
+#include "platform/assets/AssetFiles.h"
+#include "platform/core/Json.h"
+#include "platform/services/AppSettings.h"
+#include "platform/services/Device.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/StoredSettings.h"
 #include "progression/inventory/Inventory.h"
 #include "support/Game.h"
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+/// Puts a save on the device before the game first starts there.
+void StoreSave(Install& install, const std::string& text) {
+    ASSERT_TRUE(install.Launch([&](Game&) { StoredSettings::SetString(SaveStore::key, text); }, Game::Bare()));
+}
+
+std::string StoredSave() {
+    return StoredSettings::GetString(SaveStore::key);
+}
+
+std::string LateGameSave() {
+    return Files::Read(AssetFiles::ProgramFolder() / "test-assets/saves/late-game.json");
+}
+
+}  // namespace
 
 TEST(DataJourney, WhatIsGainedAtTheFirstLaunchIsThereAtTheNext) {
     Install install;
     ASSERT_TRUE(install.Launch(
-        [](Game& game) {
+        [&](Game& game) {
             game.AwaitData();
             EXPECT_EQ(DataStorage::GetGold(), 500);
             EXPECT_THAT(DataStorage::currentData->unlockedWeapons, ElementsAre("melee_t1", "hg_t1", "ar_t1"));
-            Inventory::ConsumeOrAddItems({{"gold", 250}, {"quivlet_t2", 7}, {"rado", 1}}, true, ItemSource::Stage,
-                                         false);
+            Inventory::ConsumeOrAddItems(ItemCounts{{"gold", 250}, {"quivlet_t2", 7}, {"rado", 1}}, true,
+                                         ItemSource::Stage);
+            game.Run(5);
+            install.Note("play time", fmt::to_string(DataStorage::currentData->playTime.TotalSeconds()));
         },
         Game::NoScene()));
+    const double firstPlay = std::stod(install.Noted("play time"));
+    EXPECT_GT(firstPlay, 5);
+
+    install.DeviceClock().Advance(TimeSpan::FromHours(3));
     EXPECT_TRUE(install.Launch(
-        [](Game& game) {
+        [&](Game& game) {
             game.AwaitData();
             EXPECT_EQ(DataStorage::GetGold(), 750);
             EXPECT_EQ(Inventory::GetItemQty("quivlet_t2"), 7);
+            EXPECT_TRUE(Inventory::IsItemOwned("rado"));
+            EXPECT_THAT(DataStorage::currentData->unlockedWeapons, ElementsAre("melee_t1", "hg_t1", "ar_t1"));
+            const double before = DataStorage::currentData->playTime.TotalSeconds();
+            EXPECT_GE(before, firstPlay);
+            game.Run(3);
+            EXPECT_NEAR(DataStorage::currentData->playTime.TotalSeconds() - before, 3, 1.1);
+        },
+        Game::NoScene()));
+}
+
+TEST(DataJourney, ASaveFromBeforeTheFirstReleaseIsMigratedAndSavedAtOnce) {
+    Install install;
+    StoreSave(install, R"({"lastVersion": "0.9.5", "highestVersion": "0.9.5", "prologueDone": true,
+        "gold": "250000", "muffin": "9000", "ownedItems": {"quivlet_t1": "500", "stella": "101", "unknown_old": "700"},
+        "stageResults": {"1-1": ["40"]}, "energyTalent": "9"})");
+    EXPECT_TRUE(install.Launch(
+        [&](Game& game) {
+            game.AwaitData();
+            const SaveDataSecure& save = *DataStorage::currentData;
+            // After the first drops of "1-1" came again.
+            EXPECT_EQ(save.gold, 100'000);
+            EXPECT_EQ(save.muffin, 4000);
+            EXPECT_EQ(save.ownedItems.At("quivlet_t1"), 100);
+            EXPECT_EQ(save.ownedItems.At("stella"), 100);
+            EXPECT_EQ(save.ownedItems.At("unknown_old"), 700);
+            EXPECT_TRUE(save.betaTester);
+            EXPECT_EQ(save.energyTalent, 3);
+            EXPECT_EQ(save.lastVersion, AppSettings::Version());
+            EXPECT_EQ(save.highestVersion, AppSettings::Version());
+            EXPECT_LT((DateTime::Now() - save.firstOfferStart).TotalSeconds(), 5);
+
+            // The migration saved the record whole, the weapons and heroes that the load gave it among it.
+            const Json stored = Json::Parse(StoredSave());
+            EXPECT_EQ(stored["betaTester"].Text(), "True");
+            EXPECT_EQ(stored["lastVersion"].Text(), AppSettings::Version());
+            EXPECT_EQ(stored["charactersProgress"].Members().size(), 5u);
+            EXPECT_TRUE(stored["levelWeapons"].Find("ar_t1"));
+        },
+        Game::NoScene()));
+}
+
+TEST(DataJourney, ASaveFromALaterReleaseIsRefusedAndLeftAsItIs) {
+    Install install;
+    const std::string later = R"({"highestVersion": "99.1.0", "lastVersion": "99.1.0", "gold": "123456"})";
+    StoreSave(install, later);
+    EXPECT_TRUE(install.Launch(
+        [&](Game& game) {
+            game.errors.Expect("Error load save: version error: 99.1.0 > " + AppSettings::Version());
+            std::vector<std::string> opened;
+            Device::UseUrlOpener([&](const std::string& url) {
+                opened.push_back(url);
+                return true;
+            });
+            game.AwaitData();
+            EXPECT_FALSE(DataStorage::currentData);
+            game.Run(0.5);
+            EXPECT_TRUE(game.Sees("Data version error! Please update to the latest version!"));
+            game.ExpectTidyText();
+            game.Screenshot("data/later release refused");
+            game.Tap("OK");
+            EXPECT_THAT(opened, ElementsAre("market://details?id=" + AppSettings::Current().applicationId));
+            DataStorage::Save();
+            game.Run(2);
+            EXPECT_EQ(StoredSave(), later);
+        },
+        Game::NoScene()));
+    EXPECT_TRUE(install.Launch([&](Game&) { EXPECT_EQ(StoredSave(), later); }, Game::Bare()));
+}
+
+TEST(DataJourney, ATruncatedSaveIsKeptAsideAndThePlayerIsTold) {
+    Install install;
+    const std::string late = LateGameSave();
+    const std::string truncated = late.substr(0, late.size() / 2);
+    StoreSave(install, truncated);
+    EXPECT_TRUE(install.Launch(
+        [&](Game& game) {
+            game.errors.Expect("Error load save: ");
+            game.AwaitData();
+            game.Run(0.5);
+            EXPECT_TRUE(game.Sees("Your save could not be read. A copy of it has been kept, and a new game begins."));
+            game.ExpectTidyText();
+            game.Screenshot("data/unreadable save kept aside");
+            game.Tap("OK");
+            EXPECT_EQ(DataStorage::GetGold(), 500);
+            EXPECT_EQ(StoredSettings::GetString(SaveStore::backupKey), truncated);
+        },
+        Game::NoScene()));
+    EXPECT_TRUE(install.Launch(
+        [&](Game& game) {
+            game.AwaitData();
+            EXPECT_FALSE(game.Sees("could not be read"));
+            EXPECT_EQ(StoredSettings::GetString(SaveStore::backupKey), truncated);
+            EXPECT_THAT(StoredSave(), HasSubstr(R"("gold": "500")"));
         },
         Game::NoScene()));
 }
