@@ -4,9 +4,7 @@
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
 
-extern "C" int dlclose(void*) {
-    return 0;
-}
+extern "C" int dlclose(void*) { return 0; }
 
 #endif
 #endif
