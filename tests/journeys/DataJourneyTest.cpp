@@ -1,5 +1,9 @@
+#include "app/language/LanguageController.h"
+#include "combat/weapons/Weapon.h"
 #include "data/hub/DataStorage.h"
 #include "data/save/SaveStore.h"
+#include "data/tables/SHVAsset.h"
+#include "data/time/OnlineTime.h"
 #include "platform/assets/AssetFiles.h"
 #include "platform/core/Json.h"
 #include "platform/services/AppSettings.h"
@@ -7,6 +11,7 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/StoredSettings.h"
 #include "progression/inventory/Inventory.h"
+#include "service/Service.h"
 #include "support/Game.h"
 
 using testing::ElementsAre;
@@ -144,6 +149,91 @@ TEST(DataJourney, ATruncatedSaveIsKeptAsideAndThePlayerIsTold) {
             EXPECT_FALSE(game.Sees("could not be read"));
             EXPECT_EQ(StoredSettings::GetString(SaveStore::backupKey), truncated);
             EXPECT_THAT(StoredSave(), HasSubstr(R"("gold": "500")"));
+        },
+        Game::NoScene()));
+}
+
+TEST(DataJourney, LaterTablesOfTheServiceAreAdoptedAndOutliveItsAbsence) {
+    Install install;
+    ASSERT_TRUE(install.Launch(
+        [](Game& game) {
+            SheetStore& sheets = game.GetService().Sheets();
+            sheets.SetCell("main", "Sheet Data", "0", "lastUpdate", "12/20/2026");
+            sheets.SetCell("main", "Sheet Data", "0", "versionBigData", "1.0.1");
+            sheets.SetCell("main", "Weapon Data", "melee_t1", "damage", "21");
+            sheets.SetCell("large", "Sheet Data", "0", "lastUpdate", "12/20/2026");
+            sheets.SetCell("large", "Sheet Data", "0", "versionBigData", "1.0.1");
+            sheets.SetCell("large", "Language Data", "close", "textEN", "Close it");
+            game.AwaitData();
+            game.RunUntil("the pulls",
+                          [] { return DataStorage::dataSynced && LanguageController::GetText("close") == "Close it"; });
+            EXPECT_EQ(DataStorage::allWeaponsDict.At("melee_t1")->weaponData->damage, 21);
+            EXPECT_FALSE(DataStorage::needUpdate);
+            EXPECT_TRUE(std::filesystem::exists(game.GetInstall().DataPath() / "cache.dat"));
+            EXPECT_TRUE(std::filesystem::exists(game.GetInstall().DataPath() / "bigCache.dat"));
+        },
+        Game::NoScene()));
+
+    EXPECT_TRUE(install.Launch(
+        [](Game& game) {
+            game.GetService().SetFault(Service::Fault::down);
+            game.errors.Expect("FetchSheet : Server returned");
+            game.errors.Allow("local://time Error: ");
+            game.AwaitData();
+            game.Run(2);
+            EXPECT_FALSE(DataStorage::dataSynced);
+            EXPECT_EQ(SHVAsset::Main().GetFromSheet<WeaponData>("melee_t1")->damage, 21);
+            EXPECT_EQ(DataStorage::allWeaponsDict.At("melee_t1")->weaponData->damage, 21);
+            EXPECT_EQ(LanguageController::GetText("close"), "Close it");
+            EXPECT_EQ(DataStorage::GetGold(), 500);
+        },
+        Game::NoScene()));
+}
+
+TEST(DataJourney, TheFirstMondayOfAMonthResetsTheDayTheWeekAndTheMonthOnce) {
+    // Sunday 31 January, ten minutes before the game's Monday 1 February begins at 17:00 UTC.
+    Install install(DateTime(2027, 1, 31, 16, 50));
+    ASSERT_TRUE(install.Launch(
+        [](Game& game) {
+            game.AwaitData();
+            Scenes::Load("Splash");
+            game.RunUntil("the first sync", [] { return OnlineTime::SyncedTime() != DateTime::Min(); });
+            SaveDataSecure& save = *DataStorage::currentData;
+            EXPECT_EQ(save.onlineTime.Day(), 31);
+            Inventory::ConsumeOrAddItems(
+                ItemCounts{{"sun_ticket", 2}, {"trail_ticket", 3}, {"moon_ticket", 1}, {"quivlet_t1", 4}}, true,
+                ItemSource::Stage);
+            save.energyBlueprint = 0;
+            save.energyEvent = 0;
+            DataStorage::Save();
+        },
+        Game::NoScene()));
+
+    install.DeviceClock().Advance(TimeSpan::FromMinutes(20));
+    EXPECT_TRUE(install.Launch(
+        [](Game& game) {
+            std::vector<std::string> heard;
+            OnlineTime::OnDayChange.SubscribeForever([&] { heard.push_back("day"); });
+            OnlineTime::OnWeekChange.SubscribeForever([&] { heard.push_back("week"); });
+            OnlineTime::OnMonthChange.SubscribeForever([&] { heard.push_back("month"); });
+            game.AwaitData();
+            Scenes::Load("Splash");
+            game.RunUntil("the sync", [] { return OnlineTime::SyncedTime() != DateTime::Min(); });
+            game.Run(1);
+            EXPECT_THAT(heard, ElementsAre("day", "week", "month"));
+            SaveDataSecure& save = *DataStorage::currentData;
+            EXPECT_EQ(save.onlineTime.Month(), 2);
+            for (const char* passed : {"sun_ticket", "trail_ticket", "moon_ticket"})
+                EXPECT_EQ(Inventory::GetItemQty(passed), 0) << passed;
+            EXPECT_EQ(Inventory::GetItemQty("quivlet_t1"), 4);
+            EXPECT_EQ(save.energyBlueprint, 3);
+            EXPECT_EQ(save.energyEvent, 3);
+
+            heard.clear();
+            game.GetService().SetUtcNow(DateTime(2027, 2, 1, 9));
+            Scenes::Load("Splash");
+            game.Run(1);
+            EXPECT_THAT(heard, testing::IsEmpty());
         },
         Game::NoScene()));
 }
