@@ -1,19 +1,42 @@
 #include "app/navigation/UIFunctions.h"
 
+#include "app/language/LanguageController.h"
+#include "app/log/Logger.h"
 #include "app/log/MyLog.h"
 #include "app/navigation/LoadingScreen.h"
+#include "app/popup/PopUp.h"
+#include "data/hub/DataStorage.h"
 #include "platform/Application.h"
 #include "platform/assets/Assets.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/EnumNames.h"
+#include "platform/core/Lists.h"
 #include "platform/scene/Scenes.h"
+#include "platform/scene/StartupHook.h"
+#include "platform/scene/World.h"
 #include "platform/services/AppSettings.h"
 #include "platform/services/Device.h"
+#include "platform/ui/controls/Button.h"
+#include "progression/characters/CharacterInfo.h"
+#include "progression/characters/CharacterSelect.h"
+#include "progression/inventory/Inventory.h"
+#include "stages/run/StageSpawner.h"
+#include "story/dialogue/DialogueSystem.h"
+
+STARTUP_HOOK(UIFunctions, OnRun);
 
 namespace {
 
 /// Long enough for the loading screen to cover the old scene.
 constexpr float coverSeconds = 0.5f;
+constexpr float musicFadeSeconds = 0.3f;
 
-std::string lastScene;
+const char* const mainMenu = "Character Select";
+
+bool IsReturningPlayer() {
+    const SaveDataSecure& save = *DataStorage::currentData;
+    return save.prologueDone && (StageSpawner::IsStageCleared("1-1") || !save.offersBought.empty());
+}
 
 }  // namespace
 
@@ -22,22 +45,53 @@ void UIFunctions::Describe(Type<UIFunctions>& type) {
     type.Action("GoToLastScene", &UIFunctions::GoToLastScene);
     type.Action("ReloadScene", &UIFunctions::ReloadScene);
     type.Action("ForceGoToScene", &UIFunctions::ForceGoToScene);
+    type.Action("StartGame", &UIFunctions::StartGame);
+    type.Action("PlayConversation", &UIFunctions::PlayConversation);
+    type.Action("PlayConversationNotWatched", &UIFunctions::PlayConversationNotWatched);
+    type.Action("SelectLanguage", &UIFunctions::SelectLanguage);
+    type.Action("InitLanguage", &UIFunctions::InitLanguage);
+    type.Action("ChangeMusic", &UIFunctions::ChangeMusic);
+    type.Action("PrevMusic", &UIFunctions::PrevMusic);
+    type.Action("ShowMessage", &UIFunctions::ShowMessage);
+    type.Action("ReportBug", &UIFunctions::ReportBug);
+    type.Action("ClickButton", &UIFunctions::ClickButton);
+    type.Action("ToggleSceneObject", &UIFunctions::ToggleSceneObject);
+    type.Action("OpenLink", &UIFunctions::OpenLink);
     type.Action("OpenStoreLink", &UIFunctions::OpenStoreLink);
     type.Action("QuitGame", &UIFunctions::QuitGame);
+    type.Action("SaveData", &UIFunctions::SaveData);
+    type.Action("UnlockSkin", &UIFunctions::UnlockSkin);
+    type.Action("UnlockWeapon", &UIFunctions::UnlockWeapon);
 }
 REGISTER_TYPE(UIFunctions);
 
-void UIFunctions::GoToSceneStatic(const std::string& sName, bool) {
+void UIFunctions::OnRun() {
+    loading = false;
+}
+
+void UIFunctions::GoToSceneStatic(const std::string& sName, bool force) {
     const std::string target = sName;
-    lastScene = Scenes::ActiveName();
+    DataStorage::lastScene = Scenes::ActiveName();
+    if (target == mainMenu && !force) return AskToSkipPrologue(target);
     if (loading) return;
     LoadingScreen::instance->Show();
     Routines::Start(Loading(target));
 }
 
+void UIFunctions::AskToSkipPrologue(const std::string& sName) {
+    if (DataStorage::currentData && !DataStorage::currentData->prologueDone && Scenes::ActiveName() != "Dialogue") {
+        return PopUp::Confirmation("Skip Prologue and Tutorial?", [sName] {
+            DataStorage::currentData->prologueDone = true;
+            GoToSceneStatic(sName);
+        });
+    }
+    MyLog::Log("checking download confirmation");
+    GoToSceneStatic(sName, true);
+}
+
 void UIFunctions::GoToLastScene() {
     // A copy, because the change overwrites it.
-    GoToSceneStatic(std::string(lastScene));
+    GoToSceneStatic(std::string(DataStorage::lastScene));
 }
 
 void UIFunctions::ReloadScene() {
@@ -52,23 +106,115 @@ Routine UIFunctions::Loading(std::string sName) {
     MyLog::Log("loading scene: " + sName);
     loading = true;
     co_await Wait::RealSeconds(coverSeconds);
-    Assets::ReleaseUnused();
+    if (DataStorage::instance) {
+        Assets::ReleaseUnused();
+    } else {
+        DataStorage::Init();
+    }
+    co_await Wait::Until(DataStorage::HasLoaded);
+    if (!DataStorage::currentData) {
+        // A save that could not be used: its message stays readable above the old scene.
+        loading = false;
+        LoadingScreen::LoadingDone();
+        co_return;
+    }
+    CharacterSelect::SelectedCharacter()->GetPortrait(DataStorage::instance, [](Ref<Sprite>) {});
 
     const std::shared_ptr<SceneLoad> load = Scenes::LoadAsync(sName);
     load->allowActivation = false;
-    co_await Wait::Frame();
+    co_await Wait::RealSeconds(0);
     load->allowActivation = true;
     co_await Wait::Until([load] { return load->IsDone(); });
 
     MyLog::Log("opening scene: " + sName);
-    LoadingScreen::LoadingDone();
+    if (LoadingScreen::instance) LoadingScreen::LoadingDone();
     loading = false;
+}
+
+void UIFunctions::StartGame() {
+    if (IsReturningPlayer() || DataStorage::currentData->prologueDone) return GoToSceneStatic(mainMenu);
+    PlayConversation("Prologue");
+}
+
+void UIFunctions::PlayConversation(const std::string& id) {
+    DialogueSystem::PlayConversation(id, false);
+}
+
+void UIFunctions::PlayConversationNotWatched(const std::string& id) {
+    if (!Lists::Contains(DataStorage::currentData->conversationsWatched, id)) PlayConversation(id);
+}
+
+void UIFunctions::SelectLanguage(const std::string& language) {
+    LanguageController::SetLanguage(ParseEnum<LanguageType>(language).value_or(LanguageType::EN));
+    ReloadScene();
+}
+
+void UIFunctions::InitLanguage(Ref<SceneObject> window) {
+    window->SetActive(!LanguageController::Init());
+}
+
+void UIFunctions::ChangeMusic(Ref<AudioClip> clip) {
+    const Ref<SceneObject> music = World::FindWithTag("BGM");
+    if (!music) return MyLog::LogError("BGMobj not found");
+    const Ref<AudioSource> source = music->GetComponent<AudioSource>();
+    const bool cutFade = Tween::IsTweening(source);
+    Tween::CompleteAll(source, Callbacks::skip);
+
+    if (source->Clip() != clip || !source->IsPlaying()) {
+        source->Fade(0, musicFadeSeconds).OnComplete([source, clip] {
+            source->SetClip(clip);
+            source->Play();
+            source->Fade(1, musicFadeSeconds);
+        });
+    } else if (cutFade) {
+        // The fade that was cut short would have left this clip silent.
+        source->Fade(1, musicFadeSeconds);
+    }
+    if (source->Clip()) lastMusic = source->Clip();
+}
+
+void UIFunctions::PrevMusic() {
+    if (lastMusic) ChangeMusic(lastMusic);
+}
+
+void UIFunctions::ShowMessage(const std::string& text) {
+    PopUp::Message(text);
+}
+
+void UIFunctions::ReportBug() {
+    Logger::ReportBug();
+}
+
+void UIFunctions::ClickButton(Ref<Button> button) {
+    if (button->IsInteractable()) button->Click();
+}
+
+void UIFunctions::ToggleSceneObject(Ref<SceneObject> object) {
+    object->SetActive(!object->IsActive());
+}
+
+void UIFunctions::OpenLink(const std::string& url) {
+    Device::OpenUrl(url);
+}
+
+void UIFunctions::OpenStoreLink() {
+    Device::OpenUrl("market://details?id=" + AppSettings::Current().applicationId);
 }
 
 void UIFunctions::QuitGame() {
     Application::Quit();
 }
 
-void UIFunctions::OpenStoreLink() {
-    Device::OpenUrl("market://details?id=" + AppSettings::Current().applicationId);
+void UIFunctions::SaveData() {
+    DataStorage::Save();
+}
+
+void UIFunctions::UnlockSkin(const std::string& id) {
+    std::vector<std::string>& skins = DataStorage::currentData->unlockedSkins;
+    Lists::AddUnique(skins, id);
+}
+
+void UIFunctions::UnlockWeapon(const std::string& id) {
+    std::vector<std::string>& weapons = DataStorage::currentData->unlockedWeapons;
+    Lists::AddUnique(weapons, id);
 }

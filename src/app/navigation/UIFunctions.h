@@ -4,15 +4,20 @@
 
 #include "platform/scene/Component.h"
 
+class AudioClip;
+class Button;
+
 /// The operations that buttons are bound to, the change of scene above all. The data hub carries the one instance.
 class UIFunctions final : public Component {
 public:
     static inline Ref<UIFunctions> instance;
 
     static void Describe(Type<UIFunctions>& type);
+    /// Clears the flag of a change under way.
+    static void OnRun();
 
     /// Changes the scene behind the loading screen; dropped while another change runs. Unless it is forced, the way to
-    /// the main menu first offers to skip the prologue and to download what is missing.
+    /// the main menu first offers to skip the prologue.
     static void GoToSceneStatic(const std::string& sName, bool force = false);
     static void GoToScene(const std::string& sName) { GoToSceneStatic(sName); }
     static void GoToLastScene();
@@ -25,8 +30,35 @@ public:
     /// Whether a change of scene is under way.
     static bool IsLoading() { return loading; }
 
+    /// The title's start button.
+    static void StartGame();
+    static void PlayConversation(const std::string& id);
+    static void PlayConversationNotWatched(const std::string& id);
+    /// Takes a language's name in exact case; any other text is English. The scene opens again in it.
+    static void SelectLanguage(const std::string& language);
+    /// Shows the language window on the first launch only.
+    static void InitLanguage(Ref<SceneObject> window);
+
+    /// Fades the scene's music over to `clip`, and remembers the one that played.
+    static void ChangeMusic(Ref<AudioClip> clip);
+    static void PrevMusic();
+
+    static void ShowMessage(const std::string& text);
+    static void ReportBug();
+    static void ClickButton(Ref<Button> button);
+    static void ToggleSceneObject(Ref<SceneObject> object);
+    static void OpenLink(const std::string& url);
+    static void SaveData();
+    static void UnlockSkin(const std::string& id);
+    static void UnlockWeapon(const std::string& id);
+
 private:
     static Routine Loading(std::string sName);
+    static void AskToSkipPrologue(const std::string& sName);
+
+    void OnCreate() override { instance = this; }
 
     static inline bool loading = false;
+    /// What played before the last change of music. Kept here, since the title plays music before the hub exists.
+    static inline Ref<AudioClip> lastMusic;
 };

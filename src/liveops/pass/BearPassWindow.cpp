@@ -11,6 +11,13 @@ void BearPassWindow::CheckID() {
     if (first && DataStorage::currentData->bearPassSave.currentId < first->bp_id) ResetBearPassSave(first->bp_id);
 }
 
+ExpireBase BearPassWindow::GetExpireBase() {
+    const auto first = SHVAsset::Main().GetFromSheet<BattlePassData>(0);
+    ExpireBase window = first ? first->expireBase : ExpireBase{.start = DateTime::Max()};
+    window.useLocalTime = true;
+    return window;
+}
+
 void BearPassWindow::ResetBearPassSave(int season) {
     // This week's quests cannot be claimed again, so their points carry over.
     int carried = 0;
