@@ -26,6 +26,8 @@ public:
 
     float Duration() const { return duration; }
     void SetDelay(float seconds) { delay = seconds; }
+    /// For a transition added by code, before its element is first shown.
+    void SetFromScale(Vec3 value) { fromScale = value; }
 
     /// A show begins to move.
     Event<> onStart;

@@ -63,6 +63,27 @@ int Weapon::MaxAmmo() const {
         FormulaData::GetFormulaValue("ammoWeapon", static_cast<float>(level), static_cast<float>(weaponData->ammo)));
 }
 
+float Weapon::Damage() const {
+    return static_cast<float>(
+        FormulaData::GetFormulaValue("damageWeapon", static_cast<float>(level), weaponData->damage));
+}
+
+float Weapon::Delay() const {
+    return static_cast<float>(FormulaData::GetFormulaValue("delayWeapon", static_cast<float>(level), weaponData->delay));
+}
+
+float Weapon::HoldToShoot() const {
+    return static_cast<float>(
+        FormulaData::GetFormulaValue("delayWeapon", static_cast<float>(level), weaponData->holdToShoot));
+}
+
+std::string Weapon::PrintBasicStatus(bool withTitle) const {
+    const std::string damage = Numbers::Format(Damage(), "0.#");
+    const std::string speed = Numbers::Format(1 / (Delay() + HoldToShoot()), "0.#") + "/s";
+    if (!withTitle) return fmt::format("{}\n{}\n{}", damage, MaxAmmo(), speed);
+    return fmt::format("LEVEL\t{}\nDMG\t\t{}\nAMMO\t\t{}\nASPD\t\t{}", level, damage, MaxAmmo(), speed);
+}
+
 Ref<Sprite> Weapon::Icon() const {
     return activeSprite ? activeSprite : Self().GetComponentInChildren<SpriteRenderer>(Inactive::include)->GetSprite();
 }

@@ -29,6 +29,13 @@ public:
     /// 0 is unlimited.
     int MaxAmmo() const;
 
+    float Damage() const;
+    /// Seconds between attacks.
+    float Delay() const;
+    float HoldToShoot() const;
+    /// Level, damage, ammunition and attacks per second, one a line; `withTitle` names each.
+    std::string PrintBasicStatus(bool withTitle) const;
+
     /// Its picture on buttons and screens.
     Ref<Sprite> Icon() const;
 

@@ -12,6 +12,7 @@
 #include "progression/characters/CharacterInfo.h"
 #include "progression/characters/CharacterSelect.h"
 #include "progression/inventory/EventChannels.h"
+#include "progression/inventory/ItemSlotPref.h"
 #include "progression/inventory/RewardEntry.h"
 
 REGISTER_TYPE(Inventory);
@@ -119,6 +120,9 @@ int DrawQuantity(const RewardEntry& entry, const std::string& text) {
 void Inventory::Describe(Type<Inventory>& type) {
     type.Field("itemUseChannel", &Inventory::itemUseChannel);
     type.Field("inventoryChangedChannel", &Inventory::inventoryChangedChannel);
+    type.Field("itemSlotPref", &Inventory::itemSlotPref);
+    type.Field("compensateEffect", &Inventory::compensateEffect);
+    type.Field("itemEffect", &Inventory::itemEffect);
 }
 
 void Inventory::OnCreate() {

@@ -10,6 +10,7 @@
 #include "progression/inventory/ItemQty.h"
 
 class ItemEventChannelSO;
+class ItemSlotPref;
 class VoidEventChannelSO;
 
 /// Quantities by item id, in the order of their first mention.
@@ -64,6 +65,27 @@ public:
     /// two alternatives each get the maximum.
     static ItemCounts ParseItemsReq(const std::vector<std::string>& reqs, bool show);
 
+    /// Fills a slot; pressing it opens the item's details. With `addItem` it also grants the item, and shows what
+    /// a duplicate turned into over the slot, hidden. With `compareInventory` the quantity reads held/needed, and the
+    /// result says whether what is held covers it. False for an id that the catalogue lacks.
+    static bool ShowItem(const std::string& itemId, int quantity, ItemSlotPref& itemSlot, bool compareInventory = false,
+                         bool hideQuantity = false, bool addItem = false, ItemSource itemSource = ItemSource::Other,
+                         bool fromInventory = false);
+    /// With the quantity held.
+    static void ShowItem(const Item& thisItem, ItemSlotPref& itemSlot);
+    static void ShowItem(const ItemQty& thisItem, ItemSlotPref& itemSlot);
+    /// A new slot under `parent` for each entry above 0; true when what is held covers every one. Throws for an id
+    /// that the catalogue lacks.
+    static bool ShowItems(const ItemCounts& items, SceneObject& parent, bool clear = true, bool compareInventory = false,
+                          bool hideQuantity = false);
+    /// One unit of each.
+    static bool ShowItems(const std::vector<std::string>& itemsString, SceneObject& parent, bool clear = true,
+                          bool compareInventory = false, bool hideQuantity = false);
+    static bool ShowItems(const std::vector<ItemQty>& itemQtys, SceneObject& parent, bool clear = true,
+                          bool compareInventory = false, bool hideQuantity = false);
+    /// Pops the container's children up one after another, `delay` seconds apart.
+    static void ItemGetEffect(SceneObject& listDropItem, float delay);
+
     void ClearTemp();
     /// Runs the item's use, when it has one.
     static void UseItem(Ref<Item> item);
@@ -77,6 +99,12 @@ public:
     Ref<ItemEventChannelSO> itemUseChannel;
     /// Raised once at the end of a frame in which anything changed.
     Ref<VoidEventChannelSO> inventoryChangedChannel;
+    /// The template of every item slot; its name begins with "Item Slot".
+    Ref<ItemSlotPref> itemSlotPref;
+    /// Marks what a duplicate turned into.
+    Ref<SceneObject> compensateEffect;
+    /// Plays on each slot that `ItemGetEffect` pops up.
+    Ref<SceneObject> itemEffect;
 
 private:
     void OnCreate() override;
