@@ -16,7 +16,7 @@ constexpr Vec3 cameraSpacing{-100};
 
 void TemplatePreviewImage::Describe(Type<TemplatePreviewImage>& type) {
     type.Requires<RawImage>();
-    type.Field("previewTemplate", &TemplatePreviewImage::previewTemplate);
+    type.Field("template", &TemplatePreviewImage::previewTemplate);
     type.Field("cameraSize", &TemplatePreviewImage::cameraSize);
     type.Field("posOffset", &TemplatePreviewImage::posOffset);
     type.Field("startAnimations", &TemplatePreviewImage::startAnimations);
@@ -34,8 +34,10 @@ void TemplatePreviewImage::OnCreate() {
     cameraObj->SetPosition(pos);
     pos += cameraSpacing;
     camera = cameraObj->AddComponent<Camera>();
-    SetRawImage(rawImage);
+    camera->SetOrthographic(true);
     RefreshObj();
+    SetRawImage(rawImage);
+    lastCameraObj = cameraObj;
 }
 
 void TemplatePreviewImage::OnEnable() {
@@ -68,7 +70,7 @@ void TemplatePreviewImage::SetObj(Ref<SceneObject> obj) {
 
 void TemplatePreviewImage::SetRawImage(Ref<RawImage> image) {
     if (!image) return;
-    if (!rt) rt = std::make_shared<RenderTexture>(pictureWidth, pictureHeight);
+    if (std::exchange(first, false)) rt = std::make_shared<RenderTexture>(pictureWidth, pictureHeight);
     if (camera) camera->SetTarget(rt);
     image->SetTexture(rt);
 }

@@ -24,9 +24,13 @@ public:
     /// The live copy; none before there is one.
     Ref<SceneObject> TemplateObj() const { return templateObj; }
     Ref<Camera> GetCamera() const { return camera; }
+    Ref<SceneObject> CameraObj() const { return cameraObj; }
 
+    /// What is shown: the field "template".
     Ref<SceneObject> previewTemplate;
     float cameraSize = 2.5f;
+    /// No picture has been made yet.
+    bool first = true;
     /// Where the copy stands in front of the camera.
     Vec3 posOffset{0, -1.2f, 1};
     /// The states that the copy's animator plays whenever it appears.
@@ -41,6 +45,8 @@ protected:
 private:
     /// Where the next camera goes.
     static inline Vec3 pos{-10000};
+    /// That of the preview made last.
+    static inline Ref<SceneObject> lastCameraObj;
 
     Ref<RawImage> rawImage;
     Ref<Camera> camera;

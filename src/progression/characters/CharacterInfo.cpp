@@ -1,6 +1,7 @@
 #include "progression/characters/CharacterInfo.h"
 
 #include "data/hub/DataStorage.h"
+#include "hub/kitchen/CookingSkillSO.h"
 #include "platform/render/Sprite.h"
 #include "progression/inventory/Item.h"
 
@@ -23,10 +24,11 @@ void CharacterInfo::Describe(Type<CharacterInfo>& type) {
     type.Field("gameplayIcon", &CharacterInfo::gameplayIcon);
     type.Field("bigIcon", &CharacterInfo::bigIcon);
     type.Field("menuIcon", &CharacterInfo::menuIcon);
-    type.Field("skins", &CharacterInfo::skins);
-    type.Field("extraSkins", &CharacterInfo::extraSkins);
-    type.Field("portrait", &CharacterInfo::portrait);
-    type.Field("expressionMasks", &CharacterInfo::expressionMasks);
+    type.Field("_skins", &CharacterInfo::_skins);
+    type.Field("_extraSkins", &CharacterInfo::_extraSkins);
+    type.Field("_portrait", &CharacterInfo::_portrait);
+    type.Field("_expressionMasks", &CharacterInfo::_expressionMasks);
+    type.Field("cookingSkill", &CharacterInfo::cookingSkill);
     type.Field("birthdayDate", &CharacterInfo::birthdayDate);
     type.Field("favIcon", &CharacterInfo::favIcon);
     type.Field("upgradeMaterial", &CharacterInfo::upgradeMaterial);
@@ -66,14 +68,14 @@ const SkinPortrait* CharacterInfo::FindSkin(std::string skinName, std::optional<
     const CharacterProgressSecure* progress = SavedProgress(Name());
     if (skinName.empty() && progress) skinName = progress->currentSkin;
     const SkinPortrait* alternate =
-        swap.value_or(progress && progress->spriteSwap) ? Named(extraSkins, skinName) : nullptr;
-    return alternate ? alternate : Named(skins, skinName);
+        swap.value_or(progress && progress->spriteSwap) ? Named(_extraSkins, skinName) : nullptr;
+    return alternate ? alternate : Named(_skins, skinName);
 }
 
 void CharacterInfo::LoadStill(const SkinPortrait* skin, Ref<Object> owner,
                               std::function<void(Ref<Sprite>)> result) const {
-    if (!skin) return result(portrait);
+    if (!skin) return result(_portrait);
     skin->refSprite.Load().Then([=, this](const AssetHandle& load) {
-        if (!owner.WasDestroyed()) result(load.Succeeded() ? load.Result<Sprite>() : portrait);
+        if (!owner.WasDestroyed()) result(load.Succeeded() ? load.Result<Sprite>() : _portrait);
     });
 }

@@ -8,6 +8,7 @@
 #include "platform/assets/DataAsset.h"
 #include "progression/characters/SkinPortrait.h"
 
+class CookingSkillSO;
 class Item;
 class SceneObject;
 class Sprite;
@@ -27,8 +28,19 @@ public:
 
     /// That of the skin that she wears, or none.
     Ref<Sprite> ExpressionMask() const;
-    Ref<Sprite> GetExpressionMask(const std::string& maskName) const { return expressionMasks.ValueOr(maskName); }
+    Ref<Sprite> GetExpressionMask(const std::string& maskName) const { return _expressionMasks.ValueOr(maskName); }
     DateTime BirthdayDate() const { return birthdayDate; }
+
+    /// One entry a skin, by its id.
+    std::vector<SkinPortrait> _skins;
+    /// The alternate art, for a hero whose sprite swap is on.
+    std::vector<SkinPortrait> _extraSkins;
+    /// When a skin has no portrait, or its portrait fails to load.
+    Ref<Sprite> _portrait;
+    /// By skin id or by the mask's name.
+    OrderedMap<std::string, Ref<Sprite>> _expressionMasks;
+    /// Her kitchen skill.
+    Ref<CookingSkillSO> cookingSkill;
 
     Ref<Sprite> gameplayIcon;
     Ref<Sprite> bigIcon;
@@ -47,10 +59,5 @@ private:
     const SkinPortrait* FindSkin(std::string skinName, std::optional<bool> swap) const;
     void LoadStill(const SkinPortrait* skin, Ref<Object> owner, std::function<void(Ref<Sprite>)> result) const;
 
-    std::vector<SkinPortrait> skins;
-    /// The alternate art.
-    std::vector<SkinPortrait> extraSkins;
-    Ref<Sprite> portrait;
-    OrderedMap<std::string, Ref<Sprite>> expressionMasks;
     DateTime birthdayDate;
 };

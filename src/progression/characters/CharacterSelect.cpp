@@ -1,8 +1,21 @@
 #include "progression/characters/CharacterSelect.h"
 
+#include "app/language/LanguageController.h"
+#include "combat/player/PlayerController.h"
+#include "combat/weapons/Weapon.h"
 #include "data/hub/DataStorage.h"
+#include "data/hub/GlobalReferences.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/EnumNames.h"
+#include "platform/scene/Spawn.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/controls/Button.h"
 #include "progression/characters/CharacterInfo.h"
 #include "progression/inventory/Inventory.h"
+#include "progression/inventory/ItemDetails.h"
+#include "progression/inventory/ItemSlotPref.h"
 
 Ref<CharacterInfo> CharacterSelect::SelectedCharacter() {
     const auto& characters = DataStorage::instance->allCharacters;
@@ -26,4 +39,94 @@ bool CharacterSelect::IsCharacterUnlocked(const std::string& charName) {
 
 bool CharacterSelect::IsStarter(const std::string& charName) {
     return Text::EqualsIgnoringCase(charName, "Vovev") || Text::EqualsIgnoringCase(charName, "Zod");
+}
+
+void CharacterSelect::Describe(Type<CharacterSelect>& type) {
+    type.Field("audioSource", &CharacterSelect::audioSource);
+    type.Field("equippedWeaponsIcons", &CharacterSelect::equippedWeaponsIcons);
+    type.Field("bondText", &CharacterSelect::bondText);
+    type.Field("bondBar", &CharacterSelect::bondBar);
+    type.Field("selectedCharacterPos", &CharacterSelect::selectedCharacterPos);
+    type.Field("levelCharacterText", &CharacterSelect::levelCharacterText);
+    type.Field("stageDetailWindow", &CharacterSelect::stageDetailWindow);
+    type.Field("indexWeaponShown", &CharacterSelect::indexWeaponShown);
+    type.Action("SelectCharacter", &CharacterSelect::SelectCharacter);
+    type.Action("ScrollCharacter", &CharacterSelect::ScrollCharacter);
+    type.Action("ChangeWeaponShown", &CharacterSelect::ChangeWeaponShown);
+    type.Action("RefreshSelectedCharacter", &CharacterSelect::RefreshSelectedCharacter);
+}
+REGISTER_TYPE(CharacterSelect);
+
+void CharacterSelect::OnStart() {
+    DataStorage::Save();
+    if (!audioSource) audioSource = GetComponent<AudioSource>();
+    if (const Ref<CharacterInfo> character = SelectedCharacter()) SelectCharacter(character->Name());
+}
+
+void CharacterSelect::RefreshEquippedWeapons(std::span<const Ref<ItemSlotPref>> equippedWeaponsIcons,
+                                             std::span<const std::string> equippedWeapons,
+                                             std::span<const int> overrideLevel) {
+    const auto& weapons = GlobalReferences::Instance().allWeapons;
+    for (int i = 0; i < std::ssize(equippedWeaponsIcons); ++i) {
+        ItemSlotPref& slot = *equippedWeaponsIcons[i];
+        const std::string id = i < std::ssize(equippedWeapons) ? equippedWeapons[i] : "";
+        const auto weapon = std::ranges::find_if(weapons, [&](const Ref<Weapon>& each) { return each->Id() == id; });
+        const bool known = !id.empty() && weapon != weapons.end();
+        slot.Self().SetActive(known);
+        if (!known) continue;
+
+        const int level = i < std::ssize(overrideLevel) ? overrideLevel[i] : 0;
+        Inventory::ShowItem(id, 0, slot);
+        slot.button->onClick.Clear();
+        slot.button->onClick.ClearBound();
+        slot.button->onClick.Subscribe(&slot, [id, level] { ItemDetails::ShowWeaponDetails(id, level); });
+        const int shownLevel = level > 0 ? std::min(level, (*weapon)->MaxLevel()) : (*weapon)->Level();
+        slot.qty->SetText(LanguageController::Format("Lv {0}", shownLevel));
+    }
+}
+
+void CharacterSelect::SelectCharacter(const std::string& chooseCharacter) {
+    const Ref<CharacterInfo> character = DataStorage::instance->allCharacters.ValueOr(chooseCharacter);
+    if (!character) return Log::Error("{} is no hero", chooseCharacter);
+    SetSelectedCharacter(*character);
+    RefreshSelectedCharacter();
+}
+
+void CharacterSelect::ScrollCharacter(int x) {
+    std::vector<std::string> names;
+    for (const auto& [name, character] : DataStorage::instance->allCharacters) names.push_back(name);
+    const int count = static_cast<int>(names.size());
+    const int at = static_cast<int>(std::ranges::find(names, SelectedCharacter()->Name()) - names.begin());
+    for (int step = 1; step <= count; ++step) {
+        const std::string& name = names[((at + step * x) % count + count) % count];
+        if (IsCharacterUnlocked(name)) return SelectCharacter(name);
+    }
+}
+
+void CharacterSelect::ChangeWeaponShown() {
+    indexWeaponShown = (indexWeaponShown + 1) % CharacterProgressSecure::weaponSlots;
+    RefreshSelectedCharacter();
+}
+
+void CharacterSelect::RefreshSelectedCharacter() {
+    const CharacterProgressSecure& progress = SelectedCharacterProgress();
+    if (bondText) bondText->SetText(fmt::format("{}", progress.bond));
+    if (bondBar) bondBar->SetFillAmount(progress.bond / 100);
+    if (levelCharacterText) levelCharacterText->SetText(LanguageController::Format("Lv {0}", progress.level));
+    RefreshEquippedWeapons(equippedWeaponsIcons, progress.equippedWeapons);
+
+    const Ref<CharacterInfo> character = SelectedCharacter();
+    const Ref<SceneObject> old = selectedCharacterPos;
+    const Ref<SceneObject> model = Spawn(character->pref, old->LocalPosition(), old->LocalRotation(), old->Parent());
+    model->SetLocalScale(old->LocalScale());
+    model->SetSiblingIndex(old->SiblingIndex());
+    model->SetActive(!stageDetailWindow || stageDetailWindow->IsActive());
+    old->DestroyNow();
+    selectedCharacterPos = model;
+
+    const Ref<Weapon> weapon = DataStorage::instance->characterWeapons.At(character->Name())[indexWeaponShown];
+    if (!weapon) return;
+    const Ref<Weapon> held = PlayerController::SpawnWeapon(weapon, *model);
+    if (const Ref<Animator> animator = model->GetComponent<Animator>())
+        animator->SetTrigger(EnumName(held->weaponData->weaponType));
 }

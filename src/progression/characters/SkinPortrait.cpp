@@ -3,7 +3,7 @@
 void SkinPortrait::Describe(Type<SkinPortrait>& type) {
     type.Field("name", &SkinPortrait::name);
     type.Field("refSprite", &SkinPortrait::refSprite);
+    type.Field("template", &SkinPortrait::portraitTemplate);
     type.Field("templateCG", &SkinPortrait::templateCG);
     type.Field("tapExpression", &SkinPortrait::tapExpression);
-    type.Field("portraitTemplate", &SkinPortrait::portraitTemplate);
 }

@@ -13,7 +13,7 @@ struct SkinPortrait {
     std::string name;
     /// The still portrait.
     AssetReference refSprite;
-    /// The animated portrait, if there is one.
+    /// The animated portrait, if there is one: the field "template".
     AssetReference portraitTemplate;
     AssetReference templateCG;
     /// A tap on the main screen may change her face.

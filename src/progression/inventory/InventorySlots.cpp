@@ -1,3 +1,4 @@
+#include "app/language/LanguageController.h"
 #include "app/ui/Transition.h"
 #include "combat/weapons/Weapon.h"
 #include "data/hub/DataStorage.h"
@@ -102,7 +103,7 @@ bool Inventory::ShowItem(const std::string& itemId, int quantity, ItemSlotPref& 
     for (int i = 0; i < std::ssize(itemSlot.rarities); ++i) {
         if (itemSlot.rarities[i]) itemSlot.rarities[i]->SetActive(i == rarity);
     }
-    if (itemSlot.nameText) itemSlot.nameText->SetText(item->itemData->itemName);
+    if (itemSlot.nameText) itemSlot.nameText->SetText(LanguageController::Translate(item->itemData->itemName));
     ShowPicture(*item, itemSlot);
 
     int shown = quantity;
