@@ -1,6 +1,7 @@
 #include "app/language/LanguageController.h"
 
 #include "app/language/LanguageData.h"
+#include "data/hub/GlobalReferences.h"
 #include "data/tables/SHVAsset.h"
 #include "platform/assets/Assets.h"
 #include "platform/core/EnumNames.h"
@@ -17,9 +18,7 @@ namespace {
 constexpr std::string_view settingKey = "language";
 
 Ref<Font> FontOf(LanguageType language) {
-    if (language == LanguageType::CN) return Assets::Load<Font>("fonts/Chinese");
-    if (language == LanguageType::JP) return Assets::Load<Font>("fonts/Japanese");
-    return Assets::Load<Font>(language == LanguageType::KR ? "fonts/Korean" : "fonts/Latin");
+    return GlobalReferences::Instance().languageFonts.ValueOr(language);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/scene/Spawn.h"
 #include "platform/scene/StartupHook.h"
+#include "platform/text/Font.h"
 #include "progression/characters/CharacterInfo.h"
 #include "stages/enemies/EnemyEntity.h"
 
@@ -18,9 +19,14 @@ void GlobalReferences::Describe(Type<GlobalReferences>& type) {
     type.Field("allCharacters", &GlobalReferences::allCharacters);
     type.Field("allEnemies", &GlobalReferences::allEnemies);
     type.Field("allNPC", &GlobalReferences::allNPC);
+    type.Field("statusEffectVFX", &GlobalReferences::statusEffectVFX);
+    type.Field("secondChanceVFX", &GlobalReferences::secondChanceVFX);
+    type.Field("languageFonts", &GlobalReferences::languageFonts);
+    type.Field("languageLetterDelay", &GlobalReferences::languageLetterDelay);
     type.Field("firstGachaItems", &GlobalReferences::firstGachaItems);
     type.Field("maxEnergyEvent", &GlobalReferences::maxEnergyEvent);
     type.Field("transparantSprite", &GlobalReferences::transparantSprite);
+    type.Field("debugStatusData", &GlobalReferences::debugStatusData);
 }
 
 GlobalReferences& GlobalReferences::Instance() {

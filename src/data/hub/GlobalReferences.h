@@ -2,12 +2,16 @@
 
 #include <vector>
 
+#include "app/language/LanguageType.h"
+#include "combat/stats/StatusContainerData.h"
+#include "combat/stats/StatusEffectType.h"
 #include "platform/assets/DataAsset.h"
 #include "progression/inventory/ItemKinds.h"
 #include "progression/inventory/ItemQty.h"
 
 class CharacterInfo;
 class EnemyEntity;
+class Font;
 class SceneObject;
 class Sprite;
 class Weapon;
@@ -28,9 +32,18 @@ public:
     std::vector<Ref<EnemyEntity>> allEnemies;
     /// The companions of escorts and rescues.
     std::vector<Ref<EnemyEntity>> allNPC;
+    /// The mark shown while each status effect runs.
+    OrderedMap<StatusEffectType, Ref<SceneObject>> statusEffectVFX;
+    /// Shown when a fighter gets up again.
+    Ref<SceneObject> secondChanceVFX;
+    OrderedMap<LanguageType, Ref<Font>> languageFonts;
+    /// Seconds a letter of typed text; English stands in for a language without one.
+    OrderedMap<LanguageType, float> languageLetterDelay;
     /// The fixed results of the first pulls.
     std::vector<std::vector<ItemQty>> firstGachaItems;
     int maxEnergyEvent = 3;
     /// Blanks an image.
     Ref<Sprite> transparantSprite;
+    /// What the debug tools give the player, or take away again.
+    StatusContainerData debugStatusData;
 };
