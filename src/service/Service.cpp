@@ -8,10 +8,11 @@
 
 Service::Options Service::Options::OfThisBuild() {
     return {DataFolder::PathOf("service"), AssetFiles::SourceFolder() / "sheets",
-            AssetFiles::BakedFolder() / "pictures"};
+            AssetFiles::BakedFolder() / "pictures", AssetFiles::SourceFolder() / "content"};
 }
 
-Service::Service(Options options) : options(std::move(options)), sheets(this->options.sheetsFolder) {
+Service::Service(Options options)
+    : options(std::move(options)), sheets(this->options.sheetsFolder), contentFolder(this->options.contentFolder) {
     server = std::make_unique<WebServer>(*this);
 }
 
@@ -44,6 +45,16 @@ void Service::SetFault(Fault newFault, std::string path) {
     fault = newFault;
     faultyPath = std::move(path);
     faultChanged.notify_all();
+}
+
+void Service::SetContentFolder(std::filesystem::path folder) {
+    const std::scoped_lock lock(stateMutex);
+    contentFolder = std::move(folder);
+}
+
+std::filesystem::path Service::ContentFolder() const {
+    const std::scoped_lock lock(stateMutex);
+    return contentFolder;
 }
 
 bool Service::Holds(const std::string& url) const {

@@ -29,6 +29,8 @@ public:
         std::filesystem::path sheetsFolder;
         /// Holds the PNG files that it hands out.
         std::filesystem::path picturesFolder;
+        /// Holds "catalog.json" and the folder "bundles" of the content that it offers beyond the install.
+        std::filesystem::path contentFolder;
         std::string host = "127.0.0.1";
         /// 0 takes a free one.
         int port = 0;
@@ -66,6 +68,9 @@ public:
 
     /// Makes every request whose path begins with `path` suffer `fault`, and the others none.
     void SetFault(Fault fault, std::string path = "/");
+    /// Offers the content of another folder from now on.
+    void SetContentFolder(std::filesystem::path folder);
+    std::filesystem::path ContentFolder() const;
     /// Whether a request for this address would hang.
     bool Holds(const std::string& url) const;
     /// How many requests have come for the route with this path.
@@ -98,6 +103,7 @@ private:
     /// What the clock read when the device's monotonic one was at 0.
     std::optional<DateTime> clockOrigin;
     std::map<std::string_view, int> requestCounts;
+    std::filesystem::path contentFolder;
 
     std::unique_ptr<WebServer> server;
 };

@@ -22,6 +22,7 @@ Start a game on it with wildmarch --service URL.
   --port NUMBER   listen there; 0 takes a free port (default: 8750)
   --data-dir DIR  keep the database in DIR (default: wildmarch/service in the XDG data folder)
   --sheets DIR    serve the sheets of DIR/main and DIR/large (default: the game's own)
+  --content DIR   offer the remote content of DIR/catalog.json and DIR/bundles (default: the game's own)
   --operator ID   let the player with this id mail the others; may be repeated
   --help          print this text
 )";
@@ -42,6 +43,8 @@ std::optional<Service::Options> ParseOptions(std::span<char*> arguments) {
             options.dataFolder = arguments[i];
         } else if (option == "--sheets") {
             options.sheetsFolder = arguments[i];
+        } else if (option == "--content") {
+            options.contentFolder = arguments[i];
         } else if (option == "--operator") {
             options.operators.emplace_back(arguments[i]);
         } else {

@@ -53,6 +53,13 @@ std::string Secrets::Digest(std::string_view secret) {
     return ToHex(digest);
 }
 
+std::string Secrets::Checksum(std::string_view bytes) {
+    Prepare();
+    std::string sum(crypto_hash_sha256_BYTES, '\0');
+    crypto_hash_sha256(Bytes(sum), Bytes(bytes), bytes.size());
+    return ToHex(sum);
+}
+
 std::string Secrets::HashPassword(std::string_view password) {
     Prepare();
     char hash[crypto_pwhash_STRBYTES];

@@ -17,6 +17,8 @@ std::string ToHex(std::string_view bytes);
 
 /// A one-way fingerprint, in hexadecimal, of a secret that is too long and too random to be guessed.
 std::string Digest(std::string_view secret);
+/// The SHA-256 sum of a file's bytes, in hexadecimal, as any tool prints it.
+std::string Checksum(std::string_view bytes);
 /// A salted Argon2id hash, with its parameters, as text.
 std::string HashPassword(std::string_view password);
 bool MatchesPassword(const std::string& hash, std::string_view password);
