@@ -1,4 +1,5 @@
 #include "app/language/LanguageController.h"
+#include "app/remote/TextureCache.h"
 #include "combat/weapons/Weapon.h"
 #include "data/hub/DataStorage.h"
 #include "data/save/SaveStore.h"
@@ -160,6 +161,7 @@ TEST(DataJourney, LaterTablesOfTheServiceAreAdoptedAndOutliveItsAbsence) {
             SheetStore& sheets = game.GetService().Sheets();
             sheets.SetCell("main", "Sheet Data", "0", "lastUpdate", "12/20/2026");
             sheets.SetCell("main", "Sheet Data", "0", "versionBigData", "1.0.1");
+            sheets.SetCell("main", "Sheet Data", "0", "version", "1.9.1");
             sheets.SetCell("main", "Weapon Data", "melee_t1", "damage", "21");
             sheets.SetCell("large", "Sheet Data", "0", "lastUpdate", "12/20/2026");
             sheets.SetCell("large", "Sheet Data", "0", "versionBigData", "1.0.1");
@@ -168,7 +170,9 @@ TEST(DataJourney, LaterTablesOfTheServiceAreAdoptedAndOutliveItsAbsence) {
             game.RunUntil("the pulls",
                           [] { return DataStorage::dataSynced && LanguageController::GetText("close") == "Close it"; });
             EXPECT_EQ(DataStorage::allWeaponsDict.At("melee_t1")->weaponData->damage, 21);
-            EXPECT_FALSE(DataStorage::needUpdate);
+            EXPECT_TRUE(DataStorage::needUpdate);
+            game.RunUntil("the banner of the event",
+                          [] { return TextureCache::Textures().Contains("local://pictures/events/honey_picnic.png"); });
             EXPECT_TRUE(std::filesystem::exists(game.GetInstall().DataPath() / "cache.dat"));
             EXPECT_TRUE(std::filesystem::exists(game.GetInstall().DataPath() / "bigCache.dat"));
         },

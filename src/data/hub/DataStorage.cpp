@@ -1,7 +1,9 @@
 #include "data/hub/DataStorage.h"
 
 #include "app/debug/DebugActivation.h"
+#include "app/popup/PopUp.h"
 #include "app/remote/TextureCache.h"
+#include "app/widgets/DelayedFunction.h"
 #include "combat/weapons/Weapon.h"
 #include "data/hub/GlobalReferences.h"
 #include "data/save/PeriodResets.h"
@@ -77,11 +79,14 @@ void DataStorage::OnRun() {
 }
 
 void DataStorage::Init() {
-    static RoutineHandle starting;
+    static Ref<SceneObject> starter;
     lastScene.clear();
     Log::Info("Current culture: en-US");
-    starting.Stop();
-    starting = Routines::Start(Starting());
+    // A second start begins again from the first step.
+    if (starter) starter->DestroyNow();
+    starter = SceneObject::Create("Init Data Storage");
+    starter->MakePersistent();
+    starter->AddComponent<DelayedFunction>()->StartRoutine(Starting());
 }
 
 bool DataStorage::HasLoaded() {
@@ -145,8 +150,8 @@ void DataStorage::OnCreate() {
     });
     OnlineTime::links = {.savedTime = [] { return currentData ? &currentData->onlineTime : nullptr; },
                          .isTester = &DebugActivation::CheckTester,
-                         .setPending = [](const std::string&, bool) {},
-                         .showMessage = [](const std::string& text) { Log::Warning("{}", text); }};
+                         .setPending = &PopUp::TestLoading,
+                         .showMessage = [](const std::string& text) { PopUp::Message(text); }};
 
     for (const Ref<EnemyEntity>& enemy : GlobalReferences::Instance().allEnemies) {
         if (enemy && !allEnemies.Add(enemy->enemyData.id, enemy))
