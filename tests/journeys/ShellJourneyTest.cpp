@@ -1,4 +1,3 @@
-#include "app/menu/MenuController.h"
 #include "app/navigation/UIFunctions.h"
 #include "data/hub/DataStorage.h"
 #include "platform/scene/Scenes.h"
@@ -7,22 +6,90 @@
 namespace {
 
 void AwaitScene(Game& game, const std::string& scene) {
-    game.RunUntil(scene, [&] { return Scenes::ActiveName() == scene && !UIFunctions::IsLoading(); });
+    game.RunUntil(scene, [&] { return Scenes::ActiveName() == scene && !UIFunctions::IsLoading(); }, 20);
     game.Run(1);
+}
+
+/// Plays the first launch up to the title, in Portuguese.
+void FirstLaunch(Game& game) {
+    game.AwaitText("Português");
+    game.Run(0.5);
+    game.ExpectTidyText();
+    game.Screenshot("shell/splash language");
+    game.Tap("Português");
+    AwaitScene(game, "Start");
+    EXPECT_TRUE(game.Sees("Política de Privacidade"));
+    game.Screenshot("shell/title privacy PT");
+    game.Tap("Aceitar");
+    game.Run(0.5);
 }
 
 }  // namespace
 
-TEST(ShellJourney, TheMenuOpensWithTheAnnouncementAndTheBackKeyAsksToQuit) {
-    Game game(Game::NoScene());
-    game.AwaitData();
-    UIFunctions::GoToSceneStatic("Character Select", true);
-    AwaitScene(game, "Character Select");
-    EXPECT_TRUE(game.Sees("Welcome to the lodge!"));
-    game.ExpectTidyText();
-    game.Screenshot("shell/menu announcement");
+TEST(ShellJourney, AFirstLaunchAsksForTheLanguageAndThePrivacyNoticeOnce) {
+    Install install;
+    ASSERT_TRUE(install.Launch([](Game& game) {
+        FirstLaunch(game);
+        EXPECT_FALSE(game.Sees("Política de Privacidade"));
+        EXPECT_TRUE(game.Sees("Toque para começar"));
+        game.Screenshot("shell/title PT");
+    }));
+    EXPECT_TRUE(install.Launch([](Game& game) {
+        AwaitScene(game, "Start");
+        EXPECT_FALSE(game.Sees("Português"));
+        EXPECT_FALSE(game.Sees("Política de Privacidade"));
+        EXPECT_TRUE(game.Sees("Toque para começar"));
+        EXPECT_TRUE(game.Sees("Idioma"));
 
-    game.Tap("Announcement Window/OK");
-    game.Run(1.5);
-    game.Screenshot("shell/menu tutorial");
+        game.Tap("Toque para começar");
+        AwaitScene(game, "Dialogue");
+        game.ExpectTidyText();
+        game.Screenshot("shell/prologue PT");
+        game.Tap("Dialogue/Next");
+        game.Tap("Pular");
+        AwaitScene(game, "Character Select");
+        EXPECT_TRUE(DataStorage::currentData->prologueDone);
+        EXPECT_TRUE(game.Sees("Bem-vindo à cabana!"));
+    }));
+}
+
+TEST(ShellJourney, TheTitleAndTheMenuSpeakEveryLanguage) {
+    Install install;
+    for (const auto& [code, language, start] : {std::tuple{"EN", "English", "Tap to Start"},
+                                                {"ID", "Bahasa Indonesia", "Ketuk untuk Mulai"},
+                                                {"PT", "Português", "Toque para começar"},
+                                                {"ES", "Español", "Toca para empezar"},
+                                                {"CN", "中文", "点击开始"},
+                                                {"JP", "日本語", "タップしてスタート"},
+                                                {"KR", "한국어", "터치하여 시작"}}) {
+        EXPECT_TRUE(install.Launch([&](Game& game) {
+            game.Run(1);
+            if (game.Sees("English")) {
+                game.Tap(language);
+            } else {
+                AwaitScene(game, "Start");
+                game.Tap("Canvas/Language");
+                game.Tap(language);
+            }
+            AwaitScene(game, "Start");
+            if (game.CanTap("Privacy Notice/Accept")) game.Tap("Privacy Notice/Accept");
+            game.Run(0.5);
+            EXPECT_TRUE(game.Sees(start)) << code;
+            game.ExpectTidyText();
+            game.Screenshot(fmt::format("shell/title {}", code));
+
+            game.Tap(start);
+            game.RunUntil("the title to close",
+                          [] { return Scenes::ActiveName() != "Start" && !UIFunctions::IsLoading(); });
+            if (Scenes::ActiveName() == "Dialogue") {
+                AwaitScene(game, "Dialogue");
+                game.Tap("Dialogue/Skip");
+            }
+            AwaitScene(game, "Character Select");
+            if (game.CanTap("Announcement Window/OK")) game.Tap("Announcement Window/OK");
+            game.Run(1.5);
+            game.ExpectTidyText();
+            game.Screenshot(fmt::format("shell/menu {}", code));
+        }));
+    }
 }

@@ -2,10 +2,31 @@
 
 #include "app/log/MyLog.h"
 #include "app/navigation/UIFunctions.h"
+#include "data/hub/DataStorage.h"
+#include "platform/core/Lists.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "progression/characters/CharacterInfo.h"
+#include "story/Actor.h"
 #include "story/Conversation.h"
 #include "story/ConversationParser.h"
 
-void DialogueSystem::Describe(Type<DialogueSystem>&) {}
+namespace {
+
+/// How far a portrait that is not speaking fades towards the background.
+const Color listening{0.62f, 0.58f, 0.66f, 1};
+const Color speaking{1, 1, 1, 1};
+
+}  // namespace
+
+void DialogueSystem::Describe(Type<DialogueSystem>& type) {
+    type.Field("speakerText", &DialogueSystem::speakerText);
+    type.Field("messageText", &DialogueSystem::messageText);
+    type.Field("speakerPlate", &DialogueSystem::speakerPlate);
+    type.Field("slots", &DialogueSystem::slots);
+    type.Action("NextLine", &DialogueSystem::NextLine);
+    type.Action("Skip", &DialogueSystem::Skip);
+}
 REGISTER_TYPE(DialogueSystem);
 
 void DialogueSystem::PlayConversation(const std::string& conversationName, bool playback, Callback callback) {
@@ -22,4 +43,56 @@ Ref<Conversation> DialogueSystem::FindConversation(const std::string& conversati
     ConversationParser::Parse();
     const auto& all = ConversationParser::allConversations;
     return all ? all->ValueOr(conversationName) : nullptr;
+}
+
+void DialogueSystem::OnStart() {
+    playing = pending;
+    if (!playing || playing->dialogues.empty()) return End();
+    ShowLine();
+}
+
+void DialogueSystem::NextLine() {
+    if (ended) return;
+    if (++line >= playing->dialogues.size()) return End();
+    ShowLine();
+}
+
+void DialogueSystem::Skip() {
+    if (!ended) End();
+}
+
+void DialogueSystem::ShowLine() {
+    const Dialogue& dialogue = *playing->dialogues[line];
+    if (dialogue.actors) {
+        cast = *dialogue.actors;
+        ShowPortraits();
+    }
+    const Ref<Actor>& talking = dialogue.talkingActor;
+    const bool named = talking && talking->Name() != "Empty";
+    speakerPlate->SetActive(named);
+    if (named) speakerText->SetText(talking->Name());
+    messageText->SetText(dialogue.message);
+    for (size_t k = 0; k < slots.size() && k < cast.size(); ++k)
+        slots[k]->SetColor(cast[k].actor == talking ? speaking : listening);
+}
+
+void DialogueSystem::ShowPortraits() {
+    for (size_t k = 0; k < slots.size(); ++k) {
+        const Ref<Image> slot = slots[k];
+        const Ref<Actor> actor = k < cast.size() ? cast[k].actor : nullptr;
+        slot->Self().SetActive(actor && actor->characterInfo);
+        if (!slot->Self().IsActive()) continue;
+        actor->characterInfo->GetPortrait(slot, [slot](Ref<Sprite> picture) { slot->SetSprite(picture); });
+    }
+}
+
+void DialogueSystem::End() {
+    ended = true;
+    if (playing && !playing->dialogues.empty())
+        Lists::AddUnique(DataStorage::currentData->conversationsWatched, playing->Name());
+    DataStorage::Save();
+    if (playback) return UIFunctions::GoToLastScene();
+    if (playing && playing->onComplete.HasListeners()) return playing->onComplete.Raise();
+    if (Callback callback = std::exchange(onEnd, {})) return callback();
+    UIFunctions::GoToSceneStatic("Character Select");
 }
