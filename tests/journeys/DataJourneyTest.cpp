@@ -1,6 +1,7 @@
 #include "app/language/LanguageController.h"
 #include "app/remote/TextureCache.h"
 #include "combat/weapons/Weapon.h"
+#include "app/navigation/UIFunctions.h"
 #include "data/hub/DataStorage.h"
 #include "data/save/SaveStore.h"
 #include "data/tables/SHVAsset.h"
@@ -27,6 +28,11 @@ void StoreSave(Install& install, const std::string& text) {
 
 std::string StoredSave() {
     return StoredSettings::GetString(SaveStore::key);
+}
+
+void AwaitScene(Game& game, const std::string& scene) {
+    game.RunUntil(scene, [&] { return Scenes::ActiveName() == scene && !UIFunctions::IsLoading(); });
+    game.Run(1);
 }
 
 std::string LateGameSave() {
@@ -240,4 +246,28 @@ TEST(DataJourney, TheFirstMondayOfAMonthResetsTheDayTheWeekAndTheMonthOnce) {
             EXPECT_THAT(heard, testing::IsEmpty());
         },
         Game::NoScene()));
+}
+
+TEST(DataJourney, TheRoguelikeDoorStaysLockedUntilTheFirstStageIsCleared) {
+    Game game(Game::NoScene());
+    game.AwaitData();
+    DataStorage::currentData->annShown = true;
+    DataStorage::currentData->prologueDone = true;
+    for (const char* tutorial : {"first steps", "customize", "gacha", "lodge"})
+        StoredSettings::SetInt(fmt::format("tutorial {}", tutorial), 1);
+    UIFunctions::GoToSceneStatic("Character Select", true);
+    AwaitScene(game, "Character Select");
+    game.Screenshot("data/menu with a locked door");
+    game.Tap("Roguelike Lock");
+    game.Run(0.5);
+    EXPECT_TRUE(game.Sees("Clear stage 1-1 to unlock."));
+    game.ExpectTidyText();
+    game.Screenshot("data/locked door explained");
+    game.Tap("OK");
+
+    DataStorage::currentData->stageResults["1-1"] = {52};
+    UIFunctions::GoToSceneStatic("Character Select", true);
+    AwaitScene(game, "Character Select");
+    EXPECT_FALSE(game.CanTap("Roguelike Lock"));
+    EXPECT_TRUE(game.CanTap("Roguelike"));
 }

@@ -11,7 +11,10 @@
 #include "progression/cards/CardSystem.h"
 #include "progression/characters/CharacterInfo.h"
 #include "progression/characters/CharacterSelect.h"
+#include "platform/scene/Spawn.h"
+#include "platform/ui/Label.h"
 #include "progression/inventory/EventChannels.h"
+#include "progression/inventory/ItemSlotPref.h"
 #include "progression/inventory/ItemSlotPref.h"
 #include "progression/inventory/RewardEntry.h"
 
@@ -273,6 +276,19 @@ ItemCounts Inventory::ParseItemsReq(const std::vector<std::string>& reqs, bool s
         }
     }
     return counts;
+}
+
+void Inventory::ParseAndShowItems(const std::vector<std::string>& itemStrings, SceneObject& parent) {
+    // A malformed entry fails before anything is shown.
+    ParseItemsReq(itemStrings, true);
+    for (const std::string& text : itemStrings) {
+        const RewardEntry entry = RewardEntry::Parse(text);
+        for (const std::string& id : entry.ids) {
+            const Ref<ItemSlotPref> slot = Spawn(instance->itemSlotPref, &parent);
+            ShowItem(id, 0, *slot);
+            if (slot->qty) slot->qty->SetText(entry.QuantityText());
+        }
+    }
 }
 
 void Inventory::ClearTemp() {

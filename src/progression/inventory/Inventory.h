@@ -64,6 +64,8 @@ public:
     /// Reads entries such as "a&b;1&3", and draws the item and the quantity. With `show` nothing is drawn: the first
     /// two alternatives each get the maximum.
     static ItemCounts ParseItemsReq(const std::vector<std::string>& reqs, bool show);
+    /// A slot under `parent` for every choice of every entry, its quantity as written: "500", or "1-3" for a range.
+    static void ParseAndShowItems(const std::vector<std::string>& itemStrings, SceneObject& parent);
 
     /// Fills a slot; pressing it opens the item's details. With `addItem` it also grants the item, and shows what
     /// a duplicate turned into over the slot, hidden. With `compareInventory` the quantity reads held/needed, and the

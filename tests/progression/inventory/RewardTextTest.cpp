@@ -1,3 +1,4 @@
+#include "platform/ui/Label.h"
 #include "progression/inventory/Inventory.h"
 #include "support/Game.h"
 
@@ -62,4 +63,19 @@ TEST_F(RewardText, MalformedEntriesAreRefused) {
     EXPECT_THROW(Inventory::ParseItemsReqList({"gold&muffin;1"}), std::exception);
     EXPECT_THROW(Inventory::ParseItemsReqList({"gold;1&3"}), std::exception);
     EXPECT_THROW(Inventory::StringToListItemQty("gold,no_such_item"), std::exception);
+}
+
+TEST_F(RewardText, ShownRewardsGiveEachChoiceASlotWithItsRange) {
+    const auto row = game.SpawnXml(R"(<Canvas><Row name="Rewards" gap="12" align="center" /></Canvas>)")->Find("Rewards");
+    Inventory::ParseAndShowItems({"quivlet_t1&quivlet_t2&quivlet_t3;1&3", "gold;500"}, *row);
+    game.Run(0.2);
+    game.ExpectTidyText();
+    game.Screenshot("progression/reward choices");
+    ASSERT_EQ(row->ChildCount(), 4);
+    for (const int slot : {0, 1, 2}) EXPECT_EQ(row->Child(slot).Find("Quantity")->GetComponent<Label>()->Text(), "1-3");
+    EXPECT_EQ(row->Child(3).Find("Quantity")->GetComponent<Label>()->Text(), "500");
+    EXPECT_EQ(Inventory::GetItemQty("quivlet_t1"), 0);
+
+    EXPECT_THROW(Inventory::ParseAndShowItems({"gold;1", "stella"}, *row), std::exception);
+    EXPECT_EQ(row->ChildCount(), 4);
 }
