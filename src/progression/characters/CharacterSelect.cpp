@@ -1,6 +1,7 @@
 #include "progression/characters/CharacterSelect.h"
 
 #include "app/language/LanguageController.h"
+#include "app/popup/PopUp.h"
 #include "combat/player/PlayerController.h"
 #include "combat/weapons/Weapon.h"
 #include "data/hub/DataStorage.h"
@@ -8,6 +9,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/EnumNames.h"
+#include "platform/core/Lists.h"
 #include "platform/scene/Spawn.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -16,6 +18,17 @@
 #include "progression/inventory/Inventory.h"
 #include "progression/inventory/ItemDetails.h"
 #include "progression/inventory/ItemSlotPref.h"
+#include "stages/run/StageSpawner.h"
+#include "story/dialogue/DialogueSystem.h"
+
+namespace {
+
+constexpr float firstOfferDelay = 0.5f;
+constexpr float startDelay = 0.5f;
+/// The heroes who join through an event, each with a scene of her own.
+constexpr std::array eventHeroes{"Vuvoru", "Rado"};
+
+}  // namespace
 
 Ref<CharacterInfo> CharacterSelect::SelectedCharacter() {
     const auto& characters = DataStorage::instance->allCharacters;
@@ -54,10 +67,13 @@ void CharacterSelect::Describe(Type<CharacterSelect>& type) {
     type.Action("ScrollCharacter", &CharacterSelect::ScrollCharacter);
     type.Action("ChangeWeaponShown", &CharacterSelect::ChangeWeaponShown);
     type.Action("RefreshSelectedCharacter", &CharacterSelect::RefreshSelectedCharacter);
+    type.Action("RefreshCharacter", &CharacterSelect::RefreshCharacter);
+    type.Action("ButtonStart", &CharacterSelect::ButtonStart);
 }
 REGISTER_TYPE(CharacterSelect);
 
 void CharacterSelect::OnStart() {
+    Delay(firstOfferDelay, [this] { RefreshCharacter(); });
     DataStorage::Save();
     if (!audioSource) audioSource = GetComponent<AudioSource>();
     if (const Ref<CharacterInfo> character = SelectedCharacter()) SelectCharacter(character->Name());
@@ -117,7 +133,7 @@ void CharacterSelect::RefreshSelectedCharacter() {
 
     const Ref<CharacterInfo> character = SelectedCharacter();
     const Ref<SceneObject> old = selectedCharacterPos;
-    const Ref<SceneObject> model = Spawn(character->pref, old->LocalPosition(), old->LocalRotation(), old->Parent());
+    const Ref<SceneObject> model = Spawn(character->pref, old->Position(), old->Rotation(), old->Parent());
     model->SetLocalScale(old->LocalScale());
     model->SetSiblingIndex(old->SiblingIndex());
     model->SetActive(!stageDetailWindow || stageDetailWindow->IsActive());
@@ -129,4 +145,35 @@ void CharacterSelect::RefreshSelectedCharacter() {
     const Ref<Weapon> held = PlayerController::SpawnWeapon(weapon, *model);
     if (const Ref<Animator> animator = model->GetComponent<Animator>())
         animator->SetTrigger(EnumName(held->weaponData->weaponType));
+}
+
+void CharacterSelect::RefreshCharacter() {
+    for (const std::string hero : eventHeroes) {
+        const std::string begin = "Event " + hero + " Begin";
+        const std::string end = "Event " + hero + " End";
+        std::vector<std::string>& watched = DataStorage::currentData->conversationsWatched;
+        if (!IsCharacterUnlocked(hero) || Lists::Contains(watched, begin)) continue;
+        watched.push_back(begin);
+        watched.push_back(end);
+        // A question replaces the one before it, so the next hero's waits for this answer, or for the next visit.
+        PopUp::Confirmation(
+            LanguageController::Format("Do you want to watch {0} Character scene?", hero),
+            [begin, end] {
+                DialogueSystem::PlayConversation(begin, false, [end] { DialogueSystem::PlayConversation(end); });
+            },
+            [self = Ref(this)] {
+                if (self) self->RefreshCharacter();
+            });
+        return;
+    }
+}
+
+void CharacterSelect::ButtonStart(const std::string& stage) {
+    StartRoutine(StartingGame(stage));
+}
+
+Routine CharacterSelect::StartingGame(std::string stage) {
+    if (audioSource) audioSource->Play();
+    co_await Wait::Seconds(startDelay);
+    StageSpawner::LoadStageData(stage, true, false);
 }

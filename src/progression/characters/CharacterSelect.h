@@ -43,6 +43,13 @@ public:
     /// The model takes the next of her weapons in hand.
     void ChangeWeaponShown();
     void RefreshSelectedCharacter();
+    /// Offers, once each, the story scenes of heroes who have just joined.
+    void RefreshCharacter();
+    /// Starts the stage of that id, half a second after the tap.
+    void ButtonStart(const std::string& stage);
+
+    /// The panel of the main menu, when it is open.
+    static inline Ref<CharacterSelect> panel;
 
     // A stage's rule sets both for the length of the stage.
     static inline std::shared_ptr<CharacterProgressSecure> trialCharacter;
@@ -52,7 +59,9 @@ public:
     Ref<SceneObject> Model() const { return selectedCharacterPos; }
 
 private:
+    void OnCreate() override { panel = this; }
     void OnStart() override;
+    Routine StartingGame(std::string stage);
 
     Ref<AudioSource> audioSource;
     std::vector<Ref<ItemSlotPref>> equippedWeaponsIcons;

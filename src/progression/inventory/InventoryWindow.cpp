@@ -63,6 +63,7 @@ void InventoryWindow::SelectCategory(ItemCategory itemCategory) {
     for (const Entry& entry : entries) {
         if (entry.quantity <= 0) continue;
         const Ref<ItemSlotPref> slot = Spawn(Inventory::instance->itemSlotPref, listItemTrans);
+        slot->Self().SetName("Item Slot " + entry.id);
         Inventory::ShowItem(entry.id, entry.quantity, *slot, false, false, false, ItemSource::Other, true);
     }
 }
