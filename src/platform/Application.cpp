@@ -22,6 +22,7 @@
 #include "platform/services/AppSettings.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/StoredSettings.h"
+#include "platform/ui/ScreenLabels.h"
 #include "platform/ui/Ui.h"
 
 namespace {
@@ -67,6 +68,7 @@ void Application::Start() {
 void Application::Step() {
     Time::BeginFrame(Clock::Current().MonotonicSeconds() - launchedAt);
     Input::BeginFrame();
+    ScreenLabels::BeginFrame();
     MainThread::Drain();
     Http::Poll();
     Scenes::Update();

@@ -9,7 +9,7 @@ namespace Ui {
 void HandleInput();
 /// After the updates: does the layout that they made necessary.
 void LayOut();
-/// Draws every canvas over what the batcher's pass holds so far.
+/// Draws every canvas over what the batcher's pass holds so far, and the screen labels over them.
 void Draw(Batcher& batcher);
 
 }  // namespace Ui
