@@ -1,4 +1,5 @@
 #include "app/language/LanguageController.h"
+#include "app/navigation/UIFunctions.h"
 #include "app/remote/TextureCache.h"
 #include "combat/weapons/Weapon.h"
 #include "app/navigation/UIFunctions.h"
@@ -37,6 +38,17 @@ void AwaitScene(Game& game, const std::string& scene) {
 
 std::string LateGameSave() {
     return Files::Read(AssetFiles::ProgramFolder() / "test-assets/saves/late-game.json");
+}
+
+void AwaitMenu(Game& game) {
+    game.RunUntil("the main menu",
+                  [] { return Scenes::ActiveName() == "Character Select" && !UIFunctions::IsLoading(); });
+    game.Run(1);
+}
+
+void OpenMenu(Game& game) {
+    UIFunctions::GoToSceneStatic("Character Select", true);
+    AwaitMenu(game);
 }
 
 }  // namespace
@@ -166,8 +178,9 @@ TEST(DataJourney, LaterTablesOfTheServiceAreAdoptedAndOutliveItsAbsence) {
         [](Game& game) {
             SheetStore& sheets = game.GetService().Sheets();
             sheets.SetCell("main", "Sheet Data", "0", "lastUpdate", "12/20/2026");
-            sheets.SetCell("main", "Sheet Data", "0", "versionBigData", "1.0.1");
             sheets.SetCell("main", "Sheet Data", "0", "version", "1.9.1");
+            sheets.SetCell("main", "Sheet Data", "0", "changeLog", "The machete bites harder.");
+            sheets.SetCell("main", "Sheet Data", "0", "versionBigData", "1.0.1");
             sheets.SetCell("main", "Weapon Data", "melee_t1", "damage", "21");
             sheets.SetCell("large", "Sheet Data", "0", "lastUpdate", "12/20/2026");
             sheets.SetCell("large", "Sheet Data", "0", "versionBigData", "1.0.1");
@@ -176,11 +189,14 @@ TEST(DataJourney, LaterTablesOfTheServiceAreAdoptedAndOutliveItsAbsence) {
             game.RunUntil("the pulls",
                           [] { return DataStorage::dataSynced && LanguageController::GetText("close") == "Close it"; });
             EXPECT_EQ(DataStorage::allWeaponsDict.At("melee_t1")->weaponData->damage, 21);
-            EXPECT_TRUE(DataStorage::needUpdate);
-            game.RunUntil("the banner of the event",
-                          [] { return TextureCache::Textures().Contains("local://pictures/events/honey_picnic.png"); });
             EXPECT_TRUE(std::filesystem::exists(game.GetInstall().DataPath() / "cache.dat"));
             EXPECT_TRUE(std::filesystem::exists(game.GetInstall().DataPath() / "bigCache.dat"));
+            game.RunUntil("the banner of the event",
+                          [] { return TextureCache::Textures().Contains("local://pictures/events/honey_picnic.png"); });
+
+            OpenMenu(game);
+            EXPECT_TRUE(game.Sees("v1.9.1\nThe machete bites harder."));
+            game.Screenshot("data/later tables announce their version");
         },
         Game::NoScene()));
 
@@ -190,12 +206,14 @@ TEST(DataJourney, LaterTablesOfTheServiceAreAdoptedAndOutliveItsAbsence) {
             game.errors.Expect("FetchSheet : Server returned");
             game.errors.Allow("local://time Error: ");
             game.AwaitData();
-            game.Run(2);
+            OpenMenu(game);
             EXPECT_FALSE(DataStorage::dataSynced);
             EXPECT_EQ(SHVAsset::Main().GetFromSheet<WeaponData>("melee_t1")->damage, 21);
             EXPECT_EQ(DataStorage::allWeaponsDict.At("melee_t1")->weaponData->damage, 21);
             EXPECT_EQ(LanguageController::GetText("close"), "Close it");
+            EXPECT_FALSE(game.Sees("The machete bites harder."));
             EXPECT_EQ(DataStorage::GetGold(), 500);
+            game.Screenshot("data/the menu without the service");
         },
         Game::NoScene()));
 }
@@ -206,8 +224,7 @@ TEST(DataJourney, TheFirstMondayOfAMonthResetsTheDayTheWeekAndTheMonthOnce) {
     ASSERT_TRUE(install.Launch(
         [](Game& game) {
             game.AwaitData();
-            Scenes::Load("Splash");
-            game.RunUntil("the first sync", [] { return OnlineTime::SyncedTime() != DateTime::Min(); });
+            OpenMenu(game);
             SaveDataSecure& save = *DataStorage::currentData;
             EXPECT_EQ(save.onlineTime.Day(), 31);
             Inventory::ConsumeOrAddItems(
@@ -219,7 +236,7 @@ TEST(DataJourney, TheFirstMondayOfAMonthResetsTheDayTheWeekAndTheMonthOnce) {
         },
         Game::NoScene()));
 
-    install.DeviceClock().Advance(TimeSpan::FromMinutes(20));
+    install.DeviceClock().Advance(TimeSpan::FromMinutes(5));
     EXPECT_TRUE(install.Launch(
         [](Game& game) {
             std::vector<std::string> heard;
@@ -227,23 +244,29 @@ TEST(DataJourney, TheFirstMondayOfAMonthResetsTheDayTheWeekAndTheMonthOnce) {
             OnlineTime::OnWeekChange.SubscribeForever([&] { heard.push_back("week"); });
             OnlineTime::OnMonthChange.SubscribeForever([&] { heard.push_back("month"); });
             game.AwaitData();
-            Scenes::Load("Splash");
-            game.RunUntil("the sync", [] { return OnlineTime::SyncedTime() != DateTime::Min(); });
-            game.Run(1);
+            OpenMenu(game);
+            EXPECT_THAT(heard, testing::IsEmpty());
+            EXPECT_EQ(Inventory::GetItemQty("sun_ticket"), 2);
+
+            game.GetService().SetUtcNow(DateTime(2027, 1, 31, 17, 1));
+            UIFunctions::ReloadScene();
+            game.RunUntil("the change of date", [&] { return game.Sees("Date changed. The scene will refresh"); });
             EXPECT_THAT(heard, ElementsAre("day", "week", "month"));
+            game.Run(1);
+            game.Screenshot("data/the date changes on the menu");
+
             SaveDataSecure& save = *DataStorage::currentData;
             EXPECT_EQ(save.onlineTime.Month(), 2);
-            for (const char* passed : {"sun_ticket", "trail_ticket", "moon_ticket"})
-                EXPECT_EQ(Inventory::GetItemQty(passed), 0) << passed;
+            for (const char* pass : {"sun_ticket", "trail_ticket", "moon_ticket"})
+                EXPECT_EQ(Inventory::GetItemQty(pass), 0) << pass;
             EXPECT_EQ(Inventory::GetItemQty("quivlet_t1"), 4);
             EXPECT_EQ(save.energyBlueprint, 3);
             EXPECT_EQ(save.energyEvent, 3);
 
-            heard.clear();
-            game.GetService().SetUtcNow(DateTime(2027, 2, 1, 9));
-            Scenes::Load("Splash");
-            game.Run(1);
-            EXPECT_THAT(heard, testing::IsEmpty());
+            game.Tap("OK");
+            game.RunUntil("the menu again", [] { return !UIFunctions::IsLoading(); });
+            AwaitMenu(game);
+            EXPECT_THAT(heard, ElementsAre("day", "week", "month"));
         },
         Game::NoScene()));
 }
