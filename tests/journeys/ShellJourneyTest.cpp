@@ -1,6 +1,12 @@
 #include "app/navigation/UIFunctions.h"
+#include "app/settings/QualityButton.h"
+#include "app/settings/SettingsSystem.h"
 #include "data/hub/DataStorage.h"
 #include "platform/scene/Scenes.h"
+#include "platform/storage/StoredSettings.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/controls/Slider.h"
+#include "platform/ui/controls/Toggle.h"
 #include "support/Game.h"
 
 namespace {
@@ -22,6 +28,27 @@ void FirstLaunch(Game& game) {
     game.Screenshot("shell/title privacy PT");
     game.Tap("Aceitar");
     game.Run(0.5);
+}
+
+/// Plays from the splash into the main menu as whoever launches, and closes what greets the player there.
+void ReachMenu(Game& game) {
+    game.Run(1);
+    if (game.Sees("English")) game.Tap("English");
+    AwaitScene(game, "Start");
+    if (game.CanTap("Privacy Notice/Accept")) game.Tap("Privacy Notice/Accept");
+    game.Tap("Canvas/Start");
+    game.RunUntil("the title to close", [] { return Scenes::ActiveName() != "Start" && !UIFunctions::IsLoading(); });
+    if (Scenes::ActiveName() == "Dialogue") game.Tap("Dialogue/Skip");
+    AwaitScene(game, "Character Select");
+    if (game.CanTap("Announcement Window/OK")) game.Tap("Announcement Window/OK");
+    for (game.Run(1.5); game.CanTap("Next"); game.Run(0.6)) game.Tap("Next");
+}
+
+Ref<Slider> MusicSlider() {
+    for (const Ref<Slider>& slider : World::FindComponents<Slider>()) {
+        if (slider->Self().Parent()->Name() == "Music") return slider;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -92,4 +119,49 @@ TEST(ShellJourney, TheTitleAndTheMenuSpeakEveryLanguage) {
             game.Screenshot(fmt::format("shell/menu {}", code));
         }));
     }
+}
+
+TEST(ShellJourney, SettingsCloseByTheBackKeyWhichThenOffersToQuitAndTheyHoldAtTheNextLaunch) {
+    Install install;
+    ASSERT_TRUE(install.Launch([&](Game& game) {
+        ReachMenu(game);
+        game.Screenshot("shell/menu");
+        game.Tap("Top Bar/Settings");
+        game.Run(0.5);
+        const Ref<Slider> music = MusicSlider();
+        const Rect travel = music->Self().Find("Travel")->GetComponent<RectTransform>()->ScreenRect();
+        const Vec2 handle = game.Reach(music->Self().Find("Travel/Handle"));
+        game.Drag(music->Self().Find("Travel/Handle"), {travel.Center().x - handle.x, 0});
+        const int quality = StoredSettings::GetInt(QualityButton::qualityKey);
+        game.Tap("Quality Switch");
+        game.Tap("Stick");
+        game.Run(0.5);
+        game.ExpectTidyText();
+        game.Screenshot("shell/settings changed");
+        EXPECT_NEAR(music->Value(), 0.5f, 0.02f);
+        install.Note("quality", std::to_string(StoredSettings::GetInt(QualityButton::qualityKey)));
+        EXPECT_NE(install.Noted("quality"), std::to_string(quality));
+
+        game.PressBack();
+        game.Run(0.5);
+        EXPECT_FALSE(game.Sees("Music"));
+        game.PressBack();
+        game.Run(0.5);
+        EXPECT_TRUE(game.Sees("Leave the lodge for now? The bears will still be here."));
+        game.ExpectTidyText();
+        game.Screenshot("shell/quit window");
+        game.Tap("Quit Window/Yes");
+        game.Step();
+        EXPECT_TRUE(Application::IsQuitting());
+    }));
+    EXPECT_TRUE(install.Launch([&](Game& game) {
+        ReachMenu(game);
+        EXPECT_NEAR(StoredSettings::GetFloat(SettingsSystem::musicKey), 0.5f, 0.02f);
+        EXPECT_EQ(std::to_string(StoredSettings::GetInt(QualityButton::qualityKey)), install.Noted("quality"));
+        game.Tap("Top Bar/Settings");
+        game.Run(0.5);
+        EXPECT_NEAR(MusicSlider()->Value(), 0.5f, 0.02f);
+        EXPECT_TRUE(World::Find("Stick")->GetComponent<Toggle>()->IsOn());
+        game.Screenshot("shell/settings relaunched");
+    }));
 }

@@ -5,6 +5,7 @@
 #include "app/log/MyLog.h"
 #include "app/navigation/LoadingScreen.h"
 #include "app/popup/PopUp.h"
+#include "app/remote/RemoteContentManager.h"
 #include "data/hub/DataStorage.h"
 #include "platform/Application.h"
 #include "platform/assets/Assets.h"
@@ -86,7 +87,9 @@ void UIFunctions::AskToSkipPrologue(const std::string& sName) {
         });
     }
     MyLog::Log("checking download confirmation");
-    GoToSceneStatic(sName, true);
+    RemoteContentManager::instance->Confirmation([sName](RemoteContent::Status status) {
+        if (status != RemoteContent::Status::failed) GoToSceneStatic(sName, true);
+    });
 }
 
 void UIFunctions::GoToLastScene() {

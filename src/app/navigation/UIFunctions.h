@@ -17,7 +17,7 @@ public:
     static void OnRun();
 
     /// Changes the scene behind the loading screen; dropped while another change runs. Unless it is forced, the way to
-    /// the main menu first offers to skip the prologue.
+    /// the main menu first offers to skip the prologue and to download the content that is missing.
     static void GoToSceneStatic(const std::string& sName, bool force = false);
     static void GoToScene(const std::string& sName) { GoToSceneStatic(sName); }
     static void GoToLastScene();
