@@ -13,6 +13,7 @@ template <class Key, class Value>
 class OrderedMap {
 public:
     using Entry = std::pair<const Key, Value>;
+    using value_type = Entry;
 
     OrderedMap() = default;
     OrderedMap(std::initializer_list<Entry> initial) {
