@@ -1,0 +1,68 @@
+#include <gmock/gmock.h>
+
+#include "platform/core/MainThread.h"
+#include "platform/services/standins/StandIn.h"
+#include "platform/services/standins/StandInRewardedVideo.h"
+
+namespace {
+
+using Completion = RewardedVideo::Completion;
+
+class RewardedVideoTest : public testing::Test {
+protected:
+    ~RewardedVideoTest() override { StandIn::onShow.Clear(); }
+
+    /// What the listeners heard, a line a call.
+    std::vector<std::string> heard;
+    RewardedVideo::LoadListener loadListener{
+        [this](const std::string& placement) { heard.push_back("loaded " + placement); },
+        [this](const std::string&, const std::string& error) { heard.push_back("not loaded " + error); }};
+    RewardedVideo::ShowListener showListener{
+        [this](const std::string&, const std::string& error, const std::string&) {
+            heard.push_back("failed " + error);
+        },
+        [this](const std::string&) { heard.push_back("started"); },
+        {},
+        [this](const std::string&, Completion completion) {
+            heard.push_back("ended " + std::to_string(static_cast<int>(completion)));
+        }};
+    StandInRewardedVideo& video = RewardedVideo::Use<StandInRewardedVideo>();
+};
+
+}  // namespace
+
+TEST_F(RewardedVideoTest, AVideoIsShownOncePerLoadAndEndsAsThePlayerChooses) {
+    video.Load(nullptr, "rewardedVideo", loadListener);
+    bool initialised = false;
+    video.Initialise("game", true, [&](bool success) { initialised = success; });
+    EXPECT_FALSE(initialised) << "Answers come in a later frame";
+    MainThread::Drain();
+    EXPECT_TRUE(initialised);
+
+    std::optional<size_t> answer;
+    StandIn::onShow.SubscribeForever([&](const StandInScreen& screen) { screen.onAnswer(answer); });
+    for (const std::optional<size_t> choice : std::vector<std::optional<size_t>>{0, 1, std::nullopt}) {
+        answer = choice;
+        video.Load(nullptr, "rewardedVideo", loadListener);
+        MainThread::Drain();
+        video.Show(nullptr, "rewardedVideo", showListener);
+        MainThread::Drain();
+    }
+    video.Show(nullptr, "rewardedVideo", showListener);
+    MainThread::Drain();
+    EXPECT_THAT(heard, testing::ElementsAre("not loaded NOT_INITIALIZED", "loaded rewardedVideo", "started", "ended 2",
+                                            "loaded rewardedVideo", "started", "ended 1", "loaded rewardedVideo",
+                                            "started", "ended 0", "failed NOT_READY"));
+}
+
+TEST_F(RewardedVideoTest, NothingReachesADestroyedOwnerOrComesWithoutAFill) {
+    video.Initialise("game", false, {});
+    video.noFill = true;
+    video.Load(nullptr, "rewardedVideo", loadListener);
+    video.noFill = false;
+    auto owner = std::make_unique<Object>();
+    video.Load(*owner, "rewardedVideo", loadListener);
+    owner.reset();
+    MainThread::Drain();
+    EXPECT_THAT(heard, testing::ElementsAre("not loaded NO_FILL"));
+}
