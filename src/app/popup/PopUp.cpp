@@ -3,14 +3,63 @@
 #include "app/language/LanguageController.h"
 #include "app/log/MyLog.h"
 #include "app/ui/Transition.h"
+#include "app/widgets/DelayedFunction.h"
+#include "data/hub/DataStorage.h"
+#include "data/hub/GlobalReferences.h"
+#include "platform/animation/Animator.h"
 #include "platform/assets/Assets.h"
+#include "platform/core/EnumNames.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SortingGroup.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/Spawn.h"
 #include "platform/scene/StartupHook.h"
+#include "platform/scene/Tweens.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/controls/Button.h"
+#include "progression/characters/CharacterInfo.h"
+#include "progression/characters/CharacterSelect.h"
+#include "progression/inventory/Inventory.h"
+#include "progression/inventory/ItemSlotPref.h"
 
 // Before the hooks that may have something to say.
 STARTUP_HOOK(PopUp, OnRun, -40);
+
+namespace {
+
+constexpr float walkerSpeed = 2;
+constexpr float walkerDelay = 0.15f;
+constexpr float firstPop = 0.2f;
+constexpr float popInterval = 0.5f;
+constexpr float popSeconds = 0.3f;
+constexpr float previewCompensationDelay = 1;
+constexpr float epicEffectScale = 40;
+constexpr float portraitScale = 12.7f;
+constexpr int portraitOrder = 50;
+constexpr int epicFrame = static_cast<int>(Rarity::Epic);
+constexpr int legendaryFrame = static_cast<int>(Rarity::Legendary);
+
+bool ShowsFullScreen(const ItemQty& entry) {
+    return entry.item &&
+           (entry.item->itemCategory == ItemCategory::skin || entry.item->itemCategory == ItemCategory::character);
+}
+
+/// The hero who walks in the overlay: the selected one, or the first before there is a save.
+Ref<SceneObject> WalkerModel() {
+    if (DataStorage::HasLoaded()) return CharacterSelect::SelectedCharacter()->pref;
+    const auto& characters = GlobalReferences::Instance().allCharacters;
+    return characters.empty() ? nullptr : characters.front()->pref;
+}
+
+bool FrameShows(SceneObject& slot, int frame) {
+    const Ref<SceneObject> rarity = slot.Find("Mask/Rarity");
+    return rarity && frame < rarity->ChildCount() && rarity->Child(frame).IsActive();
+}
+
+}  // namespace
 
 void PopUp::Describe(Type<PopUp>& type) {
     type.Field("confirmationWindow", &PopUp::confirmationWindow);
@@ -22,6 +71,11 @@ void PopUp::Describe(Type<PopUp>& type) {
     type.Field("messageWindow", &PopUp::messageWindow);
     type.Field("messageText", &PopUp::messageText);
     type.Field("okButton", &PopUp::okButton);
+    type.Field("getItemTitleText", &PopUp::getItemTitleText);
+    type.Field("listItem", &PopUp::listItem);
+    type.Field("okButtonItem", &PopUp::okButtonItem);
+    type.Field("fullScreenSkin", &PopUp::fullScreenSkin);
+    type.Action("HideGetItem", &PopUp::HideGetItem);
 }
 REGISTER_TYPE(PopUp);
 
@@ -31,6 +85,7 @@ void PopUp::OnRun() {
 
 void PopUp::OnCreate() {
     instance = this;
+    canvas = Self().GetComponentInChildren<Canvas>(Inactive::include);
     Self().MakePersistent();
 }
 
@@ -69,7 +124,157 @@ void PopUp::RemoveLoading(const std::string& name) {
 }
 
 void PopUp::RefreshOverlay() {
-    if (loadings.empty()) return loading->OutTransition(false);
+    if (loadings.empty()) {
+        if (loading->Self().IsActive()) loading->OutTransition(false);
+        return;
+    }
     MyLog::Log("Popup Loading " + loadings.front());
+    ReplaceLoadingCharacter();
     if (!loading->Self().IsActive()) loading->StartTransition();
+}
+
+void PopUp::ReplaceLoadingCharacter() {
+    if (loadingChar) loadingChar->Destroy();
+    const Ref<SceneObject> model = WalkerModel();
+    if (!model) return;
+    loadingChar = Spawn(model, loadingCharParent);
+    // The walker may be replaced again before it starts to walk.
+    Delay(walkerDelay, [walker = loadingChar] {
+        if (!walker) return;
+        if (const Ref<Animator> animator = walker->GetComponentInChildren<Animator>()) {
+            animator->SetFloat("speed", walkerSpeed);
+        }
+    });
+}
+
+Ref<Transition> PopUp::ItemsWindow() const {
+    return listItem->Parent()->Parent()->GetComponent<Transition>();
+}
+
+void PopUp::ShowGetItems(const std::vector<ItemQty>& items, const std::string& title, bool delayed, bool withEffect,
+                         Action callback, ItemSource itemSource, bool giveItem) {
+    lastShowGetItems = items;
+    instance->getItemTitleText->SetText(LanguageController::Translate(title));
+    SceneObject& list = *instance->listItem;
+    for (const Ref<SceneObject>& slot : list.Children()) slot->Destroy();
+    slotEntries.clear();
+    for (const ItemQty& entry : items) {
+        if (entry.qty == 0) continue;
+        slotEntries.push_back(entry);
+        const Ref<ItemSlotPref> slot = Spawn(Inventory::instance->itemSlotPref, list);
+        Inventory::ShowItem(entry.item->Id(), entry.qty, *slot, false, false, giveItem && withEffect, itemSource,
+                            false);
+    }
+    if (delayed || list.ChildCount() == 0) return;
+    instance->Delay(0, [withEffect, callback = std::move(callback)] { ShowGetItems(withEffect, callback); });
+}
+
+void PopUp::ShowGetItems(bool withEffect, Action callback) {
+    if (!instance->canvas->GetCamera()) instance->canvas->SetCamera(Camera::Main());
+    instance->ItemsWindow()->StartTransition();
+
+    Button& ok = *instance->okButtonItem;
+    ok.onClick.Clear();
+    if (callback) ok.onClick.Subscribe(instance, std::move(callback));
+    ok.SetInteractable(!withEffect);
+
+    std::vector<ItemQty> presented;
+    int compensations = 0;
+    const std::vector<Ref<SceneObject>> shown = instance->listItem->Children();
+    const int slotCount = static_cast<int>(shown.size());
+    for (int index = 0; index < slotCount; ++index) {
+        SceneObject& slot = *shown[index];
+        if (!withEffect) {
+            if (const Ref<SceneObject> overlay = slot.Find("Compensate")) {
+                slot.GetComponent<ItemSlotPref>()->Delay(previewCompensationDelay, [overlay] {
+                    if (overlay) overlay->SetActive(true);
+                });
+            }
+            continue;
+        }
+        instance->PopSlot(slot, index, slotCount, compensations, presented);
+    }
+    if (withEffect) {
+        instance->Delay(popInterval * static_cast<float>(slotCount), [presented] {
+            instance->okButtonItem->SetInteractable(true);
+            for (const ItemQty& item : presented) instance->StartRoutine(instance->Present(item));
+        });
+    }
+    instance->listItem->Parent()->GetComponent<RectTransform>()->RebuildLayout();
+}
+
+void PopUp::PopSlot(SceneObject& slot, int index, int slotCount, int& compensations, std::vector<ItemQty>& presented) {
+    slot.SetLocalScale(Vec3(0));
+    const Ref<ItemSlotPref> owner = slot.GetComponent<ItemSlotPref>();
+    owner->Delay(firstPop + popInterval * static_cast<float>(index), [target = Ref(slot)] {
+        if (!target) return;
+        Tweens::Scale(*target, Vec3(1), popSeconds);
+        const bool rare = FrameShows(*target, epicFrame) || FrameShows(*target, legendaryFrame);
+        const Ref<SceneObject> effect = rare ? Inventory::instance->epicEffect : Inventory::instance->itemEffect;
+        if (!effect) return;
+        const Ref<SceneObject> burst = Spawn(effect, target);
+        burst->SetActive(true);
+        if (rare) burst->SetLocalScale(Vec3(epicEffectScale));
+    });
+    if (const Ref<SceneObject> overlay = slot.Find("Compensate")) {
+        const float at = popInterval + popInterval * static_cast<float>(slotCount) +
+                         popInterval * static_cast<float>(compensations++);
+        owner->Delay(at, [overlay] {
+            if (overlay) overlay->SetActive(true);
+        });
+    } else if (index < static_cast<int>(slotEntries.size()) && ShowsFullScreen(slotEntries[index])) {
+        presented.push_back(slotEntries[index]);
+    }
+}
+
+// One after another: each waits until the player has closed the one before.
+Routine PopUp::Present(ItemQty item) {
+    co_await Wait::Until([] { return !instance->fullScreenSkin->IsActive(); });
+    ShowFullScreen(item);
+}
+
+void PopUp::ShowFullScreen(const ItemQty& item) {
+    SceneObject& screen = *fullScreenSkin;
+    screen.SetActive(true);
+    const Ref<Image> picture = screen.At("Skin Portrait").GetComponent<Image>();
+    const std::string& id = item.item->Id();
+    const auto& characters = DataStorage::instance->allCharacters;
+
+    if (item.item->itemCategory == ItemCategory::character) {
+        for (const auto& [name, character] : characters) {
+            if (Text::ToLower(name) != Text::ToLower(id)) continue;
+            character->GetPortrait(
+                picture, [picture](Ref<Sprite> sprite) { picture->SetSprite(sprite); }, "default", false);
+            break;
+        }
+    } else {
+        for (const auto& [name, character] : characters) {
+            if (std::ranges::find(character->_skins, id, &SkinPortrait::name) == character->_skins.end()) continue;
+            character->GetPortraitTemplate(
+                picture,
+                [picture](Ref<Object> result) {
+                    if (const Ref<Sprite> sprite = result.As<Sprite>()) return picture->SetSprite(sprite);
+                    const Ref<SceneObject> portrait = Spawn(result.As<SceneObject>(), picture->Self());
+                    picture->SetSprite(GlobalReferences::Instance().transparantSprite);
+                    portrait->SetLocalScale(Vec3(portraitScale));
+                    portrait->GetOrAddComponent<SortingGroup>()->SetOrder(portraitOrder);
+                    const Ref<DelayedFunction> remover = portrait->AddComponent<DelayedFunction>();
+                    remover->playOnCreate = false;
+                    remover->playOnDisable = true;
+                    remover->functionToCall.Subscribe(remover, [portrait] {
+                        if (portrait) portrait->Destroy();
+                    });
+                },
+                id, false);
+            break;
+        }
+    }
+    screen.At("Front/Rarity")
+        .GetComponent<Label>()
+        ->SetText(LanguageController::Translate(EnumName(item.item->itemData->rarity)));
+    screen.At("Front/Skin Name").GetComponent<Label>()->SetText(item.item->itemData->itemName);
+}
+
+void PopUp::HideGetItem() {
+    instance->ItemsWindow()->Self().SetActive(false);
 }

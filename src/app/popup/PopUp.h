@@ -5,8 +5,12 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "progression/inventory/ItemKinds.h"
+#include "progression/inventory/ItemQty.h"
 
 class Button;
+class Canvas;
+class Image;
 class Label;
 class Transition;
 
@@ -33,13 +37,36 @@ public:
     static void RemoveLoading(const std::string& name);
     static void TestLoading(const std::string& name, bool add) { add ? AddLoading(name) : RemoveLoading(name); }
 
+    /// Fills the items-earned window and, unless `delayed`, opens it in the next frame. With `withEffect` the slots pop
+    /// in one by one, OK waits for the last, and new skins and heroes are then shown full screen; without it the window
+    /// is a preview. Items are granted only with `giveItem` and `withEffect` both. Entries of 0 are left out, and a
+    /// list that leaves nothing opens nothing.
+    static void ShowGetItems(const std::vector<ItemQty>& items, const std::string& title = "Items Earned!",
+                             bool delayed = false, bool withEffect = true, Action callback = {},
+                             ItemSource itemSource = ItemSource::Other, bool giveItem = true);
+    /// Opens the window that a `delayed` call filled.
+    static void ShowGetItems(bool withEffect, Action callback = {});
+    /// Closes the items-earned window at once.
+    static void HideGetItem();
+
     Ref<Button> YesButton() const { return yesButton; }
+    /// What the last items-earned window was filled with.
+    static const std::vector<ItemQty>& LastShowGetItems() { return lastShowGetItems; }
 
 private:
     void OnCreate() override;
     void RefreshOverlay();
+    void ReplaceLoadingCharacter();
+    Ref<Transition> ItemsWindow() const;
+    void PopSlot(SceneObject& slot, int index, int slotCount, int& compensations, std::vector<ItemQty>& presented);
+    Routine Present(ItemQty item);
+    void ShowFullScreen(const ItemQty& item);
 
     static inline std::vector<std::string> loadings;
+    static inline Ref<SceneObject> loadingChar;
+    static inline std::vector<ItemQty> lastShowGetItems;
+    /// The entry of `lastShowGetItems` that each slot was made for, as entries of 0 have none.
+    static inline std::vector<ItemQty> slotEntries;
 
     Ref<Transition> confirmationWindow;
     Ref<Label> questionText;
@@ -50,4 +77,11 @@ private:
     Ref<Transition> messageWindow;
     Ref<Label> messageText;
     Ref<Button> okButton;
+    Ref<Label> getItemTitleText;
+    /// Holds the slots. Its parent's parent is the items-earned window.
+    Ref<SceneObject> listItem;
+    Ref<Button> okButtonItem;
+    /// Shows a new skin or hero, with "Skin Portrait", "Front/Rarity" and "Front/Skin Name".
+    Ref<SceneObject> fullScreenSkin;
+    Ref<Canvas> canvas;
 };

@@ -44,6 +44,11 @@ public:
 
 private:
     void OnCreate() override { Fit(); }
+    /// A canvas moved to the root, as a persistent one is, takes the screen again.
+    void OnParentChanged() override {
+        fittedScreen = Vec2(-1);
+        Fit();
+    }
     void OnEnable() override;
     void OnDisable() override;
 

@@ -126,6 +126,7 @@ void Inventory::Describe(Type<Inventory>& type) {
     type.Field("itemSlotPref", &Inventory::itemSlotPref);
     type.Field("compensateEffect", &Inventory::compensateEffect);
     type.Field("itemEffect", &Inventory::itemEffect);
+    type.Field("epicEffect", &Inventory::epicEffect);
 }
 
 void Inventory::OnCreate() {

@@ -107,6 +107,8 @@ public:
     Ref<SceneObject> compensateEffect;
     /// Plays on each slot that `ItemGetEffect` pops up.
     Ref<SceneObject> itemEffect;
+    /// Bursts over an Epic or Legendary slot in the items-earned window, made at a unit's size.
+    Ref<SceneObject> epicEffect;
 
 private:
     void OnCreate() override;

@@ -1,0 +1,119 @@
+#include "app/popup/PopUp.h"
+#include "data/hub/DataStorage.h"
+#include "platform/ui/controls/Button.h"
+#include "progression/inventory/Inventory.h"
+#include "support/Game.h"
+
+using PopUps = HubTest;
+
+namespace {
+
+SceneObject& ItemList() {
+    return PopUp::instance->Self().At("Items Earned/Body/List");
+}
+
+Button& ItemsOk() {
+    return *PopUp::instance->Self().At("Items Earned/Body/OK").GetComponent<Button>();
+}
+
+bool FullScreenShows() {
+    return PopUp::instance->Self().At("Full Screen Skin").IsActive();
+}
+
+}  // namespace
+
+TEST_F(PopUps, ANewQuestionReplacesBothAnswersOfTheOneBefore) {
+    std::vector<std::string> answered;
+    PopUp::Confirmation(
+        "Delete all local data?", [&] { answered.push_back("delete"); }, [&] { answered.push_back("keep"); });
+    PopUp::Confirmation("Spend 50 muffins?", [&] { answered.push_back("spend"); });
+    game.AwaitText("Spend 50 muffins?");
+    game.Tap("Yes");
+    EXPECT_EQ(answered, std::vector<std::string>{"spend"});
+
+    PopUp::Confirmation(
+        "Spend 50 muffins?", [&] { answered.push_back("spend again"); }, [&] { answered.push_back("declined"); });
+    game.Run(0.5);
+    game.PressBack();
+    EXPECT_EQ(answered, (std::vector<std::string>{"spend", "declined"}));
+}
+
+TEST_F(PopUps, EarnedItemsAreGrantedPopInTurnAndPresentANewHeroFullScreen) {
+    const int gold = DataStorage::GetGold();
+    bool closed = false;
+    PopUp::ShowGetItems({{"gold", 100}, {"muffin", 0}, {"vovev", 1}, {"rado", 1}}, "Items Earned!", false, true,
+                        [&] { closed = true; });
+    // Granted as the window fills, Vovev, whom every player has, as her material.
+    EXPECT_EQ(DataStorage::GetGold(), gold + 100);
+    EXPECT_TRUE(Inventory::IsItemOwned("rado"));
+    EXPECT_EQ(Inventory::GetItemQty("vovev_material"), 25);
+
+    game.Step(2);
+    ASSERT_EQ(ItemList().ChildCount(), 3);
+    EXPECT_FALSE(ItemsOk().IsInteractable());
+    const auto scale = [](int slot) { return ItemList().Child(slot).LocalScale().x; };
+    game.Run(0.45);
+    EXPECT_GT(scale(0), 0.5f);
+    EXPECT_EQ(scale(1), 0);
+    game.Run(0.5);
+    EXPECT_GT(scale(1), 0.5f);
+    EXPECT_EQ(scale(2), 0);
+    game.Screenshot("items-earned-popping");
+
+    game.Run(0.6);
+    EXPECT_TRUE(ItemsOk().IsInteractable());
+    EXPECT_TRUE(FullScreenShows());
+    game.AwaitText("Rado");
+    EXPECT_TRUE(game.Sees("Legendary"));
+    game.Run(0.5);
+    game.Screenshot("items-earned-full-screen");
+    game.Tap("Full Screen Skin/Close");
+    game.Run(0.5);
+    EXPECT_FALSE(FullScreenShows());
+
+    EXPECT_TRUE(ItemList().Child(1).At("Compensate").IsActive());
+    game.Screenshot("items-earned");
+    game.Tap("Items Earned/Body/OK");
+    EXPECT_TRUE(closed);
+}
+
+TEST_F(PopUps, APreviewGrantsNothingAndAnEmptyListOpensNothing) {
+    const int gold = DataStorage::GetGold();
+    bool called = false;
+    PopUp::ShowGetItems({{"gold", 0}}, "Quest Rewards", false, true, [&] { called = true; });
+    game.Run(1);
+    EXPECT_FALSE(game.Sees("Quest Rewards"));
+
+    PopUp::ShowGetItems({{"gold", 300}, {"rado", 1}}, "Quest Rewards", false, false, [&] { called = true; });
+    game.AwaitText("Quest Rewards");
+    EXPECT_TRUE(ItemsOk().IsInteractable());
+    game.Run(2);
+    EXPECT_FALSE(FullScreenShows());
+    EXPECT_EQ(DataStorage::GetGold(), gold);
+    EXPECT_FALSE(Inventory::IsItemOwned("rado"));
+    EXPECT_FALSE(called);
+    game.Tap("Items Earned/Body/OK");
+    EXPECT_TRUE(called);
+}
+
+TEST_F(PopUps, TheOverlayWalksWhileAnyNameIsPendingAndSurvivesItsWalkerBeingReplaced) {
+    const SceneObject& overlay = PopUp::instance->Self().At("Loading");
+    const SceneObject& walker = overlay.At("Walker");
+    PopUp::AddLoading("getting time");
+    PopUp::AddLoading("getting time");
+    game.Step();
+    // A second read in the same frame replaces the walker before the first one starts walking.
+    PopUp::Loadings();
+    game.Step();
+    game.Run(0.3);
+    EXPECT_TRUE(overlay.IsActive());
+    ASSERT_EQ(walker.ChildCount(), 1);
+    game.Screenshot("loading-overlay");
+
+    PopUp::RemoveLoading("getting time");
+    game.Run(0.5);
+    EXPECT_TRUE(overlay.IsActive());
+    PopUp::RemoveLoading("getting time");
+    game.Run(0.5);
+    EXPECT_FALSE(overlay.IsActive());
+}
