@@ -1,6 +1,7 @@
 #include "story/ConversationParser.h"
 
 #include "app/debug/DebugActivation.h"
+#include "app/language/LanguageController.h"
 #include "data/hub/DataStorage.h"
 #include "data/tables/SHVAsset.h"
 #include "data/utility/ExtendedBehaviour.h"
@@ -74,6 +75,7 @@ void ConversationParser::OnRun() {
 
 void ConversationParser::OnCreate() {
     DataStorage::onBigSheetUpdate.Subscribe(this, [] { isParsed = false; });
+    LanguageController::onLanguageChanged.Subscribe(this, [] { isParsed = false; });
     if (!allConversations) LoadAuthored();
 }
 

@@ -105,7 +105,7 @@ TEST_F(ConversationSheet, ALaterGroupOverwritesAnEarlierOneAndEmptyOnesGo) {
     EXPECT_EQ(kept->message, "Again");
 }
 
-TEST_F(ConversationSheet, IsParsedOnceUntilTheLargeTablesChange) {
+TEST_F(ConversationSheet, IsParsedOnceUntilTheLargeTablesOrTheLanguageChange) {
     SceneObject::Create("Parser")->AddComponent<ConversationParser>();
     ConversationParser::Parse();
     EXPECT_TRUE(ConversationParser::allConversations->Contains("Prologue"));
@@ -119,4 +119,11 @@ TEST_F(ConversationSheet, IsParsedOnceUntilTheLargeTablesChange) {
     DataStorage::onBigSheetUpdate.Raise();
     ConversationParser::Parse();
     EXPECT_THAT(Messages("Draft"), ElementsAre("New"));
+
+    game.GetService().Sheets().SetRows(
+        "large", "Draft", Json::Array({Row({{"conversationId", "Draft"}, {"messageEN", "New"}, {"messageKR", "새"}})}));
+    SHVAsset::Large().PullData({});
+    LanguageController::SetLanguage(LanguageType::KR);
+    ConversationParser::Parse();
+    EXPECT_THAT(Messages("Draft"), ElementsAre("새"));
 }
