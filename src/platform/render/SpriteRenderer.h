@@ -29,6 +29,8 @@ public:
     /// `tiled`, by its nine slices when it has borders, and otherwise by stretching.
     Vec2 Size() const;
     void SetSize(Vec2 value) { size = value; }
+    bool Tiled() const { return tiled; }
+    void SetTiled(bool value) { tiled = value; }
     /// The share of the width, from the left, that is shown: for bars.
     float FillAmount() const { return fillAmount; }
     void SetFillAmount(float value) { fillAmount = Clamp01(value); }

@@ -1,0 +1,4 @@
+#include "app/widgets/SceneMarkers.h"
+
+REGISTER_TYPE(TimeSubscriber);
+REGISTER_TYPE(SpriteForUI);
