@@ -144,13 +144,14 @@ void ConversationParser::ParseRow(ConversationData& row, int line) {
     }
     if (row.talkingActor.empty() || row.talkingActor == ".") row.talkingActor = " ";
     dialogue.talkingActor = allActors.ValueOr(row.talkingActor);
-    if (!dialogue.talkingActor) {
-        dialogue.talkingActor = allActors.ValueOr(emptyActor);
-        row.functionName.insert(row.functionName.begin(), "ChangeName[" + row.talkingActor + "]");
-        row.functionDelay.insert(row.functionDelay.begin(), 0);
-    }
     dialogue.functionName = row.functionName;
     dialogue.functionDelay = row.functionDelay;
+    if (!dialogue.talkingActor) {
+        // Into the line only: the row is parsed again after every change of language.
+        dialogue.talkingActor = allActors.ValueOr(emptyActor);
+        dialogue.functionName.insert(dialogue.functionName.begin(), "ChangeName[" + row.talkingActor + "]");
+        dialogue.functionDelay.insert(dialogue.functionDelay.begin(), 0);
+    }
     ++cursor.position;
 }
 

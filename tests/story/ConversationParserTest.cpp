@@ -85,6 +85,12 @@ TEST_F(ConversationSheet, MakesLinesOfRowsAndNamesThoseWhoHaveNoActor) {
     EXPECT_FALSE(rustle.isTranslated);
     EXPECT_THAT(rustle.functionName, ElementsAre("ChangeName[ ]"));
     EXPECT_FALSE(picnic.cacheFunctions);
+
+    LanguageController::SetLanguage(LanguageType::EN);
+    ConversationParser::isParsed = false;
+    ConversationParser::Parse();
+    EXPECT_EQ(rustle.message, "(a rustle)");
+    EXPECT_THAT(coins.functionName, ElementsAre("ChangeName[old raccoon]", "Shake[1]"));
 }
 
 TEST_F(ConversationSheet, ALaterGroupOverwritesAnEarlierOneAndEmptyOnesGo) {
