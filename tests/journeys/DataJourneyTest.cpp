@@ -16,6 +16,7 @@
 #include "progression/inventory/Inventory.h"
 #include "service/Service.h"
 #include "support/Game.h"
+#include "support/Journeys.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -29,11 +30,6 @@ void StoreSave(Install& install, const std::string& text) {
 
 std::string StoredSave() {
     return StoredSettings::GetString(SaveStore::key);
-}
-
-void AwaitScene(Game& game, const std::string& scene) {
-    game.RunUntil(scene, [&] { return Scenes::ActiveName() == scene && !UIFunctions::IsLoading(); });
-    game.Run(1);
 }
 
 std::string LateGameSave() {
@@ -55,34 +51,51 @@ void OpenMenu(Game& game) {
 
 TEST(DataJourney, WhatIsGainedAtTheFirstLaunchIsThereAtTheNext) {
     Install install;
-    ASSERT_TRUE(install.Launch(
-        [&](Game& game) {
-            game.AwaitData();
-            EXPECT_EQ(DataStorage::GetGold(), 500);
-            EXPECT_THAT(DataStorage::currentData->unlockedWeapons, ElementsAre("melee_t1", "hg_t1", "ar_t1"));
-            Inventory::ConsumeOrAddItems(ItemCounts{{"gold", 250}, {"quivlet_t2", 7}, {"rado", 1}}, true,
-                                         ItemSource::Stage);
-            game.Run(5);
-            install.Note("play time", fmt::to_string(DataStorage::currentData->playTime.TotalSeconds()));
-        },
-        Game::NoScene()));
+    ASSERT_TRUE(install.Launch([&](Game& game) {
+        Journeys::ReachMenu(game);
+        EXPECT_EQ(DataStorage::GetGold(), 500);
+        EXPECT_THAT(DataStorage::currentData->unlockedWeapons, ElementsAre("melee_t1", "hg_t1", "ar_t1"));
+        game.Tap("Inventory");
+        game.Run(1);
+        for (const char* weapon : {"melee_t1", "hg_t1", "ar_t1"}) EXPECT_TRUE(game.CanTap(fmt::format("Item Slot {}", weapon)));
+        game.Screenshot("data/first launch weapons");
+
+        Inventory::ConsumeOrAddItems(ItemCounts{{"gold", 250}, {"quivlet_t2", 7}, {"rado", 1}}, true,
+                                     ItemSource::Stage);
+        game.Tap("Material");
+        game.Run(0.5);
+        EXPECT_TRUE(game.CanTap("Item Slot quivlet_t2"));
+        game.ExpectTidyText();
+        game.Screenshot("data/first launch gains");
+        game.Run(5);
+        install.Note("play time", fmt::to_string(DataStorage::currentData->playTime.TotalSeconds()));
+        game.Quit();
+    }));
     const double firstPlay = std::stod(install.Noted("play time"));
     EXPECT_GT(firstPlay, 5);
 
     install.DeviceClock().Advance(TimeSpan::FromHours(3));
-    EXPECT_TRUE(install.Launch(
-        [&](Game& game) {
-            game.AwaitData();
-            EXPECT_EQ(DataStorage::GetGold(), 750);
-            EXPECT_EQ(Inventory::GetItemQty("quivlet_t2"), 7);
-            EXPECT_TRUE(Inventory::IsItemOwned("rado"));
-            EXPECT_THAT(DataStorage::currentData->unlockedWeapons, ElementsAre("melee_t1", "hg_t1", "ar_t1"));
-            const double before = DataStorage::currentData->playTime.TotalSeconds();
-            EXPECT_GE(before, firstPlay);
-            game.Run(3);
-            EXPECT_NEAR(DataStorage::currentData->playTime.TotalSeconds() - before, 3, 1.1);
-        },
-        Game::NoScene()));
+    EXPECT_TRUE(install.Launch([&](Game& game) {
+        Journeys::ReachMenu(game);
+        // Rado joined in the last launch, and the menu offers her scene.
+        EXPECT_TRUE(game.Sees("Do you want to watch Rado Character scene?"));
+        game.Tap("Confirmation/No");
+        game.Run(0.5);
+        EXPECT_EQ(DataStorage::GetGold(), 750);
+        EXPECT_EQ(Inventory::GetItemQty("quivlet_t2"), 7);
+        EXPECT_TRUE(Inventory::IsItemOwned("rado"));
+        EXPECT_THAT(DataStorage::currentData->unlockedWeapons, ElementsAre("melee_t1", "hg_t1", "ar_t1"));
+        EXPECT_GT(DataStorage::currentData->playTime.TotalSeconds(), firstPlay);
+        game.Tap("Inventory");
+        game.Run(1);
+        game.Tap("Material");
+        game.Run(0.5);
+        EXPECT_TRUE(game.CanTap("Item Slot quivlet_t2"));
+        game.Screenshot("data/relaunch gains kept");
+        const double before = DataStorage::currentData->playTime.TotalSeconds();
+        game.Run(3);
+        EXPECT_NEAR(DataStorage::currentData->playTime.TotalSeconds() - before, 3, 1.01);
+    }));
 }
 
 TEST(DataJourney, ASaveFromBeforeTheFirstReleaseIsMigratedAndSavedAtOnce) {
@@ -279,7 +292,7 @@ TEST(DataJourney, TheRoguelikeDoorStaysLockedUntilTheFirstStageIsCleared) {
     for (const char* tutorial : {"first steps", "customize", "gacha", "lodge"})
         StoredSettings::SetInt(fmt::format("tutorial {}", tutorial), 1);
     UIFunctions::GoToSceneStatic("Character Select", true);
-    AwaitScene(game, "Character Select");
+    Journeys::AwaitScene(game, "Character Select");
     game.Screenshot("data/menu with a locked door");
     game.Tap("Roguelike Lock");
     game.Run(0.5);
@@ -290,7 +303,7 @@ TEST(DataJourney, TheRoguelikeDoorStaysLockedUntilTheFirstStageIsCleared) {
 
     DataStorage::currentData->stageResults["1-1"] = {52};
     UIFunctions::GoToSceneStatic("Character Select", true);
-    AwaitScene(game, "Character Select");
+    Journeys::AwaitScene(game, "Character Select");
     EXPECT_FALSE(game.CanTap("Roguelike Lock"));
     EXPECT_TRUE(game.CanTap("Roguelike"));
 }

@@ -1,0 +1,22 @@
+#include "support/Journeys.h"
+
+#include "app/navigation/UIFunctions.h"
+#include "support/Game.h"
+
+void Journeys::AwaitScene(Game& game, const std::string& scene) {
+    game.RunUntil(scene, [&] { return Scenes::ActiveName() == scene && !UIFunctions::IsLoading(); }, 20);
+    game.Run(1);
+}
+
+void Journeys::ReachMenu(Game& game) {
+    game.Run(1);
+    if (game.Sees("English")) game.Tap("English");
+    AwaitScene(game, "Start");
+    if (game.CanTap("Privacy Notice/Accept")) game.Tap("Privacy Notice/Accept");
+    game.Tap("Canvas/Start");
+    game.RunUntil("the title to close", [] { return Scenes::ActiveName() != "Start" && !UIFunctions::IsLoading(); });
+    if (Scenes::ActiveName() == "Dialogue") game.Tap("Dialogue/Skip");
+    AwaitScene(game, "Character Select");
+    if (game.CanTap("Announcement Window/OK")) game.Tap("Announcement Window/OK");
+    for (game.Run(1.5); game.CanTap("Next"); game.Run(0.6)) game.Tap("Next");
+}

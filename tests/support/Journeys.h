@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+class Game;
+
+/// Steps that many journeys share.
+namespace Journeys {
+
+/// Plays until `scene` is open and has had a second to settle.
+void AwaitScene(Game& game, const std::string& scene);
+/// Plays from the splash into the main menu as whoever launches, and closes what greets the player there.
+void ReachMenu(Game& game);
+
+}  // namespace Journeys
