@@ -1,5 +1,6 @@
 #include "progression/characters/CharacterInfo.h"
 
+#include "app/audio/AudioClipSO.h"
 #include "data/hub/DataStorage.h"
 #include "hub/kitchen/CookingSkillSO.h"
 #include "platform/render/Sprite.h"
@@ -35,6 +36,15 @@ void CharacterInfo::Describe(Type<CharacterInfo>& type) {
     type.Field("color", &CharacterInfo::color);
     type.Field("skillIcon", &CharacterInfo::skillIcon);
     type.Field("pref", &CharacterInfo::pref);
+    type.Field("startVoice", &CharacterInfo::startVoice);
+    type.Field("ultimateVoice", &CharacterInfo::ultimateVoice);
+    type.Field("dodgeVoice", &CharacterInfo::dodgeVoice);
+    type.Field("damagedVoice", &CharacterInfo::damagedVoice);
+    type.Field("pickUpItemVoice", &CharacterInfo::pickUpItemVoice);
+    type.Field("highComboVoice", &CharacterInfo::highComboVoice);
+    type.Field("lowHealth", &CharacterInfo::lowHealth);
+    type.Field("loseVoice", &CharacterInfo::loseVoice);
+    type.Field("victoryVoice", &CharacterInfo::victoryVoice);
 }
 
 const SkinPortrait* CharacterInfo::GetPortrait(Ref<Object> owner, std::function<void(Ref<Sprite>)> result,

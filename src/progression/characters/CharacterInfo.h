@@ -9,6 +9,7 @@
 #include "progression/characters/SkinPortrait.h"
 
 class CookingSkillSO;
+class AudioClipSO;
 class Item;
 class SceneObject;
 class Sprite;
@@ -54,6 +55,19 @@ public:
     Color color;
     /// Her model.
     Ref<SceneObject> pref;
+
+    // Her voice lines in a stage, spoken by the player character's voice player.
+    Ref<AudioClipSO> startVoice;
+    Ref<AudioClipSO> ultimateVoice;
+    Ref<AudioClipSO> dodgeVoice;
+    /// While her health is at or above a quarter.
+    Ref<AudioClipSO> damagedVoice;
+    Ref<AudioClipSO> pickUpItemVoice;
+    Ref<AudioClipSO> highComboVoice;
+    /// Damaged below a quarter of her health.
+    Ref<AudioClipSO> lowHealth;
+    Ref<AudioClipSO> loseVoice;
+    Ref<AudioClipSO> victoryVoice;
 
 private:
     const SkinPortrait* FindSkin(std::string skinName, std::optional<bool> swap) const;
