@@ -7,6 +7,11 @@ class ParentConstraint final : public Component {
 public:
     static void Describe(Type<ParentConstraint>& type);
 
+    Ref<SceneObject> Source() const { return source; }
+    void SetSource(Ref<SceneObject> value) { source = std::move(value); }
+    Vec3 Offset() const { return offset; }
+    void SetOffset(Vec3 value) { offset = value; }
+
 private:
     void OnLateUpdate() override;
 

@@ -25,6 +25,9 @@ TEST(DateTime, WritesEveryForm) {
     EXPECT_EQ(date.Date().ToString(), "3/7/2024 12:00:00 AM");
     EXPECT_EQ(date.ToLongDate(), "Thursday, March 7, 2024");
     EXPECT_EQ(date.ToHttpDate(), "Thu, 07 Mar 2024 21:05:00 GMT");
+    EXPECT_EQ(date.ToMonthDay(), "March 7");
+    EXPECT_EQ(date.ToShortDate(), "3/7/2024");
+    EXPECT_EQ(date.AddSeconds(0.25).ToIso8601(), "2024-03-07T21:05:00.2500000");
 }
 
 TEST(DateTime, ReadsEveryFormAndRefusesTheRest) {

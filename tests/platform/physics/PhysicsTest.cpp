@@ -1,3 +1,4 @@
+#include "platform/physics/ParentConstraint.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsLoop.h"
 #include "platform/physics/Rigidbody.h"
@@ -134,4 +135,28 @@ TEST_F(Bodies, AreDrawnAtAnEvenPaceBetweenSteps) {
     }
     EXPECT_EQ(body->Self().Position().z, 0);
     EXPECT_LT(glm::distance(body->Self().Angles(), Vec3(0, 0, glm::degrees(0.2f))), 0.1f);
+}
+
+TEST_F(Bodies, AConstrainedBodyRidesAlongAndATimedOneIsDestroyedOnGameTime) {
+    const auto boat = game.SpawnXml(R"(<Object name="Boat" position="2 0 0" rotation="0 90 0" />)");
+    const auto rider = game.SpawnXml(R"(<Rigidbody name="Rider" useGravity="false" isKinematic="true">
+        <SphereCollider /><ParentConstraint offset="1 0 0" /></Rigidbody>)");
+    rider->GetComponent<ParentConstraint>()->SetSource(boat);
+    game.Step();
+    EXPECT_LT(glm::distance(rider->Position(), Vec3(2, 0, -1)), 1e-4f);
+    boat->SetPosition({5, 3, 0});
+    game.Step();
+    EXPECT_LT(glm::distance(rider->Position(), Vec3(5, 3, -1)), 1e-4f);
+    EXPECT_LT(glm::distance(rider->Angles(), Vec3(0, 90, 0)), 1e-3f);
+
+    rider->DestroyAfter(0.5f);
+    Time::SetScale(0);
+    game.Run(1);
+    EXPECT_TRUE(rider) << "A paused game does not count down";
+    Time::SetScale(1);
+    game.Run(0.45);
+    EXPECT_TRUE(rider);
+    game.Run(0.1);
+    EXPECT_FALSE(rider);
+    EXPECT_TRUE(Physics::OverlapSphere({5, 3, -1}, 0.1f, LayerMask::All()).empty());
 }

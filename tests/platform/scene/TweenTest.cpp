@@ -75,3 +75,18 @@ TEST_F(Tweening, RotationTakesTheShortWayAndAShakeComesToRest) {
     game.Run(1);
     EXPECT_EQ(object->Position(), Vec3(3, 0, 0));
 }
+
+TEST_F(Tweening, APunchKicksOutSwingsBackByItsElasticityAndComesToRest) {
+    object->SetLocalScale(Vec3(2));
+    Tweens::PunchScale(*object, {1, 1, 0}, 0.5f, 10, 0.5f);
+    float highest = 2;
+    float lowest = 2;
+    for (int frame = 0; frame < 40; ++frame, game.Step()) {
+        highest = std::max(highest, object->LocalScale().x);
+        lowest = std::min(lowest, object->LocalScale().x);
+        ASSERT_EQ(object->LocalScale().z, 2);
+    }
+    EXPECT_THAT(highest, testing::AllOf(testing::Gt(2.85f), testing::Le(3)));
+    EXPECT_THAT(lowest, testing::AllOf(testing::Ge(1.6f), testing::Lt(1.9f)));
+    EXPECT_EQ(object->LocalScale(), Vec3(2));
+}
