@@ -52,7 +52,7 @@ TEST_F(ConversationSheet, MakesLinesOfRowsAndNamesThoseWhoHaveNoActor) {
                 {"expressions", "Happy ,,"}}),
            Row({{"talkingActor", "Old Raccoon"},
                 {"messageEN", "Five coins."},
-                {"functionName", "Shake[1]"},
+                {"functionName", "ShakeScreen[1]"},
                 {"functionDelay", "0.5"}}),
            Row({{"talkingActor", "."}, {"messageEN", "(a rustle)"}, {"messageJP", "（がさがさ）"}}),
            Row({{"functionName", "ChangeCG[picnic]"}})});
@@ -76,7 +76,7 @@ TEST_F(ConversationSheet, MakesLinesOfRowsAndNamesThoseWhoHaveNoActor) {
 
     const Dialogue& coins = *picnic.dialogues[1];
     EXPECT_EQ(coins.talkingActor->Name(), "Empty");
-    EXPECT_THAT(coins.functionName, ElementsAre("ChangeName[old raccoon]", "Shake[1]"));
+    EXPECT_THAT(coins.functionName, ElementsAre("ChangeName[old raccoon]", "ShakeScreen[1]"));
     EXPECT_THAT(coins.functionDelay, ElementsAre(0, 0.5));
     EXPECT_FALSE(coins.actors);
 
@@ -90,7 +90,7 @@ TEST_F(ConversationSheet, MakesLinesOfRowsAndNamesThoseWhoHaveNoActor) {
     ConversationParser::isParsed = false;
     ConversationParser::Parse();
     EXPECT_EQ(rustle.message, "(a rustle)");
-    EXPECT_THAT(coins.functionName, ElementsAre("ChangeName[old raccoon]", "Shake[1]"));
+    EXPECT_THAT(coins.functionName, ElementsAre("ChangeName[old raccoon]", "ShakeScreen[1]"));
 }
 
 TEST_F(ConversationSheet, ALaterGroupOverwritesAnEarlierOneAndEmptyOnesGo) {
