@@ -32,6 +32,15 @@ std::string StoredSave() {
     return StoredSettings::GetString(SaveStore::key);
 }
 
+/// From the splash to the title, choosing English where the game asks, with the save loaded or refused.
+void ReachTitle(Game& game) {
+    game.Run(1);
+    if (game.Sees("English")) game.Tap("English");
+    Journeys::AwaitScene(game, "Start");
+    game.AwaitData();
+    game.Run(0.5);
+}
+
 std::string LateGameSave() {
     return Files::Read(AssetFiles::ProgramFolder() / "test-assets/saves/late-game.json");
 }
@@ -103,57 +112,64 @@ TEST(DataJourney, ASaveFromBeforeTheFirstReleaseIsMigratedAndSavedAtOnce) {
     StoreSave(install, R"({"lastVersion": "0.9.5", "highestVersion": "0.9.5", "prologueDone": true,
         "gold": "250000", "muffin": "9000", "ownedItems": {"quivlet_t1": "500", "stella": "101", "unknown_old": "700"},
         "stageResults": {"1-1": ["40"]}, "energyTalent": "9"})");
-    EXPECT_TRUE(install.Launch(
-        [&](Game& game) {
-            game.AwaitData();
-            const SaveDataSecure& save = *DataStorage::currentData;
-            // After the first drops of "1-1" came again.
-            EXPECT_EQ(save.gold, 100'000);
-            EXPECT_EQ(save.muffin, 4000);
-            EXPECT_EQ(save.ownedItems.At("quivlet_t1"), 100);
-            EXPECT_EQ(save.ownedItems.At("stella"), 100);
-            EXPECT_EQ(save.ownedItems.At("unknown_old"), 700);
-            EXPECT_TRUE(save.betaTester);
-            EXPECT_EQ(save.energyTalent, 3);
-            EXPECT_EQ(save.lastVersion, AppSettings::Version());
-            EXPECT_EQ(save.highestVersion, AppSettings::Version());
-            EXPECT_LT((DateTime::Now() - save.firstOfferStart).TotalSeconds(), 5);
+    EXPECT_TRUE(install.Launch([&](Game& game) {
+        ReachTitle(game);
+        const SaveDataSecure& save = *DataStorage::currentData;
+        // After the first drops of "1-1" came again.
+        EXPECT_EQ(save.gold, 100'000);
+        EXPECT_EQ(save.muffin, 4000);
+        EXPECT_EQ(save.ownedItems.At("quivlet_t1"), 100);
+        EXPECT_EQ(save.ownedItems.At("stella"), 100);
+        EXPECT_EQ(save.ownedItems.At("unknown_old"), 700);
+        EXPECT_TRUE(save.betaTester);
+        EXPECT_EQ(save.energyTalent, 3);
+        EXPECT_EQ(save.lastVersion, AppSettings::Version());
+        EXPECT_EQ(save.highestVersion, AppSettings::Version());
+        EXPECT_LT((DateTime::Now() - save.firstOfferStart).TotalSeconds(), 30);
 
-            // The migration saved the record whole, the weapons and heroes that the load gave it among it.
-            const Json stored = Json::Parse(StoredSave());
-            EXPECT_EQ(stored["betaTester"].Text(), "True");
-            EXPECT_EQ(stored["lastVersion"].Text(), AppSettings::Version());
-            EXPECT_EQ(stored["charactersProgress"].Members().size(), 5u);
-            EXPECT_TRUE(stored["levelWeapons"].Find("ar_t1"));
-        },
-        Game::NoScene()));
+        // The migration saved the record whole, the weapons and heroes that the load gave it among it.
+        const Json stored = Json::Parse(StoredSave());
+        EXPECT_EQ(stored["betaTester"].Text(), "True");
+        EXPECT_EQ(stored["lastVersion"].Text(), AppSettings::Version());
+        EXPECT_EQ(stored["charactersProgress"].Members().size(), 5u);
+        EXPECT_TRUE(stored["levelWeapons"].Find("ar_t1"));
+
+        Journeys::ReachMenu(game);
+        game.Tap("Inventory");
+        game.Run(1);
+        game.Tap("Material");
+        game.Run(0.5);
+        game.Screenshot("data/migrated save in the inventory");
+    }));
 }
 
 TEST(DataJourney, ASaveFromALaterReleaseIsRefusedAndLeftAsItIs) {
     Install install;
     const std::string later = R"({"highestVersion": "99.1.0", "lastVersion": "99.1.0", "gold": "123456"})";
     StoreSave(install, later);
-    EXPECT_TRUE(install.Launch(
-        [&](Game& game) {
-            game.errors.Expect("Error load save: version error: 99.1.0 > " + AppSettings::Version());
-            std::vector<std::string> opened;
-            Device::UseUrlOpener([&](const std::string& url) {
-                opened.push_back(url);
-                return true;
-            });
-            game.AwaitData();
-            EXPECT_FALSE(DataStorage::currentData);
-            game.Run(0.5);
-            EXPECT_TRUE(game.Sees("Data version error! Please update to the latest version!"));
-            game.ExpectTidyText();
-            game.Screenshot("data/later release refused");
-            game.Tap("OK");
-            EXPECT_THAT(opened, ElementsAre("market://details?id=" + AppSettings::Current().applicationId));
-            DataStorage::Save();
-            game.Run(2);
-            EXPECT_EQ(StoredSave(), later);
-        },
-        Game::NoScene()));
+    EXPECT_TRUE(install.Launch([&](Game& game) {
+        game.errors.Expect("Error load save: version error: 99.1.0 > " + AppSettings::Version());
+        std::vector<std::string> opened;
+        Device::UseUrlOpener([&](const std::string& url) {
+            opened.push_back(url);
+            return true;
+        });
+        game.Run(1);
+        game.Tap("English");
+        game.AwaitData();
+        game.Run(1);
+        // Without a record the game stays where it was.
+        EXPECT_EQ(Scenes::ActiveName(), "Splash");
+        EXPECT_FALSE(DataStorage::currentData);
+        EXPECT_TRUE(game.Sees("Data version error! Please update to the latest version!"));
+        game.ExpectTidyText();
+        game.Screenshot("data/later release refused");
+        game.Tap("Message/OK");
+        EXPECT_THAT(opened, ElementsAre("market://details?id=" + AppSettings::Current().applicationId));
+        game.Run(2);
+        DataStorage::Save();
+        EXPECT_EQ(StoredSave(), later);
+    }));
     EXPECT_TRUE(install.Launch([&](Game&) { EXPECT_EQ(StoredSave(), later); }, Game::Bare()));
 }
 
@@ -162,27 +178,24 @@ TEST(DataJourney, ATruncatedSaveIsKeptAsideAndThePlayerIsTold) {
     const std::string late = LateGameSave();
     const std::string truncated = late.substr(0, late.size() / 2);
     StoreSave(install, truncated);
-    EXPECT_TRUE(install.Launch(
-        [&](Game& game) {
-            game.errors.Expect("Error load save: ");
-            game.AwaitData();
-            game.Run(0.5);
-            EXPECT_TRUE(game.Sees("Your save could not be read. A copy of it has been kept, and a new game begins."));
-            game.ExpectTidyText();
-            game.Screenshot("data/unreadable save kept aside");
-            game.Tap("OK");
-            EXPECT_EQ(DataStorage::GetGold(), 500);
-            EXPECT_EQ(StoredSettings::GetString(SaveStore::backupKey), truncated);
-        },
-        Game::NoScene()));
-    EXPECT_TRUE(install.Launch(
-        [&](Game& game) {
-            game.AwaitData();
-            EXPECT_FALSE(game.Sees("could not be read"));
-            EXPECT_EQ(StoredSettings::GetString(SaveStore::backupKey), truncated);
-            EXPECT_THAT(StoredSave(), HasSubstr(R"("gold": "500")"));
-        },
-        Game::NoScene()));
+    EXPECT_TRUE(install.Launch([&](Game& game) {
+        game.errors.Expect("Error load save: ");
+        ReachTitle(game);
+        EXPECT_TRUE(game.Sees("Your save could not be read. A copy of it has been kept, and a new game begins."));
+        game.ExpectTidyText();
+        game.Screenshot("data/unreadable save kept aside");
+        game.Tap("Message/OK");
+        EXPECT_EQ(DataStorage::GetGold(), 500);
+        EXPECT_EQ(StoredSettings::GetString(SaveStore::backupKey), truncated);
+        Journeys::ReachMenu(game);
+    }));
+    EXPECT_TRUE(install.Launch([&](Game& game) {
+        ReachTitle(game);
+        EXPECT_FALSE(game.Sees("could not be read"));
+        EXPECT_EQ(StoredSettings::GetString(SaveStore::backupKey), truncated);
+        EXPECT_THAT(StoredSave(), HasSubstr(R"("gold": "500")"));
+        EXPECT_TRUE(DataStorage::currentData->prologueDone);
+    }));
 }
 
 TEST(DataJourney, LaterTablesOfTheServiceAreAdoptedAndOutliveItsAbsence) {
