@@ -118,3 +118,19 @@ TEST_F(Animating, AMistakeIsReportedWithFileAndLine) {
                     testing::ThrowsMessage<std::runtime_error>(testing::StartsWith(path + ".xml:2")));
     }
 }
+
+TEST_F(Animating, ALayerCountsByItsWeightAndWithoutAnySendsNoEvents) {
+    animator->SetLayerWeight(1, 0.5f);
+    animator->SetTrigger("attack");
+    game.Run(0.1);
+    EXPECT_NEAR(Local("Body/Arm").x, 6.5f, 1e-3f);
+    game.Run(0.5);
+    EXPECT_THAT(Probe::Take(), testing::Contains(testing::HasSubstr("strike")));
+
+    animator->SetLayerWeight(1, 0);
+    animator->SetTrigger("attack");
+    game.Run(0.1);
+    EXPECT_EQ(Local("Body/Arm").x, 5);
+    game.Run(0.5);
+    EXPECT_THAT(Probe::Take(), testing::Not(testing::Contains(testing::HasSubstr("strike"))));
+}
