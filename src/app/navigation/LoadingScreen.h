@@ -17,6 +17,8 @@ public:
     /// Announces a load that the screen is to wait for; `DoneLoading` reports its end.
     static void AddLoadingAsset() { ++totalLoading; }
     static void DoneLoading() { --totalLoading; }
+    /// The announced loads that have not reported their end.
+    static int PendingLoads() { return totalLoading; }
     /// Hides the screen once no announced load is pending.
     static void LoadingDone();
     static bool IsShown() { return instance && instance->Self().IsActive(); }

@@ -16,7 +16,7 @@ constexpr Vec3 cameraSpacing{-100};
 
 void TemplatePreviewImage::Describe(Type<TemplatePreviewImage>& type) {
     type.Requires<RawImage>();
-    type.Field("template", &TemplatePreviewImage::previewTemplate);
+    type.Field("previewTemplate", &TemplatePreviewImage::previewTemplate);
     type.Field("cameraSize", &TemplatePreviewImage::cameraSize);
     type.Field("posOffset", &TemplatePreviewImage::posOffset);
     type.Field("startAnimations", &TemplatePreviewImage::startAnimations);

@@ -26,7 +26,7 @@ public:
     Ref<Camera> GetCamera() const { return camera; }
     Ref<SceneObject> CameraObj() const { return cameraObj; }
 
-    /// What is shown: the field "template".
+    /// What is shown. Templates spell it `previewTemplate`, as `template` names what an element is made from.
     Ref<SceneObject> previewTemplate;
     float cameraSize = 2.5f;
     /// No picture has been made yet.
