@@ -21,6 +21,9 @@ TEST_F(Utility, WeightedPicksAndPityRolls) {
         sure.push_back(GlobalRandom::GuaranteeRandom("Ammo", 0.5f, 1.5f) == 1);
     }
     EXPECT_EQ(sure, (std::vector{false, false, true, false, false, false, false, true}));
+    EXPECT_EQ(GlobalRandom::GuaranteeRandom("Medkit", 2, 1.5f), 1);
+    EXPECT_EQ(GlobalRandom::RandomString(0), "");
+    EXPECT_EQ(GlobalRandom::RandomString(12).size(), 12u);
 }
 
 TEST_F(Utility, WeeksBeginOnMondayAndSpansShowTheirDays) {
