@@ -2,16 +2,35 @@
 
 #include <algorithm>
 
+#include "app/debug/LogConsole.h"
 #include "data/hub/DataStorage.h"
 #include "data/tables/SHVAsset.h"
 #include "liveops/mail/MailboxData.h"
+#include "platform/assets/Assets.h"
 #include "platform/core/Text.h"
+#include "platform/scene/Spawn.h"
+#include "platform/scene/StartupHook.h"
+#include "platform/services/AppSettings.h"
+#include "platform/storage/StoredSettings.h"
 
 namespace {
 
 constexpr const char* testerMails[] = {"tester_muffin", "exclusion"};
+constexpr float reopenSeconds = 3;
 
 }  // namespace
+
+void DebugActivation::Describe(Type<DebugActivation>& type) {
+    type.Field("showLogsKey", &DebugActivation::showLogsKey);
+    type.Action("inputKey", &DebugActivation::inputKey);
+    type.Action("ShowLog", &DebugActivation::ShowLog);
+}
+REGISTER_TYPE(DebugActivation);
+STARTUP_HOOK(DebugActivation, OnRun);
+
+void DebugActivation::OnRun() {
+    Spawn(Resources::Load<DebugActivation>("Debug Tools"));
+}
 
 bool DebugActivation::CheckTester() {
     if (forceNotTester || !DataStorage::currentData) return false;
@@ -21,4 +40,36 @@ bool DebugActivation::CheckTester() {
         const auto mail = SHVAsset::Main().GetFromSheet<MailboxData>(id);
         return mail && std::ranges::count(Text::Split(mail->recipient, ','), playerId) > 0;
     });
+}
+
+void DebugActivation::OnCreate() {
+    Self().MakePersistent();
+    if (showLogsKey.empty()) showLogsKey = AppSettings::Current().consoleKey;
+}
+
+void DebugActivation::OnStart() {
+    instance = this;
+    StartRoutine(ReopenConsole());
+}
+
+// An open console opens again at the next launch, but never at the first after installing.
+Routine DebugActivation::ReopenConsole() {
+    co_await Wait::Seconds(reopenSeconds);
+    if (StoredSettings::GetInt("hideDebug") == 0) {
+        StoredSettings::Delete("showLog");
+        StoredSettings::SetInt("hideDebug", 1);
+    }
+    if (StoredSettings::GetInt("showLog") == 1) ShowLog();
+}
+
+void DebugActivation::inputKey(const std::string& key) {
+    keys += key;
+    if (!showLogsKey.empty() && keys.ends_with(showLogsKey)) ShowLog();
+}
+
+void DebugActivation::ShowLog() {
+    if (!LogConsole::instance) return;
+    const bool shown = !LogConsole::instance->IsShown();
+    LogConsole::instance->SetShown(shown);
+    StoredSettings::SetInt("showLog", shown ? 1 : 0);
 }

@@ -1,5 +1,6 @@
 #include "app/menu/BackButtonController.h"
 
+#include "app/popup/PopUp.h"
 #include "platform/input/Input.h"
 #include "platform/scene/StartupHook.h"
 #include "platform/ui/controls/Button.h"
@@ -30,7 +31,8 @@ void BackButtonController::OnDisable() {
 
 Routine BackButtonController::Checking() {
     while (true) {
-        if (Input::BackPressed()) GoBack();
+        // A single operation under way, such as a sign-in, does not hold the key back.
+        if (Input::BackPressed() && PopUp::Loadings().size() <= 1) GoBack();
         co_await Wait::Frame();
     }
 }

@@ -1,5 +1,7 @@
 #include "app/navigation/UIFunctions.h"
 
+#include "app/debug/DebugActivation.h"
+#include "app/debug/FPSDisplay.h"
 #include "app/language/LanguageController.h"
 #include "app/log/Logger.h"
 #include "app/log/MyLog.h"
@@ -61,6 +63,11 @@ void UIFunctions::Describe(Type<UIFunctions>& type) {
     type.Action("OpenStoreLink", &UIFunctions::OpenStoreLink);
     type.Action("QuitGame", &UIFunctions::QuitGame);
     type.Action("SaveData", &UIFunctions::SaveData);
+    type.Action("DebugInput", &UIFunctions::DebugInput);
+    type.Action("ShowFPS", &UIFunctions::ShowFPS);
+    type.Action("PlusGold", &UIFunctions::PlusGold);
+    type.Action("PlusMuffin", &UIFunctions::PlusMuffin);
+    type.Action("PlusCandy", &UIFunctions::PlusCandy);
     type.Action("UnlockSkin", &UIFunctions::UnlockSkin);
     type.Action("UnlockWeapon", &UIFunctions::UnlockWeapon);
 }
@@ -220,4 +227,24 @@ void UIFunctions::UnlockSkin(const std::string& id) {
 void UIFunctions::UnlockWeapon(const std::string& id) {
     std::vector<std::string>& weapons = DataStorage::currentData->unlockedWeapons;
     Lists::AddUnique(weapons, id);
+}
+
+void UIFunctions::DebugInput(const std::string& key) {
+    if (DebugActivation::instance) DebugActivation::instance->inputKey(key);
+}
+
+void UIFunctions::ShowFPS() {
+    if (FPSDisplay::instance) FPSDisplay::instance->SetEnabled(!FPSDisplay::instance->IsEnabled());
+}
+
+void UIFunctions::PlusGold(int amount) {
+    if (DebugActivation::CheckTester()) DataStorage::AddGold(amount);
+}
+
+void UIFunctions::PlusMuffin(int amount) {
+    if (DebugActivation::CheckTester()) DataStorage::currentData->muffin += amount;
+}
+
+void UIFunctions::PlusCandy(int amount) {
+    if (DebugActivation::CheckTester()) Inventory::AddItem("candy", amount, ItemSource::Other);
 }

@@ -49,6 +49,13 @@ public:
     static void ToggleSceneObject(Ref<SceneObject> object);
     static void OpenLink(const std::string& url);
     static void SaveData();
+    static void DebugInput(const std::string& key);
+    static void ShowFPS();
+
+    /// Gold, muffins and candy for testers only.
+    static void PlusGold(int amount);
+    static void PlusMuffin(int amount);
+    static void PlusCandy(int amount);
     static void UnlockSkin(const std::string& id);
     static void UnlockWeapon(const std::string& id);
 

@@ -1,4 +1,5 @@
 #include "app/menu/BackButtonController.h"
+#include "app/popup/PopUp.h"
 #include "support/Game.h"
 
 using BackKey = BareGameTest;
@@ -22,4 +23,19 @@ TEST_F(BackKey, ClosesTheWindowThatOpenedLastAndThenReportsThatNoneIsLeft) {
     EXPECT_EQ(unanswered, 0);
     game.PressBack();
     EXPECT_EQ(unanswered, 1);
+}
+
+TEST_F(BackKey, WaitsWhileTwoOperationsAreUnderWay) {
+    BackButtonController::OnRun();
+    int unanswered = 0;
+    BackButtonController::onEmptyBack.SubscribeForever([&] { ++unanswered; });
+    PopUp::AddLoading("getting time");
+    game.PressBack();
+    EXPECT_EQ(unanswered, 1);
+    PopUp::AddLoading("Logging in");
+    game.PressBack();
+    EXPECT_EQ(unanswered, 1);
+    PopUp::RemoveLoading("getting time");
+    game.PressBack();
+    EXPECT_EQ(unanswered, 2);
 }

@@ -96,3 +96,10 @@ TEST_F(Layout, AMorphCrossesFromAFixedSizeToAStretchedOne) {
     game.Step();
     EXPECT_THAT(Box("Frame"), ElementsAre(100, 100, 1480, 520));
 }
+
+TEST_F(Layout, ACanvasMovedAmongThePersistentObjectsStillCoversTheScreen) {
+    Show(R"(<Image name="Strip" anchor="stretch-bottom" margin="10 0" height="40" />)");
+    canvas->MakePersistent();
+    game.Step();
+    EXPECT_THAT(Box("Strip"), ElementsAre(10, 0, 1260, 40));
+}

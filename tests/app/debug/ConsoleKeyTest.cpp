@@ -1,0 +1,49 @@
+#include "app/debug/DebugActivation.h"
+#include "app/debug/LogConsole.h"
+#include "platform/storage/StoredSettings.h"
+#include "support/Game.h"
+
+namespace {
+
+void TypeKeys(Game& game, const std::string& keys) {
+    for (const char key : keys) game.Tap(fmt::format("Key {}", key));
+}
+
+bool ConsoleShown() {
+    return LogConsole::instance->IsShown();
+}
+
+}  // namespace
+
+TEST(ConsoleKey, TheSequenceAfterAnyKeysTogglesTheConsoleWhichReopensAtTheNextLaunchButNotTheFirst) {
+    Install install;
+    ASSERT_TRUE(install.Launch(
+        [](Game& game) {
+            game.Run(1);
+            TypeKeys(game,
+                     "12"
+                     "4715839");
+            EXPECT_TRUE(ConsoleShown());
+            EXPECT_TRUE(game.Sees("getting time"));
+            game.Screenshot("shell/debug console");
+            game.Run(3);
+            // The first launch forgets an open console after its first seconds.
+            EXPECT_FALSE(StoredSettings::Has("showLog"));
+            TypeKeys(game, "4715839");
+            EXPECT_FALSE(ConsoleShown());
+            TypeKeys(game, "4715839");
+            EXPECT_TRUE(ConsoleShown());
+        },
+        {.firstScene = "Debug Scene"}));
+    EXPECT_TRUE(install.Launch(
+        [](Game& game) {
+            game.Run(1);
+            EXPECT_FALSE(ConsoleShown());
+            game.Run(2.5);
+            EXPECT_TRUE(ConsoleShown());
+            TypeKeys(game, "4715839");
+            EXPECT_FALSE(ConsoleShown());
+            EXPECT_EQ(StoredSettings::GetInt("showLog"), 0);
+        },
+        {.firstScene = "Debug Scene"}));
+}
