@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/debug/LogConsole.h"
 #include "data/hub/DataStorage.h"
 #include "data/tables/SHVAsset.h"
 #include "liveops/mail/MailboxData.h"
@@ -10,6 +9,8 @@
 #include "platform/core/Text.h"
 #include "platform/scene/Spawn.h"
 #include "platform/scene/StartupHook.h"
+#include "platform/scene/World.h"
+#include "platform/ui/LogConsole.h"
 #include "platform/services/AppSettings.h"
 #include "platform/storage/StoredSettings.h"
 
@@ -68,8 +69,9 @@ void DebugActivation::inputKey(const std::string& key) {
 }
 
 void DebugActivation::ShowLog() {
-    if (!LogConsole::instance) return;
-    const bool shown = !LogConsole::instance->IsShown();
-    LogConsole::instance->SetShown(shown);
+    const Ref<LogConsole> console = World::FindComponent<LogConsole>();
+    if (!console) return;
+    const bool shown = !console->IsShown();
+    console->SetShown(shown);
     StoredSettings::SetInt("showLog", shown ? 1 : 0);
 }

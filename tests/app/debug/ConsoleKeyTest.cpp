@@ -1,6 +1,5 @@
-#include "app/debug/DebugActivation.h"
-#include "app/debug/LogConsole.h"
 #include "platform/storage/StoredSettings.h"
+#include "platform/ui/LogConsole.h"
 #include "support/Game.h"
 
 namespace {
@@ -10,26 +9,26 @@ void TypeKeys(Game& game, const std::string& keys) {
 }
 
 bool ConsoleShown() {
-    return LogConsole::instance->IsShown();
+    return World::FindComponent<LogConsole>()->IsShown();
 }
 
 }  // namespace
 
-TEST(ConsoleKey, TheSequenceAfterAnyKeysTogglesTheConsoleWhichReopensAtTheNextLaunchButNotTheFirst) {
+TEST(ConsoleKey, TheSequenceAfterAnyKeysOpensTheConsoleWhichReopensAtTheNextLaunchButNotTheFirst) {
     Install install;
     ASSERT_TRUE(install.Launch(
         [](Game& game) {
             game.Run(1);
-            TypeKeys(game,
-                     "12"
-                     "4715839");
+            TypeKeys(game, "12" "471583");
+            EXPECT_FALSE(ConsoleShown());
+            TypeKeys(game, "9");
             EXPECT_TRUE(ConsoleShown());
             EXPECT_TRUE(game.Sees("getting time"));
             game.Screenshot("shell/debug console");
             game.Run(3);
             // The first launch forgets an open console after its first seconds.
             EXPECT_FALSE(StoredSettings::Has("showLog"));
-            TypeKeys(game, "4715839");
+            game.PressBack();
             EXPECT_FALSE(ConsoleShown());
             TypeKeys(game, "4715839");
             EXPECT_TRUE(ConsoleShown());
@@ -41,7 +40,7 @@ TEST(ConsoleKey, TheSequenceAfterAnyKeysTogglesTheConsoleWhichReopensAtTheNextLa
             EXPECT_FALSE(ConsoleShown());
             game.Run(2.5);
             EXPECT_TRUE(ConsoleShown());
-            TypeKeys(game, "4715839");
+            game.PressBack();
             EXPECT_FALSE(ConsoleShown());
             EXPECT_EQ(StoredSettings::GetInt("showLog"), 0);
         },
