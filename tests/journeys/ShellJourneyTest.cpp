@@ -8,13 +8,12 @@
 #include "platform/ui/controls/Slider.h"
 #include "platform/ui/controls/Toggle.h"
 #include "support/Game.h"
+#include "journeys/ShellSteps.h"
 
 namespace {
 
-void AwaitScene(Game& game, const std::string& scene) {
-    game.RunUntil(scene, [&] { return Scenes::ActiveName() == scene && !UIFunctions::IsLoading(); }, 20);
-    game.Run(1);
-}
+using ShellSteps::AwaitScene;
+using ShellSteps::ReachMenu;
 
 /// Plays the first launch up to the title, in Portuguese.
 void FirstLaunch(Game& game) {
@@ -28,20 +27,6 @@ void FirstLaunch(Game& game) {
     game.Screenshot("shell/title privacy PT");
     game.Tap("Aceitar");
     game.Run(0.5);
-}
-
-/// Plays from the splash into the main menu as whoever launches, and closes what greets the player there.
-void ReachMenu(Game& game) {
-    game.Run(1);
-    if (game.Sees("English")) game.Tap("English");
-    AwaitScene(game, "Start");
-    if (game.CanTap("Privacy Notice/Accept")) game.Tap("Privacy Notice/Accept");
-    game.Tap("Canvas/Start");
-    game.RunUntil("the title to close", [] { return Scenes::ActiveName() != "Start" && !UIFunctions::IsLoading(); });
-    if (Scenes::ActiveName() == "Dialogue") game.Tap("Dialogue/Skip");
-    AwaitScene(game, "Character Select");
-    if (game.CanTap("Announcement Window/OK")) game.Tap("Announcement Window/OK");
-    for (game.Run(1.5); game.CanTap("Next"); game.Run(0.6)) game.Tap("Next");
 }
 
 Ref<Slider> MusicSlider() {

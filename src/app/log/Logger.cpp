@@ -1,5 +1,7 @@
 #include "app/log/Logger.h"
 
+#include "data/hub/DataStorage.h"
+#include "data/save/SaveDataSecure.h"
 #include "platform/core/Log.h"
 #include "platform/core/Text.h"
 #include "platform/net/Http.h"
@@ -43,8 +45,9 @@ void Logger::HandleLog(const LogLine& line) {
 }
 
 void Logger::ReportBug() {
-    const std::string body =
-        fmt::format("Explain the bug here:{0}{0}{0}{0}{1}{0}{2}ID: ", lf, std::string(ruleLength, '_'), allLogs);
+    const std::string id = DataStorage::currentData ? DataStorage::currentData->playfabId : "";
+    const std::string body = fmt::format("Explain the bug here:{0}{0}{0}{0}{1}{0}{2}ID: {3}", lf,
+                                         std::string(ruleLength, '_'), allLogs, id);
     Device::OpenUrl(fmt::format("mailto:{}?subject={}&body={}", AppSettings::Current().supportAddress,
                                 MyEscapeURL("Report Bug"), MyEscapeURL(Text::Replace(body, lf, "\n"))));
 }
