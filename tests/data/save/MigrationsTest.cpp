@@ -170,3 +170,23 @@ TEST_F(Migrations, AHandedOverRecordThatIsRefusedLeavesTheRecordInUse) {
     DataStorage::Save();
     EXPECT_THAT(StoredSettings::GetString(SaveStore::key), testing::HasSubstr(R"("gold": "4321")"));
 }
+
+TEST_F(Migrations, ClearedStagesGiveBackTheUnlocksOfTheirFirstDropsOrAllOfThemBefore160) {
+    SaveDataSecure& save = *DataStorage::currentData;
+    save.stageResults = {{"1-1", {31}}, {"MR-15", {90}}, {"GONE-1", {5}}, {"CV-1", {}}};
+    save.lastVersion = save.highestVersion = "1.8.0";
+    std::ignore = SaveMigrations::Migrate(save);
+    EXPECT_EQ(save.gold, 500);
+    EXPECT_EQ(save.muffin, 0);
+    EXPECT_EQ(Inventory::GetItemQty("agent_r_hat"), 1);
+    std::ignore = SaveMigrations::Migrate(save);
+    EXPECT_EQ(Inventory::GetItemQty("agent_r_hat"), 1);
+
+    save.lastVersion = "1.5.9";
+    std::ignore = SaveMigrations::Migrate(save);
+    // The hat is held already, and an Epic one sells for 3000.
+    EXPECT_EQ(save.gold, 500 + 200 + 3000);
+    EXPECT_EQ(save.muffin, 30 + 100);
+    EXPECT_EQ(Inventory::GetItemQty("agent_r_hat"), 1);
+    EXPECT_EQ(Inventory::GetItemQty("trail_ticket"), 0);
+}
