@@ -1,3 +1,7 @@
+#include <csignal>
+
+#include <sys/resource.h>
+
 #include "data/hub/DataStorage.h"
 #include "data/hub/GlobalReferences.h"
 #include "data/save/SaveMigrations.h"
@@ -189,4 +193,29 @@ TEST_F(Migrations, ClearedStagesGiveBackTheUnlocksOfTheirFirstDropsOrAllOfThemBe
     EXPECT_EQ(save.muffin, 30 + 100);
     EXPECT_EQ(Inventory::GetItemQty("agent_r_hat"), 1);
     EXPECT_EQ(Inventory::GetItemQty("trail_ticket"), 0);
+}
+
+TEST_F(Migrations, ASaveThatCannotBeWrittenIsToldAndTheLastOneKept) {
+    DataStorage::Save();
+    const std::string stored = StoredSettings::GetString(SaveStore::key);
+    game.errors.Allow("settings.db");
+
+    DataStorage::currentData->conversationsWatched.push_back(std::string(400'000, 'x'));
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit small{200'000, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    DataStorage::Save();
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_EQ(StoredSettings::GetString(SaveStore::key), stored);
+    game.Run(0.5);
+    EXPECT_TRUE(game.Sees("Your progress cannot be saved."));
+    game.Screenshot("data/save cannot be written");
+    game.Tap("OK");
+    DataStorage::currentData->conversationsWatched.pop_back();
+    DataStorage::currentData->gold = 612;
+    DataStorage::Save();
+    EXPECT_THAT(StoredSettings::GetString(SaveStore::key), testing::HasSubstr(R"("gold": "612")"));
 }
