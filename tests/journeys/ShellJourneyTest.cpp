@@ -2,9 +2,11 @@
 #include "app/settings/QualityButton.h"
 #include "app/settings/SettingsSystem.h"
 #include "data/hub/DataStorage.h"
+#include "data/time/OnlineTime.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/Slider.h"
 #include "platform/ui/controls/Toggle.h"
 #include "support/Game.h"
@@ -148,5 +150,47 @@ TEST(ShellJourney, SettingsCloseByTheBackKeyWhichThenOffersToQuitAndTheyHoldAtTh
         EXPECT_NEAR(MusicSlider()->Value(), 0.5f, 0.02f);
         EXPECT_TRUE(World::Find("Stick")->GetComponent<Toggle>()->IsOn());
         game.Screenshot("shell/settings relaunched");
+    }));
+}
+
+TEST(ShellJourney, TheDailyMuffinsComeOnceADayAndANewDayRefreshesTheMenu) {
+    Install install;
+    ASSERT_TRUE(install.Launch([&](Game& game) {
+        ReachMenu(game);
+        const int muffins = DataStorage::currentData->muffin;
+        game.Tap("Daily Muffin");
+        game.Run(0.1);
+        const Ref<Button> ok = World::Find("Items Earned")->Find("Body/OK")->GetComponent<Button>();
+        EXPECT_FALSE(ok->IsInteractable());
+        game.Run(0.45);
+        EXPECT_TRUE(ok->IsInteractable());
+        game.ExpectTidyText();
+        game.Screenshot("shell/daily muffins");
+        EXPECT_EQ(World::Find("Items Earned")->Find("Body/List")->Children().size(), 1u);
+        game.Tap("Items Earned/OK");
+        game.Run(0.5);
+        EXPECT_EQ(DataStorage::currentData->muffin, muffins + 5);
+        game.Tap("Daily Muffin");
+        game.Run(0.5);
+        EXPECT_FALSE(game.Sees("Items Earned!"));
+        EXPECT_EQ(DataStorage::currentData->muffin, muffins + 5);
+
+        // The game's day begins at 17:00 UTC; the next sync of the server clock finds it.
+        game.SkipTime(TimeSpan::FromHours(13));
+        OnlineTime::RefreshTime(15);
+        game.AwaitText("Date changed. The scene will refresh");
+        game.Run(0.4);
+        game.Screenshot("shell/date changed");
+        game.Tap("Message/OK");
+        game.RunUntil("the menu to open again", [] { return UIFunctions::IsLoading(); });
+        AwaitScene(game, "Character Select");
+        EXPECT_TRUE(game.Sees("Welcome to the lodge!"));
+        game.Tap("Announcement Window/OK");
+        game.Run(0.5);
+        game.Tap("Daily Muffin");
+        game.Run(0.6);
+        game.Tap("Items Earned/OK");
+        game.Run(0.5);
+        EXPECT_EQ(DataStorage::currentData->muffin, muffins + 10);
     }));
 }

@@ -10,9 +10,9 @@
 #include "platform/scene/Spawn.h"
 #include "platform/scene/StartupHook.h"
 #include "platform/scene/World.h"
-#include "platform/ui/LogConsole.h"
 #include "platform/services/AppSettings.h"
 #include "platform/storage/StoredSettings.h"
+#include "platform/ui/LogConsole.h"
 
 namespace {
 

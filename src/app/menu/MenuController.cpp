@@ -116,7 +116,7 @@ void MenuController::RefreshID() {
 
 Routine MenuController::ChooseTutorial() {
     co_await Wait::Frame();
-    co_await Wait::Until([this] { return !annWindow->IsActive(); });
+    co_await Wait::Until([this] { return !annWindow->IsActive() && !PopUp::IsShowingEarnedItems(); });
     ShowTutorial();
 }
 

@@ -33,6 +33,7 @@ namespace {
 /// Long enough for the loading screen to cover the old scene.
 constexpr float coverSeconds = 0.5f;
 constexpr float musicFadeSeconds = 0.3f;
+constexpr int dailyMuffins = 5;
 
 const char* const mainMenu = "Character Select";
 
@@ -63,6 +64,7 @@ void UIFunctions::Describe(Type<UIFunctions>& type) {
     type.Action("OpenStoreLink", &UIFunctions::OpenStoreLink);
     type.Action("QuitGame", &UIFunctions::QuitGame);
     type.Action("SaveData", &UIFunctions::SaveData);
+    type.Action("ClaimDailyMuffin", &UIFunctions::ClaimDailyMuffin);
     type.Action("DebugInput", &UIFunctions::DebugInput);
     type.Action("ShowFPS", &UIFunctions::ShowFPS);
     type.Action("PlusGold", &UIFunctions::PlusGold);
@@ -227,6 +229,11 @@ void UIFunctions::UnlockSkin(const std::string& id) {
 void UIFunctions::UnlockWeapon(const std::string& id) {
     std::vector<std::string>& weapons = DataStorage::currentData->unlockedWeapons;
     Lists::AddUnique(weapons, id);
+}
+
+void UIFunctions::ClaimDailyMuffin() {
+    if (std::exchange(DataStorage::currentData->muffinDaily, true)) return;
+    PopUp::ShowGetItems({ItemQty("muffin", dailyMuffins)}, "Items Earned!", false, true, {}, ItemSource::Other, true);
 }
 
 void UIFunctions::DebugInput(const std::string& key) {

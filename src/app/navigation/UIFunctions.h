@@ -49,6 +49,8 @@ public:
     static void ToggleSceneObject(Ref<SceneObject> object);
     static void OpenLink(const std::string& url);
     static void SaveData();
+    /// Five muffins, once a game day.
+    static void ClaimDailyMuffin();
     static void DebugInput(const std::string& key);
     static void ShowFPS();
 

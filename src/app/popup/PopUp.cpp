@@ -278,3 +278,7 @@ void PopUp::ShowFullScreen(const ItemQty& item) {
 void PopUp::HideGetItem() {
     instance->ItemsWindow()->Self().SetActive(false);
 }
+
+bool PopUp::IsShowingEarnedItems() {
+    return instance && instance->okButtonItem->Self().IsActiveInHierarchy();
+}

@@ -50,6 +50,8 @@ public:
     static void HideGetItem();
 
     Ref<Button> YesButton() const { return yesButton; }
+    /// Whether the items-earned window still waits for its OK.
+    static bool IsShowingEarnedItems();
     /// What the last items-earned window was filled with.
     static const std::vector<ItemQty>& LastShowGetItems() { return lastShowGetItems; }
 

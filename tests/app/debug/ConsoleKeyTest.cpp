@@ -19,7 +19,9 @@ TEST(ConsoleKey, TheSequenceAfterAnyKeysOpensTheConsoleWhichReopensAtTheNextLaun
     ASSERT_TRUE(install.Launch(
         [](Game& game) {
             game.Run(1);
-            TypeKeys(game, "12" "471583");
+            TypeKeys(game,
+                     "12"
+                     "471583");
             EXPECT_FALSE(ConsoleShown());
             TypeKeys(game, "9");
             EXPECT_TRUE(ConsoleShown());
