@@ -56,6 +56,8 @@ protected:
         DataStorage::onBeforeSave.Subscribe(bar, [this] { ++saves; });
         game.Step();
     }
+    // The game saves as it quits, after this fixture's members are gone.
+    ~ExpBar() override { DataStorage::onBeforeSave.Unsubscribe(bar.Get()); }
 
     std::string Text(const std::string& name) const { return root->Find(name)->GetComponent<Label>()->Text(); }
     bool Shown(const std::string& name) const { return root->Find(name)->IsActive(); }
