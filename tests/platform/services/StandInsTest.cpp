@@ -2,15 +2,16 @@
 
 #include "platform/core/MainThread.h"
 #include "platform/services/standins/StandIn.h"
+#include "platform/services/standins/StandInPurchases.h"
 #include "platform/services/standins/StandInRewardedVideo.h"
 
 namespace {
 
 using Completion = RewardedVideo::Completion;
 
-class RewardedVideoTest : public testing::Test {
+class StandIns : public testing::Test {
 protected:
-    ~RewardedVideoTest() override { StandIn::onShow.Clear(); }
+    ~StandIns() override { StandIn::onShow.Clear(); }
 
     /// What the listeners heard, a line a call.
     std::vector<std::string> heard;
@@ -31,7 +32,7 @@ protected:
 
 }  // namespace
 
-TEST_F(RewardedVideoTest, AVideoIsShownOncePerLoadAndEndsAsThePlayerChooses) {
+TEST_F(StandIns, AVideoIsShownOncePerLoadAndEndsAsThePlayerChooses) {
     video.Load(nullptr, "rewardedVideo", loadListener);
     bool initialised = false;
     video.Initialise("game", true, [&](bool success) { initialised = success; });
@@ -55,7 +56,7 @@ TEST_F(RewardedVideoTest, AVideoIsShownOncePerLoadAndEndsAsThePlayerChooses) {
                                             "started", "ended 0", "failed NOT_READY"));
 }
 
-TEST_F(RewardedVideoTest, NothingReachesADestroyedOwnerOrComesWithoutAFill) {
+TEST_F(StandIns, NothingReachesADestroyedOwnerOrComesWithoutAFill) {
     video.Initialise("game", false, {});
     video.noFill = true;
     video.Load(nullptr, "rewardedVideo", loadListener);
@@ -65,4 +66,28 @@ TEST_F(RewardedVideoTest, NothingReachesADestroyedOwnerOrComesWithoutAFill) {
     owner.reset();
     MainThread::Drain();
     EXPECT_THAT(heard, testing::ElementsAre("not loaded NO_FILL"));
+}
+
+TEST_F(StandIns, APurchaseCompletesOnlyWhenThePlayerConfirmsIt) {
+    Purchases& store = Purchases::Use<StandInPurchases>();
+    std::optional<size_t> answer;
+    std::string asked;
+    StandIn::onShow.SubscribeForever([&](const StandInScreen& screen) {
+        asked = screen.question;
+        screen.onAnswer(answer);
+    });
+    std::vector<Purchases::Outcome> outcomes;
+    for (const std::optional<size_t> choice : std::vector<std::optional<size_t>>{0, 1, std::nullopt}) {
+        answer = choice;
+        const size_t before = outcomes.size();
+        store.Buy(nullptr, "muffin pack 3", [&](const Purchases::Result& result) {
+            EXPECT_EQ(result.productId, "muffin pack 3");
+            outcomes.push_back(result.outcome);
+        });
+        EXPECT_EQ(outcomes.size(), before) << "Answers come in a later frame";
+        MainThread::Drain();
+    }
+    EXPECT_EQ(asked, "stand-in purchase");
+    EXPECT_THAT(outcomes, testing::ElementsAre(Purchases::Outcome::completed, Purchases::Outcome::cancelled,
+                                               Purchases::Outcome::cancelled));
 }
