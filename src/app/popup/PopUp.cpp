@@ -18,6 +18,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/layout/Grid.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/controls/Button.h"
 #include "progression/characters/CharacterInfo.h"
@@ -39,6 +40,7 @@ constexpr float previewCompensationDelay = 1;
 constexpr float epicEffectScale = 40;
 constexpr float portraitScale = 12.7f;
 constexpr int portraitOrder = 50;
+constexpr int mostColumns = 7;
 constexpr int epicFrame = static_cast<int>(Rarity::Epic);
 constexpr int legendaryFrame = static_cast<int>(Rarity::Legendary);
 
@@ -165,6 +167,9 @@ void PopUp::ShowGetItems(const std::vector<ItemQty>& items, const std::string& t
         Inventory::ShowItem(entry.item->Id(), entry.qty, *slot, false, false, giveItem && withEffect, itemSource,
                             false);
     }
+    // As many columns as slots, up to a full row, so that a short row stands in the middle.
+    const int slotCount = static_cast<int>(slotEntries.size());
+    if (slotCount > 0) list.GetComponent<Grid>()->SetColumns(std::min(slotCount, mostColumns));
     if (delayed || list.ChildCount() == 0) return;
     instance->Delay(0, [withEffect, callback = std::move(callback)] { ShowGetItems(withEffect, callback); });
 }
@@ -176,6 +181,9 @@ void PopUp::ShowGetItems(bool withEffect, Action callback) {
     Button& ok = *instance->okButtonItem;
     ok.onClick.Clear();
     if (callback) ok.onClick.Subscribe(instance, std::move(callback));
+    ok.onClick.Subscribe(instance, [] {
+        if (CharacterSelect::panel) CharacterSelect::panel->RefreshCharacter();
+    });
     ok.SetInteractable(!withEffect);
 
     std::vector<ItemQty> presented;

@@ -52,7 +52,9 @@ TEST_F(PopUps, EarnedItemsAreGrantedPopInTurnAndPresentANewHeroFullScreen) {
     ASSERT_EQ(ItemList().ChildCount(), 3);
     EXPECT_FALSE(ItemsOk().IsInteractable());
     const auto scale = [](int slot) { return ItemList().Child(slot).LocalScale().x; };
-    game.Run(0.45);
+    game.Run(0.3);
+    game.Screenshot("items-earned-first-pop");
+    game.Run(0.15);
     EXPECT_GT(scale(0), 0.5f);
     EXPECT_EQ(scale(1), 0);
     game.Run(0.5);
