@@ -119,3 +119,12 @@ TEST_F(PopUps, TheOverlayWalksWhileAnyNameIsPendingAndSurvivesItsWalkerBeingRepl
     game.Run(0.5);
     EXPECT_FALSE(overlay.IsActive());
 }
+
+TEST_F(PopUps, ASkinThatNoHeroWearsYetIsPresentedByItsNameAndRarity) {
+    PopUp::ShowGetItems({{"rado_sailor", 1}});
+    game.Run(1);
+    EXPECT_TRUE(FullScreenShows());
+    EXPECT_TRUE(game.Sees("Sailor Dress"));
+    EXPECT_TRUE(game.Sees("Rare"));
+    EXPECT_TRUE(Inventory::IsItemOwned("rado_sailor"));
+}
