@@ -2,3 +2,4 @@
 
 REGISTER_TYPE(VoidEventChannelSO);
 REGISTER_TYPE(ItemEventChannelSO);
+REGISTER_TYPE(ItemOptionEventChannelSO);

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/assets/DataAsset.h"
 #include "platform/core/Event.h"
+#include "progression/inventory/ItemQty.h"
 
 class Item;
 
@@ -16,3 +20,5 @@ public:
 
 class VoidEventChannelSO final : public EventChannel<> {};
 class ItemEventChannelSO final : public EventChannel<Ref<Item>> {};
+/// Opens a choice box: the box, the prizes to choose from and what to say of them.
+class ItemOptionEventChannelSO final : public EventChannel<Ref<Item>, std::vector<ItemQty>, std::string> {};
