@@ -2,7 +2,6 @@
 #include "app/navigation/UIFunctions.h"
 #include "app/remote/TextureCache.h"
 #include "combat/weapons/Weapon.h"
-#include "app/navigation/UIFunctions.h"
 #include "data/hub/DataStorage.h"
 #include "data/save/SaveStore.h"
 #include "data/tables/SHVAsset.h"
@@ -66,7 +65,8 @@ TEST(DataJourney, WhatIsGainedAtTheFirstLaunchIsThereAtTheNext) {
         EXPECT_THAT(DataStorage::currentData->unlockedWeapons, ElementsAre("melee_t1", "hg_t1", "ar_t1"));
         game.Tap("Inventory");
         game.Run(1);
-        for (const char* weapon : {"melee_t1", "hg_t1", "ar_t1"}) EXPECT_TRUE(game.CanTap(fmt::format("Item Slot {}", weapon)));
+        for (const char* weapon : {"melee_t1", "hg_t1", "ar_t1"})
+            EXPECT_TRUE(game.CanTap(fmt::format("Item Slot {}", weapon)));
         game.Screenshot("data/first launch weapons");
 
         Inventory::ConsumeOrAddItems(ItemCounts{{"gold", 250}, {"quivlet_t2", 7}, {"rado", 1}}, true,

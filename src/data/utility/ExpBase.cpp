@@ -99,8 +99,8 @@ void ExpBase::CelebrateLevelUp() {
 void ExpBase::Redraw(int level) {
     const bool atMax = level >= MaxLevel();
     const float exp = UsedExp();
-    const auto [shownLevel, previewLeft] = visualExp > 0 ? SimulateExp(exp + (atMax ? 0 : visualExp), level)
-                                                          : std::pair(level, exp);
+    const auto [shownLevel, previewLeft] =
+        visualExp > 0 ? SimulateExp(exp + (atMax ? 0 : visualExp), level) : std::pair(level, exp);
     const bool previewAtMax = shownLevel >= MaxLevel();
     if (expBar) expBar->SetFillAmount(exp / UsedExpNeeded(level));
     if (visualExpBar) visualExpBar->SetFillAmount(previewAtMax ? 0 : previewLeft / UsedExpNeeded(shownLevel));

@@ -78,8 +78,8 @@ public:
     static void ShowItem(const ItemQty& thisItem, ItemSlotPref& itemSlot);
     /// A new slot under `parent` for each entry above 0; true when what is held covers every one. Throws for an id
     /// that the catalogue lacks.
-    static bool ShowItems(const ItemCounts& items, SceneObject& parent, bool clear = true, bool compareInventory = false,
-                          bool hideQuantity = false);
+    static bool ShowItems(const ItemCounts& items, SceneObject& parent, bool clear = true,
+                          bool compareInventory = false, bool hideQuantity = false);
     /// One unit of each.
     static bool ShowItems(const std::vector<std::string>& itemsString, SceneObject& parent, bool clear = true,
                           bool compareInventory = false, bool hideQuantity = false);

@@ -152,9 +152,8 @@ TEST_F(Migrations, ALoadThatFailsHalfwayKeepsTheStoredRecordAsItIs) {
     const std::string stored = StoredSettings::GetString(SaveStore::key);
 
     game.errors.Expect("Error load save: the card store broke");
-    DataStorage::onAfterLoad.Subscribe(DataStorage::instance.Get(), [] {
-        throw std::runtime_error("the card store broke");
-    });
+    DataStorage::onAfterLoad.Subscribe(DataStorage::instance.Get(),
+                                       [] { throw std::runtime_error("the card store broke"); });
     EXPECT_FALSE(DataStorage::Load());
     DataStorage::currentData->gold = 1;
     DataStorage::Save();

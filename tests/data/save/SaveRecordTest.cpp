@@ -117,8 +117,8 @@ TEST_F(SaveRecord, ALoadFromTheDeviceCapsTheEnergiesAndKeepsTheRun) {
 
 TEST_F(SaveRecord, UniqueIdsCountInBase62) {
     using namespace CustomBaseNumber;
-    const std::pair<const char*, const char*> steps[] = {{"0", "1"}, {"9", "a"}, {"z", "A"}, {"Z", "10"}, {"", "1"},
-                                                         {"ZZ", "100"}};
+    const std::pair<const char*, const char*> steps[] = {{"0", "1"},  {"9", "a"}, {"z", "A"},
+                                                         {"Z", "10"}, {"", "1"},  {"ZZ", "100"}};
     for (const auto& [before, after] : steps) EXPECT_EQ(AddToCustomBase(before, 1), after) << before;
     EXPECT_EQ(Int32ToString(0), "0");
     EXPECT_EQ(StringToInt32("10"), 62);

@@ -80,8 +80,7 @@ TEST_F(Unlock, EachConditionOpensItsLock) {
 
 TEST_F(Unlock, ADayLockSaysWhenTheTimeIsUnknown) {
     if (OnlineTime::SyncedTime() == DateTime::Min()) {
-        EXPECT_EQ(Lock(R"(unlockCondition="day")")->message,
-                  "Connect to the internet to check today's schedule.");
+        EXPECT_EQ(Lock(R"(unlockCondition="day")")->message, "Connect to the internet to check today's schedule.");
     }
     OnlineTime::RefreshTime(15);
     game.RunUntil("the clock's first sync", [] { return OnlineTime::SyncedTime() != DateTime::Min(); });

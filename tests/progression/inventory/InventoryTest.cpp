@@ -23,7 +23,8 @@ void WriteItems(const Install& install) {
         {"t_honey", R"(<Item><itemData maxQty="10" limit="5" limitSource="Stage" limitType="daily" /></Item>)"},
         {"t_cap", R"(<Item itemCategory="accessories"><itemData maxQty="1" limit="2" limitSource="Quest" /></Item>)"},
     };
-    for (const auto& [id, xml] : items) Files::Write(install.AssetPath() / "resources/Items/tests" / (id + std::string(".xml")), xml);
+    for (const auto& [id, xml] : items)
+        Files::Write(install.AssetPath() / "resources/Items/tests" / (id + std::string(".xml")), xml);
     Files::Write(install.AssetPath() / "resources/Cards/t_card.xml", R"(<CardStatus id="t_card" />)");
 }
 
@@ -114,8 +115,8 @@ TEST_F(InventoryTest, ALimitCountsOnlyGainsFromItsSourceUntilItsPeriodEnds) {
 TEST_F(InventoryTest, AnUnlockOnlyGrantRestoresOnlyWhatIsMissing) {
     Inventory::AddItem("rado");
     const std::pair<const char*, bool> cases[] = {
-        {"t_sword", true},   {"melee_t1", false}, {"t_outfit", true}, {"rado", false},    {"vovev", false},
-        {"zod", false},      {"vazad", true},     {"t_scarf", true},  {"t_badge", false}, {"quivlet_t1", false},
+        {"t_sword", true}, {"melee_t1", false}, {"t_outfit", true}, {"rado", false},    {"vovev", false},
+        {"zod", false},    {"vazad", true},     {"t_scarf", true},  {"t_badge", false}, {"quivlet_t1", false},
         {"t_cap", false},  {"t_honey", false},  {"t_card", false},  {"gold", false},
     };
     const int gold = DataStorage::GetGold();

@@ -66,7 +66,8 @@ TEST_F(RewardText, MalformedEntriesAreRefused) {
 }
 
 TEST_F(RewardText, ShownRewardsGiveEachChoiceASlotWithItsRange) {
-    const auto row = game.SpawnXml(R"(<Canvas><Row name="Rewards" gap="12" align="center" /></Canvas>)")->Find("Rewards");
+    const auto row =
+        game.SpawnXml(R"(<Canvas><Row name="Rewards" gap="12" align="center" /></Canvas>)")->Find("Rewards");
     Inventory::ParseAndShowItems({"quivlet_t1&quivlet_t2&quivlet_t3;1&3", "gold;500"}, *row);
     game.Run(0.2);
     game.ExpectTidyText();
