@@ -1,5 +1,6 @@
 #include "data/time/OnlineTime.h"
 
+#include "data/hub/DataStorage.h"
 #include "data/tables/SHVAsset.h"
 #include "data/tables/SheetData.h"
 #include "platform/net/Http.h"
@@ -21,9 +22,10 @@ DateTime* SavedTimeSlot() {
     return OnlineTime::links.savedTime ? OnlineTime::links.savedTime() : nullptr;
 }
 
+/// Without the hub, or without an address in its tables, the stand-in service of the settings tells the time.
 std::string TimeUrl() {
     SHVAsset& tables = SHVAsset::Main();
-    const auto header = tables.IsReady() ? tables.GetFromSheet<SheetData>("0") : nullptr;
+    const auto header = DataStorage::instance && tables.IsReady() ? tables.GetFromSheet<SheetData>("0") : nullptr;
     return header && !header->timeUrl.empty() ? header->timeUrl : AppSettings::Current().timeUrl;
 }
 
