@@ -166,6 +166,7 @@ TEST(DataJourney, ASaveFromALaterReleaseIsRefusedAndLeftAsItIs) {
         game.Screenshot("data/later release refused");
         game.Tap("Message/OK");
         EXPECT_THAT(opened, ElementsAre("market://details?id=" + AppSettings::Current().applicationId));
+        Device::UseUrlOpener({});
         game.Run(2);
         DataStorage::Save();
         EXPECT_EQ(StoredSave(), later);

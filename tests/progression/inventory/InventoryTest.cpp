@@ -121,13 +121,14 @@ TEST_F(InventoryTest, AnUnlockOnlyGrantRestoresOnlyWhatIsMissing) {
     };
     const int gold = DataStorage::GetGold();
     int notices = 0;
-    Inventory::onGetItem.Subscribe(Inventory::instance.Get(), [&] { ++notices; });
+    const Subscription counting = Inventory::onGetItem.Subscribe(Inventory::instance.Get(), [&] { ++notices; });
     int granted = 0;
     for (const auto& [id, given] : cases) {
         const auto result = Inventory::AddItem(id, 1, ItemSource::Other, true);
         EXPECT_EQ(result.has_value(), given) << id;
         granted += given;
     }
+    Inventory::onGetItem.Unsubscribe(counting);
     EXPECT_EQ(notices, granted);
     EXPECT_EQ(DataStorage::GetGold(), gold);
     EXPECT_EQ(Inventory::GetItemQty("quivlet_t1"), 0);
@@ -157,7 +158,8 @@ TEST_F(InventoryTest, GainsAndLossesAreCountedAndHeardOnceAFrame) {
     Scenes::Load("Empty");
     game->Step();
     int heard = 0;
-    Inventory::instance->inventoryChangedChannel->onEventRaised.Subscribe(Inventory::instance.Get(), [&] { ++heard; });
+    Event<>& changed = Inventory::instance->inventoryChangedChannel->onEventRaised;
+    const Subscription hearing = changed.Subscribe(Inventory::instance.Get(), [&] { ++heard; });
     const auto given = Inventory::AddItem("t_honey", 25);
     EXPECT_EQ(given->qty, 25);
     EXPECT_EQ(Inventory::GetItemQty("t_honey"), 10);
@@ -167,6 +169,7 @@ TEST_F(InventoryTest, GainsAndLossesAreCountedAndHeardOnceAFrame) {
     EXPECT_EQ(heard, 1);
     game->Step();
     EXPECT_EQ(heard, 1);
+    changed.Unsubscribe(hearing);
     EXPECT_EQ(Inventory::instance->tempItems.At("t_honey"), 21);
     EXPECT_EQ(Inventory::instance->tempItems.At("gold"), -100);
 
