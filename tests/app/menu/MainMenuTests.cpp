@@ -1,0 +1,103 @@
+#include "app/menu/MenuController.h"
+#include "app/navigation/UIFunctions.h"
+#include "data/hub/DataStorage.h"
+#include "data/time/OnlineTime.h"
+#include "platform/scene/Scenes.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/controls/InputField.h"
+#include "support/Game.h"
+
+namespace {
+
+class MainMenu : public HubTest {
+protected:
+    void Open(const std::string& scene = "Character Select") {
+        UIFunctions::GoToSceneStatic(scene, true);
+        game.RunUntil(scene, [&] { return Scenes::ActiveName() == scene && !UIFunctions::IsLoading(); });
+        game.Run(1);
+    }
+
+    void Clear(const std::string& stage) { DataStorage::currentData->stageResults[stage] = {60}; }
+
+    bool Shows(const std::string& name) {
+        const Ref<SceneObject> found = World::Find("Main Menu")->Find(name);
+        return found && found->IsActiveInHierarchy();
+    }
+
+    SaveDataSecure& save = *DataStorage::currentData;
+};
+
+}  // namespace
+
+TEST_F(MainMenu, OpeningSettlesTheFirstRunAndShowsTodaysNewsOnce) {
+    Open();
+    EXPECT_TRUE(save.prologueDone);
+    EXPECT_TRUE(save.annShown);
+    EXPECT_THAT(save.conversationsWatched, testing::IsSupersetOf({"Prologue", "Prologue 2", "Prologue 3"}));
+    EXPECT_TRUE(Shows("Windows/Announcement Window"));
+    EXPECT_TRUE(Shows("Top Bar/Settings/Coupon Alert"));
+    EXPECT_EQ(World::Find("Player ID")->GetComponent<InputField>()->Text(), "-");
+    // The first steps wait for the news to close.
+    EXPECT_FALSE(Shows("Tutorials/First Steps Tutorial"));
+    game.Tap("Announcement Window/OK");
+    game.Run(1.5);
+    EXPECT_TRUE(Shows("Tutorials/First Steps Tutorial"));
+
+    save.redeemedCoupons.push_back("WELCOME");
+    save.playfabId = "7C1D3F5A9E204B68";
+    DataStorage::needUpdate = true;
+    Open();
+    EXPECT_FALSE(Shows("Windows/Announcement Window"));
+    EXPECT_FALSE(Shows("Top Bar/Settings/Coupon Alert"));
+    EXPECT_EQ(World::Find("Player ID")->GetComponent<InputField>()->Text(), "7C1D3F5A9E204B68");
+    EXPECT_TRUE(Shows("Windows/Update Window"));
+    EXPECT_THAT(World::Find("Change Log")->GetComponent<Label>()->Text(), testing::StartsWith("v1.9.0\n"));
+    EXPECT_FALSE(DataStorage::needUpdate);
+}
+
+TEST_F(MainMenu, LeadsToTheGachaBeforeTheLodgeAndTheLodgeBeforeAReview) {
+    save.annShown = true;
+    Clear("1-1");
+    Clear("1-3");
+    Clear("1-4");
+    Open();
+    EXPECT_TRUE(Shows("Tutorials/Gacha Tutorial"));
+    EXPECT_FALSE(Shows("Tutorials/Lodge Tutorial"));
+
+    save.firstGacha = true;
+    Open();
+    EXPECT_TRUE(Shows("Tutorials/Lodge Tutorial"));
+    EXPECT_FALSE(Shows("Windows/Review Window"));
+
+    save.conversationsWatched.push_back("Lodge Opening");
+    Open();
+    EXPECT_TRUE(Shows("Windows/Review Window"));
+    EXPECT_TRUE(save.reviewAsked);
+    EXPECT_FALSE(Shows("Tutorials/First Steps Tutorial"));
+}
+
+TEST_F(MainMenu, ANewDayRefreshesAnOpenMenuAndOnlyMarksItElsewhere) {
+    Open();
+    Open("Lodge");
+    game.SkipTime(TimeSpan::FromHours(13));
+    OnlineTime::RefreshTime(15);
+    game.Run(1);
+    EXPECT_TRUE(MenuController::dayChanged);
+    EXPECT_FALSE(game.Sees("Date changed. The scene will refresh"));
+
+    Open();
+    EXPECT_FALSE(MenuController::dayChanged);
+    game.SkipTime(TimeSpan::FromHours(24));
+    OnlineTime::RefreshTime(15);
+    game.Run(1);
+    EXPECT_TRUE(game.Sees("Date changed. The scene will refresh"));
+}
+
+TEST_F(MainMenu, TheLodgeDoorOpensTheLodgeOnceItsOpeningIsWatched) {
+    save.annShown = true;
+    save.conversationsWatched.push_back("Lodge Opening");
+    Clear("1-1");
+    Open();
+    game.Tap("Lodge");
+    game.RunUntil("the lodge", [] { return Scenes::ActiveName() == "Lodge"; });
+}
