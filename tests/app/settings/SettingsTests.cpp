@@ -1,9 +1,11 @@
 #include <cmath>
 
+#include "app/language/LanguageController.h"
 #include "app/settings/QualityButton.h"
 #include "app/settings/SettingsSystem.h"
 #include "combat/movement/AnalogController.h"
 #include "platform/audio/AudioMixer.h"
+#include "platform/core/EnumNames.h"
 #include "platform/render/Screen.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/ui/RectTransform.h"
@@ -100,4 +102,21 @@ TEST_F(Settings, ThePrivacyNoticeStaysAwayOnceAccepted) {
 
     spawnNotice();
     EXPECT_FALSE(game.Sees("By playing you accept"));
+}
+
+TEST(SettingsLanguages, TheWindowAndTheNoticeFitInEveryLanguage) {
+    Game game{Game::NoScene()};
+    game.AwaitData();
+    for (const LanguageType language : EnumValues<LanguageType>()) {
+        LanguageController::SetLanguage(language);
+        const auto canvas = game.SpawnXml(R"(<Canvas name="Screen" />)");
+        for (const char* window : {"Settings Window", "Privacy Notice"}) {
+            const auto shown = Spawn(Assets::Load<SceneObject>(fmt::format("templates/app/settings/{}", window)), canvas);
+            game.Run(0.5);
+            game.ExpectTidyText();
+            game.Screenshot(fmt::format("settings/{} {}", window, EnumName(language)));
+            shown->DestroyNow();
+        }
+        canvas->DestroyNow();
+    }
 }
