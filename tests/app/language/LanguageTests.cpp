@@ -1,0 +1,79 @@
+#include "app/language/LanguageController.h"
+#include "app/language/TextLanguage.h"
+#include "data/tables/SHVAsset.h"
+#include "platform/storage/StoredSettings.h"
+#include "platform/ui/Label.h"
+#include "service/Service.h"
+#include "support/Game.h"
+
+namespace {
+
+class Languages : public BareGameTest {
+protected:
+    Languages() {
+        Json rows = Json::Array();
+        for (const auto& [id, en, indonesian, portuguese] :
+             {std::tuple{"play", "Play", "Main", "Jogar"}, {"pass", "Pass", "", "Passe"}}) {
+            Json row = Json::Object();
+            row.Set("id", id);
+            row.Set("textEN", en);
+            row.Set("textID", indonesian);
+            row.Set("textPT", portuguese);
+            rows.Add(std::move(row));
+        }
+        game.GetService().Sheets().SetRows("large", "Language Data", std::move(rows));
+        SHVAsset::Large().PullData({});
+        game.Run(0.5);
+        LanguageController::onLanguageChanged.SubscribeForever([this] { ++changes; });
+    }
+
+    int changes = 0;
+};
+
+}  // namespace
+
+TEST_F(Languages, TheStoredChoiceIsReadInExactCaseAndAnOldNameIsRewritten) {
+    EXPECT_FALSE(LanguageController::Init());
+
+    const std::vector<std::tuple<std::string, LanguageType, std::string>> cases{
+        {"PT", LanguageType::PT, "PT"}, {"SP", LanguageType::ES, "ES"}, {"pt", LanguageType::EN, "EN"},
+        {"Klingon", LanguageType::EN, "EN"}};
+    for (const auto& [stored, language, storedAfter] : cases) {
+        StoredSettings::SetString("language", stored);
+        EXPECT_TRUE(LanguageController::Init()) << stored;
+        EXPECT_EQ(LanguageController::CurrentLanguage(), language) << stored;
+        EXPECT_EQ(StoredSettings::GetString("language"), storedAfter) << stored;
+    }
+}
+
+TEST_F(Languages, ChoosingTheCurrentLanguageStoresItWithoutMakingAnythingStale) {
+    LanguageController::SetLanguage(LanguageType::EN);
+    EXPECT_EQ(StoredSettings::GetString("language"), "EN");
+    EXPECT_EQ(changes, 0);
+    LanguageController::SetLanguage(LanguageType::ID);
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(Languages, AMissingTranslationFallsBackToEnglishAndAnUnknownIdToNothing) {
+    LanguageController::SetLanguage(LanguageType::ID);
+    bool translated = true;
+    EXPECT_EQ(LanguageController::GetText("play", translated), "Main");
+    EXPECT_TRUE(translated);
+    EXPECT_EQ(LanguageController::GetText("pass", translated), "Pass");
+    EXPECT_FALSE(translated);
+    EXPECT_EQ(LanguageController::GetText("nowhere", translated), "");
+    EXPECT_FALSE(translated);
+    EXPECT_EQ(LanguageController::Translate("Play"), "Main");
+    EXPECT_EQ(LanguageController::Translate("Nowhere"), "Nowhere");
+}
+
+TEST_F(Languages, ALabelWithoutAnIdIsLookedUpUnderItsTextInLowerCase) {
+    LanguageController::SetLanguage(LanguageType::PT);
+    const auto screen = game.SpawnXml(R"(<Canvas name="Screen">
+        <Label name="Play" text="Play" /><Label name="Named" text="Play" translate="false" />
+        <Label name="Unknown" text="Nowhere" /></Canvas>)");
+    game.Step(2);
+    EXPECT_EQ(screen->At("Play").GetComponent<Label>()->Text(), "Jogar");
+    EXPECT_EQ(screen->At("Named").GetComponent<Label>()->Text(), "Play");
+    EXPECT_EQ(screen->At("Unknown").GetComponent<Label>()->Text(), "Nowhere");
+}
