@@ -3,6 +3,7 @@
 #include "app/audio/AudioClipSO.h"
 #include "app/audio/AudioPlayer.h"
 #include "app/settings/SettingsSystem.h"
+#include "platform/assets/AssetFiles.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioSource.h"
@@ -62,4 +63,10 @@ TEST_F(Voices, ALineIsHeardOnTheVoiceChannelAtTheVolumeThatTheSettingsGive) {
     SettingsSystem::ApplyVolume(SettingsSystem::voiceKey, 0.5f);
     player->Play(vovev->victoryVoice);
     EXPECT_NEAR(Decibels(listen(1.5f)), full - 13.86f, 0.2f);
+}
+
+TEST_F(Voices, EveryTunePlaysHalfAMinuteBeforeItLoops) {
+    const std::vector<std::string> tunes = AssetFiles::List("music", ".abc");
+    EXPECT_GE(tunes.size(), 3);
+    for (const std::string& path : tunes) EXPECT_GE(Assets::Load<AudioClip>(path)->Length(), 30) << path;
 }
