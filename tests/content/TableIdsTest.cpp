@@ -124,6 +124,16 @@ TEST_F(Content, RowsThatTheGameAsksForByIdOrPositionExist) {
     for (int month = 1; month <= 12; ++month) EXPECT_TRUE(HasRow<DailySignInData>(fmt::format("m{}", month)));
     for (const char* id : {"melee_t1", "hg_t1", "ar_t1"}) EXPECT_TRUE(HasRow<WeaponData>(id));
     for (const char* id : {"1-1", "MR-15"}) EXPECT_TRUE(HasRow<StageData>(id));
+    std::set<ItemCategory> unlockedByFirstClears;
+    ForEachRow<StageData>([&](const StageData& stage) {
+        for (const std::string& entry : stage.firstDrops) {
+            for (const std::string& id : RewardEntry::Parse(entry).ids) {
+                if (IsItem(id)) unlockedByFirstClears.insert(Inventory::GetItem(id)->itemCategory);
+            }
+        }
+    });
+    for (const ItemCategory unlock : {ItemCategory::weapon, ItemCategory::skin, ItemCategory::character})
+        EXPECT_TRUE(unlockedByFirstClears.contains(unlock)) << "no first clear unlocks a " << EnumName(unlock);
     int position = 0;
     ForEachRow<SurvivalRewardData>([&](const SurvivalRewardData& row) { EXPECT_EQ(row.wave, position++); });
 }
