@@ -35,7 +35,8 @@ void DialogueSystem::PlayConversation(const std::string& conversationName, bool 
     const Ref<Conversation> conversation = FindConversation(conversationName);
     if (!conversation) throw std::runtime_error("There is no conversation " + conversationName);
     pending = conversation;
-    if (callback) onEnd = std::move(callback);
+    // Each end action is for its own conversation only, so that none is left over for the next.
+    onEnd = std::move(callback);
     UIFunctions::GoToSceneStatic("Dialogue");
 }
 
@@ -91,8 +92,9 @@ void DialogueSystem::End() {
     if (playing && !playing->dialogues.empty())
         Lists::AddUnique(DataStorage::currentData->conversationsWatched, playing->Name());
     DataStorage::Save();
+    const Callback callback = std::exchange(onEnd, {});
     if (playback) return UIFunctions::GoToLastScene();
     if (playing && playing->onComplete.HasListeners()) return playing->onComplete.Raise();
-    if (Callback callback = std::exchange(onEnd, {})) return callback();
+    if (callback) return callback();
     UIFunctions::GoToSceneStatic("Character Select");
 }

@@ -93,11 +93,23 @@ TEST_F(MainMenu, ANewDayRefreshesAnOpenMenuAndOnlyMarksItElsewhere) {
     EXPECT_TRUE(game.Sees("Date changed. The scene will refresh"));
 }
 
-TEST_F(MainMenu, TheLodgeDoorOpensTheLodgeOnceItsOpeningIsWatched) {
+TEST_F(MainMenu, TheLodgeAndTheRoguelikeOpenAfterTheirIntroductionsAndStraightAwayOnceWatched) {
     save.annShown = true;
-    save.conversationsWatched.push_back("Lodge Opening");
     Clear("1-1");
-    Open();
-    game.Tap("Lodge");
-    game.RunUntil("the lodge", [] { return Scenes::ActiveName() == "Lodge"; });
+    for (const auto& [door, place] : {std::pair{"Lodge", "Lodge"}, {"Roguelike", "Roguelike"}}) {
+        for (int visit = 0; visit < 2; ++visit) {
+            Open();
+            game.Tap(door);
+            game.RunUntil("the door to open", [] { return !UIFunctions::IsLoading(); }, 5);
+            game.Step();
+            game.RunUntil("the next scene", [] { return Scenes::ActiveName() != "Character Select"; });
+            if (visit == 0) {
+                EXPECT_EQ(Scenes::ActiveName(), "Dialogue") << door;
+                game.Run(1);
+                game.Tap("Dialogue/Skip");
+            }
+            game.RunUntil(place, [&] { return Scenes::ActiveName() == place && !UIFunctions::IsLoading(); });
+        }
+    }
+    EXPECT_THAT(save.conversationsWatched, testing::IsSupersetOf({"Lodge Opening", "RGL Intro"}));
 }
