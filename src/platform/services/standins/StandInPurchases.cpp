@@ -16,5 +16,5 @@ void StandInPurchases::Buy(Ref<Object> owner, const std::string& productId, std:
             if (!owner.WasDestroyed() && onDone) onDone(result);
         });
     };
-    StandIn::Show({"Store", "stand-in purchase", {"stand-in buy for nothing", "stand-in cancel"}, onChoice});
+    StandIn::Show({"Store", "stand-in purchase", {"Buy for nothing", "Cancel"}, onChoice});
 }

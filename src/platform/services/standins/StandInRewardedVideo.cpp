@@ -51,6 +51,5 @@ void StandInRewardedVideo::Show(Ref<Object> owner, const std::string& placement,
                                                      : Completion::skipped;
         if (onComplete) Later(owner, std::bind_front(onComplete, placement, completion));
     };
-    StandIn::Show(
-        {"Rewarded video", "stand-in rewarded video", {"stand-in watch to the end", "stand-in skip"}, onChoice});
+    StandIn::Show({"Rewarded video", "stand-in rewarded video", {"Watch to the end", "Skip"}, onChoice});
 }
