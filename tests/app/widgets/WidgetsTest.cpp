@@ -4,6 +4,7 @@
 #include "app/widgets/KeepRatio.h"
 #include "app/widgets/OnHoldUI.h"
 #include "app/widgets/SceneObjectSelector.h"
+#include "app/widgets/TemplatePreviewImage.h"
 #include "app/widgets/world/Parallax.h"
 #include "app/widgets/world/ShadowPosition.h"
 #include "data/hub/GlobalReferences.h"
@@ -131,4 +132,27 @@ TEST_F(Widgets, ALoadedPictureArrivesLateOrToNobodyAndTheLoadingScreenHearsOfItE
     game.Step(2);
     EXPECT_EQ(LoadingScreen::PendingLoads(), before);
     EXPECT_EQ(kept->GetSprite()->Path(), "art/items/gold");
+}
+
+TEST_F(Widgets, EachPreviewHasItsOwnCameraFarFromTheFieldWhichFollowsTheElement) {
+    const Ref<SceneObject> canvas = game.SpawnXml(R"(
+        <Canvas name="Canvas">
+          <RawImage name="One" size="400 200"><TemplatePreviewImage previewTemplate="templates/bears/Brown Bear" /></RawImage>
+          <RawImage name="Two" size="400 200"><TemplatePreviewImage /></RawImage>
+        </Canvas>)");
+    const Ref<TemplatePreviewImage> one = canvas->At("One").GetComponent<TemplatePreviewImage>();
+    const Ref<TemplatePreviewImage> two = canvas->At("Two").GetComponent<TemplatePreviewImage>();
+    EXPECT_EQ(one->CameraObj()->Position(), Vec3(-10000));
+    EXPECT_EQ(two->CameraObj()->Position(), Vec3(-10100));
+    EXPECT_EQ(one->CameraObj()->Name(), "Camera Show Brown Bear");
+    EXPECT_FALSE(two->TemplateObj());
+
+    canvas->At("One").SetActive(false);
+    EXPECT_FALSE(one->CameraObj()->IsActive());
+    canvas->At("One").SetActive(true);
+    EXPECT_TRUE(one->CameraObj()->IsActive());
+    const Ref<SceneObject> camera = one->CameraObj();
+    canvas->At("One").DestroyNow();
+    game.Step();
+    EXPECT_FALSE(camera);
 }

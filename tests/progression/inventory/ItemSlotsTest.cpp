@@ -117,4 +117,7 @@ TEST_F(ItemSlots, DetailsOfferUseAndSaleOnlyFromTheInventory) {
     EXPECT_TRUE(Details("Weapon").IsActive());
     EXPECT_FALSE(Details("Generic").IsActive());
     EXPECT_EQ(ItemDetails::overrideWeaponLevel, 0);
+    game.Run(0.5);
+    game.ExpectTidyText();
+    game.Screenshot("inventory/weapon details");
 }
