@@ -37,6 +37,11 @@ public:
     /// Removes the listeners that code added. Bound actions stay.
     void Clear();
     void ClearBound() { bound.clear(); }
+    /// Leaves it with no listener at all, bound or added.
+    void ClearAll() {
+        Clear();
+        ClearBound();
+    }
     bool HasListeners() const;
 
     std::vector<BoundAction>& Bound() { return bound; }

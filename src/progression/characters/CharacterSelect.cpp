@@ -5,7 +5,6 @@
 #include "combat/player/PlayerController.h"
 #include "combat/weapons/Weapon.h"
 #include "data/hub/DataStorage.h"
-#include "data/hub/GlobalReferences.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/EnumNames.h"
@@ -82,21 +81,18 @@ void CharacterSelect::OnStart() {
 void CharacterSelect::RefreshEquippedWeapons(std::span<const Ref<ItemSlotPref>> equippedWeaponsIcons,
                                              std::span<const std::string> equippedWeapons,
                                              std::span<const int> overrideLevel) {
-    const auto& weapons = GlobalReferences::Instance().allWeapons;
     for (int i = 0; i < std::ssize(equippedWeaponsIcons); ++i) {
         ItemSlotPref& slot = *equippedWeaponsIcons[i];
         const std::string id = i < std::ssize(equippedWeapons) ? equippedWeapons[i] : "";
-        const auto weapon = std::ranges::find_if(weapons, [&](const Ref<Weapon>& each) { return each->Id() == id; });
-        const bool known = !id.empty() && weapon != weapons.end();
-        slot.Self().SetActive(known);
-        if (!known) continue;
+        const Ref<Weapon> weapon = id.empty() ? nullptr : DataStorage::allWeaponsDict.ValueOr(id);
+        slot.Self().SetActive(static_cast<bool>(weapon));
+        if (!weapon) continue;
 
         const int level = i < std::ssize(overrideLevel) ? overrideLevel[i] : 0;
         Inventory::ShowItem(id, 0, slot);
-        slot.button->onClick.Clear();
-        slot.button->onClick.ClearBound();
+        slot.button->onClick.ClearAll();
         slot.button->onClick.Subscribe(&slot, [id, level] { ItemDetails::ShowWeaponDetails(id, level); });
-        const int shownLevel = level > 0 ? std::min(level, (*weapon)->MaxLevel()) : (*weapon)->Level();
+        const int shownLevel = level > 0 ? std::min(level, weapon->MaxLevel()) : weapon->Level();
         slot.qty->SetText(LanguageController::Format("Lv {0}", shownLevel));
     }
 }

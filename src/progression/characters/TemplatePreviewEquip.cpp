@@ -2,7 +2,7 @@
 
 #include "combat/player/PlayerController.h"
 #include "combat/weapons/Weapon.h"
-#include "data/hub/GlobalReferences.h"
+#include "data/hub/DataStorage.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/EnumNames.h"
 #include "progression/characters/AccChanger.h"
@@ -22,13 +22,12 @@ void TemplatePreviewEquip::RefreshObj() {
         if (item->itemCategory == ItemCategory::accessories) {
             AccChanger::EquipAcc(*item, *model);
         } else if (item->itemCategory == ItemCategory::weapon) {
-            const auto& weapons = GlobalReferences::Instance().allWeapons;
-            const auto weapon = std::ranges::find_if(weapons, [&](const Ref<Weapon>& each) { return each->Id() == item->Id(); });
-            if (weapon == weapons.end()) {
+            const Ref<Weapon> weapon = DataStorage::allWeaponsDict.ValueOr(item->Id());
+            if (!weapon) {
                 Log::Error("{} shows {}, which is no weapon", Name(), item->Id());
                 continue;
             }
-            const Ref<Weapon> held = PlayerController::SpawnWeapon(*weapon, *model);
+            const Ref<Weapon> held = PlayerController::SpawnWeapon(weapon, *model);
             if (const Ref<Animator> animator = model->GetComponent<Animator>())
                 animator->SetTrigger(EnumName(held->weaponData->weaponType));
         }

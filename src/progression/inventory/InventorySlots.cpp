@@ -2,7 +2,6 @@
 #include "app/ui/Transition.h"
 #include "combat/weapons/Weapon.h"
 #include "data/hub/DataStorage.h"
-#include "data/hub/GlobalReferences.h"
 #include "platform/scene/Spawn.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -23,10 +22,8 @@ constexpr const char* shortColor = "FF0000";
 constexpr const char* coveredColor = "FFFFFF";
 
 Ref<Sprite> WeaponSprite(const std::string& weaponId) {
-    for (const Ref<Weapon>& weapon : GlobalReferences::Instance().allWeapons) {
-        if (weapon->Id() == weaponId) return weapon->Icon();
-    }
-    return nullptr;
+    const Ref<Weapon> weapon = DataStorage::allWeaponsDict.ValueOr(weaponId);
+    return weapon ? weapon->Icon() : nullptr;
 }
 
 void ShowPicture(const Item& item, ItemSlotPref& slot) {
@@ -128,8 +125,7 @@ bool Inventory::ShowItem(const std::string& itemId, int quantity, ItemSlotPref& 
     if (!hideQuantity && item->itemData->maxQty > 1 && itemSlot.qty) itemSlot.qty->SetText(quantityText);
 
     if (itemSlot.button) {
-        itemSlot.button->onClick.Clear();
-        itemSlot.button->onClick.ClearBound();
+        itemSlot.button->onClick.ClearAll();
         itemSlot.button->onClick.Subscribe(&itemSlot, [&itemSlot, itemId, fromInventory] {
             ItemDetails::ShowItemDetails(itemId, fromInventory, itemSlot.uniqueId);
         });

@@ -3,7 +3,7 @@
 #include "app/language/LanguageController.h"
 #include "app/ui/Transition.h"
 #include "combat/weapons/Weapon.h"
-#include "data/hub/GlobalReferences.h"
+#include "data/hub/DataStorage.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Culture.h"
@@ -20,10 +20,7 @@ namespace {
 const std::array unlimitedIds{"muffin", "gold"};
 
 Ref<Weapon> FindWeapon(const std::string& id) {
-    for (const Ref<Weapon>& weapon : GlobalReferences::Instance().allWeapons) {
-        if (weapon->Id() == id) return weapon;
-    }
-    return nullptr;
+    return DataStorage::allWeaponsDict.ValueOr(id);
 }
 
 /// The panel that a field's label stands in.

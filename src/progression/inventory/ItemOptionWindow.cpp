@@ -44,8 +44,7 @@ void ItemOptionWindow::Show(Ref<Item> box, const std::vector<ItemQty>& prizes, c
     for (const ItemQty& choice : choices) {
         const Ref<ItemReward> cell = Spawn(choiceUIPref, choicesUIParent);
         Inventory::ShowItem(choice, *cell->itemSlot);
-        cell->itemSlot->button->onClick.Clear();
-        cell->itemSlot->button->onClick.ClearBound();
+        cell->itemSlot->button->onClick.ClearAll();
         cell->itemSlot->button->onClick.Subscribe(this, [this, choice] { Choose(choice); });
         choicesUI.push_back(cell);
     }
