@@ -52,6 +52,7 @@ void UIFunctions::Describe(Type<UIFunctions>& type) {
     type.Action("StartGame", &UIFunctions::StartGame);
     type.Action("PlayConversation", &UIFunctions::PlayConversation);
     type.Action("PlayConversationNotWatched", &UIFunctions::PlayConversationNotWatched);
+    type.Action("LoadStage", &UIFunctions::LoadStage);
     type.Action("SelectLanguage", &UIFunctions::SelectLanguage);
     type.Action("InitLanguage", &UIFunctions::InitLanguage);
     type.Action("ChangeMusic", &UIFunctions::ChangeMusic);
@@ -64,6 +65,7 @@ void UIFunctions::Describe(Type<UIFunctions>& type) {
     type.Action("OpenStoreLink", &UIFunctions::OpenStoreLink);
     type.Action("QuitGame", &UIFunctions::QuitGame);
     type.Action("SaveData", &UIFunctions::SaveData);
+    type.Action("ShowInventory", &UIFunctions::ShowInventory);
     type.Action("ClaimDailyMuffin", &UIFunctions::ClaimDailyMuffin);
     type.Action("DebugInput", &UIFunctions::DebugInput);
     type.Action("ShowFPS", &UIFunctions::ShowFPS);
@@ -156,6 +158,10 @@ void UIFunctions::PlayConversationNotWatched(const std::string& id) {
     if (!Lists::Contains(DataStorage::currentData->conversationsWatched, id)) PlayConversation(id);
 }
 
+void UIFunctions::LoadStage(const std::string& stageId) {
+    StageSpawner::LoadStageData(stageId, true, false);
+}
+
 void UIFunctions::SelectLanguage(const std::string& language) {
     LanguageController::SetLanguage(ParseEnum<LanguageType>(language).value_or(LanguageType::EN));
     ReloadScene();
@@ -229,6 +235,10 @@ void UIFunctions::UnlockSkin(const std::string& id) {
 void UIFunctions::UnlockWeapon(const std::string& id) {
     std::vector<std::string>& weapons = DataStorage::currentData->unlockedWeapons;
     Lists::AddUnique(weapons, id);
+}
+
+void UIFunctions::ShowInventory(Ref<SceneObject> container) {
+    Inventory::ShowItems(DataStorage::currentData->ownedItems, *container, true, false, false);
 }
 
 void UIFunctions::ClaimDailyMuffin() {

@@ -34,6 +34,8 @@ public:
     static void StartGame();
     static void PlayConversation(const std::string& id);
     static void PlayConversationNotWatched(const std::string& id);
+    /// Opens a stage, after its opening conversation when that is new.
+    static void LoadStage(const std::string& stageId);
     /// Takes a language's name in exact case; any other text is English. The scene opens again in it.
     static void SelectLanguage(const std::string& language);
     /// Shows the language window on the first launch only.
@@ -49,6 +51,8 @@ public:
     static void ToggleSceneObject(Ref<SceneObject> object);
     static void OpenLink(const std::string& url);
     static void SaveData();
+    /// A slot in the container for each item that the player owns.
+    static void ShowInventory(Ref<SceneObject> container);
     /// Five muffins, once a game day.
     static void ClaimDailyMuffin();
     static void DebugInput(const std::string& key);
