@@ -8,8 +8,11 @@
 #include "progression/characters/CharacterInfo.h"
 #include "progression/characters/CharacterNames.h"
 #include "progression/inventory/Item.h"
+#include "stages/enemies/EnemyData.h"
 #include "stages/enemies/EnemyEntity.h"
+#include "stages/run/StageData.h"
 #include "support/Game.h"
+#include "support/SheetChecks.h"
 
 using Content = BareGameTest;
 
@@ -26,6 +29,15 @@ TEST_F(Content, TheGlobalSettingsHoldWhatTheGameReadsOfThem) {
     for (const char* id : {"melee_t1", "hg_t1", "ar_t1"}) EXPECT_TRUE(weapons.contains(id)) << id;
     std::set<std::string> enemies;
     for (const auto& enemy : settings.allEnemies) EXPECT_TRUE(enemies.insert(enemy->enemyData.id).second);
+    std::set<std::string> companions;
+    for (const auto& companion : settings.allNPC) companions.insert(companion->enemyData.id);
+    EXPECT_FALSE(companions.empty());
+    ForEachRow<StageData>([&](const StageData& stage) {
+        if (stage.stageType == StageType::escort || stage.stageType == StageType::rescue)
+            ASSERT_FALSE(stage.npc.empty()) << stage.id;
+        for (const std::string& id : stage.npc) EXPECT_TRUE(companions.contains(id)) << stage.id << " " << id;
+    });
+    for (const std::string& id : companions) EXPECT_TRUE(HasRow<EnemyData>(id)) << id;
 
     EXPECT_EQ(settings.blueprintsNeeded.size(), EnumValues<Rarity>().size());
     for (const StatusEffectType effect : EnumValues<StatusEffectType>())
