@@ -65,8 +65,24 @@ TEST_F(Voices, ALineIsHeardOnTheVoiceChannelAtTheVolumeThatTheSettingsGive) {
     EXPECT_NEAR(Decibels(listen(1.5f)), full - 13.86f, 0.2f);
 }
 
-TEST_F(Voices, EveryTunePlaysHalfAMinuteBeforeItLoops) {
+TEST_F(Voices, EveryTuneIsHeardWithoutClippingForHalfAMinuteBeforeItLoops) {
     const std::vector<std::string> tunes = AssetFiles::List("music", ".abc");
     EXPECT_GE(tunes.size(), 3);
-    for (const std::string& path : tunes) EXPECT_GE(Assets::Load<AudioClip>(path)->Length(), 30) << path;
+    const auto device = AudioDevice::OpenLoopback();
+    const Ref<AudioSource> music = SceneObject::Create("Music")->AddComponent<AudioSource>();
+    music->SetGroup(AudioGroup::BGM);
+    for (const std::string& path : tunes) {
+        const Ref<AudioClip> tune = Assets::Load<AudioClip>(path);
+        EXPECT_GE(tune->Length(), 30) << path;
+        music->SetClip(tune);
+        music->Play();
+        std::vector<float> heard;
+        for (int frame = 0; frame < 3 * Game::framesPerSecond; ++frame) {
+            game.Step();
+            std::ranges::copy(device->Record(1.0f / Game::framesPerSecond), std::back_inserter(heard));
+        }
+        EXPECT_GT(Decibels(heard), -40) << path;
+        EXPECT_LT(std::ranges::max(heard, {}, [](float sample) { return std::abs(sample); }), 1) << path;
+        music->Stop();
+    }
 }
