@@ -32,11 +32,18 @@ TEST(ShellJourney, SwitchHeroOpenTheInventoryFilterItAndReadAnItem) {
     game.AwaitData();
     Inventory::ConsumeOrAddItems(ItemCounts{{"quivlet_t2", 12}, {"quivlet_t4", 3}, {"vovev_material", 25}, {"agent_r_hat", 1}},
                                  true);
+    DataStorage::currentData->charactersProgress.At("Vovev").equippedWeapons = {"melee_t1", "hg_t1", ""};
+    DataStorage::CharacterWeaponsToPref();
     UIFunctions::GoToSceneStatic("Character Select", true);
     AwaitMenu(game);
     TapThroughTheFirstSteps(game);
     EXPECT_EQ(CharacterSelect::SelectedCharacter()->Name(), "Vovev");
+    EXPECT_TRUE(game.Sees("Lv 1"));
+    EXPECT_EQ(CharacterSelect::panel->Model()->Find("Armature/Spine1/Spine2/Hand_L/Hand_L_2/Weapon_L")->ChildCount(), 1);
     game.Screenshot("shell/heroes menu");
+    game.Tap("Hero Panel/Hero");
+    game.Run(0.5);
+    game.Screenshot("shell/heroes next weapon");
 
     game.Tap("Next Hero");
     game.Run(1);

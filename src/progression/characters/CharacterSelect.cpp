@@ -60,6 +60,7 @@ void CharacterSelect::Describe(Type<CharacterSelect>& type) {
     type.Field("bondBar", &CharacterSelect::bondBar);
     type.Field("selectedCharacterPos", &CharacterSelect::selectedCharacterPos);
     type.Field("levelCharacterText", &CharacterSelect::levelCharacterText);
+    type.Field("characterNameText", &CharacterSelect::characterNameText);
     type.Field("stageDetailWindow", &CharacterSelect::stageDetailWindow);
     type.Field("indexWeaponShown", &CharacterSelect::indexWeaponShown);
     type.Action("SelectCharacter", &CharacterSelect::SelectCharacter);
@@ -128,6 +129,7 @@ void CharacterSelect::RefreshSelectedCharacter() {
     RefreshEquippedWeapons(equippedWeaponsIcons, progress.equippedWeapons);
 
     const Ref<CharacterInfo> character = SelectedCharacter();
+    if (characterNameText) characterNameText->SetText(character->Name());
     const Ref<SceneObject> old = selectedCharacterPos;
     const Ref<SceneObject> model = Spawn(character->pref, old->Position(), old->Rotation(), old->Parent());
     model->SetLocalScale(old->LocalScale());

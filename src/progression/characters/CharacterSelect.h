@@ -70,6 +70,8 @@ private:
     /// Where her model stands; each new model takes its place.
     Ref<SceneObject> selectedCharacterPos;
     Ref<Label> levelCharacterText;
+    /// Her name, when the panel shows it.
+    Ref<Label> characterNameText;
     /// The model shows while it does; always, without one.
     Ref<SceneObject> stageDetailWindow;
     int indexWeaponShown = 0;
