@@ -47,6 +47,14 @@ TEST_F(Content, TheGlobalSettingsHoldWhatTheGameReadsOfThem) {
         EXPECT_TRUE(settings.languageFonts.ValueOr(language)) << EnumName(language);
         EXPECT_GT(settings.languageLetterDelay.ValueOr(language), 0) << EnumName(language);
     }
+    std::set<std::string> pickups;
+    for (const DropChance& drop : settings.defaultDrops) {
+        ASSERT_TRUE(drop.drop);
+        pickups.insert(drop.drop->Name());
+        EXPECT_GT(drop.chance, 0);
+        EXPECT_LE(drop.chance, 1);
+    }
+    EXPECT_EQ(pickups, (std::set<std::string>{"Ammo", "Coin", "Medkit"}));
     ASSERT_FALSE(settings.firstGachaItems.empty());
     for (const auto& pull : settings.firstGachaItems) {
         ASSERT_FALSE(pull.empty());

@@ -23,6 +23,7 @@ void GlobalReferences::Describe(Type<GlobalReferences>& type) {
     type.Field("secondChanceVFX", &GlobalReferences::secondChanceVFX);
     type.Field("languageFonts", &GlobalReferences::languageFonts);
     type.Field("languageLetterDelay", &GlobalReferences::languageLetterDelay);
+    type.Field("defaultDrops", &GlobalReferences::defaultDrops);
     type.Field("firstGachaItems", &GlobalReferences::firstGachaItems);
     type.Field("maxEnergyEvent", &GlobalReferences::maxEnergyEvent);
     type.Field("transparantSprite", &GlobalReferences::transparantSprite);

@@ -8,6 +8,7 @@
 #include "platform/assets/DataAsset.h"
 #include "progression/inventory/ItemKinds.h"
 #include "progression/inventory/ItemQty.h"
+#include "stages/enemies/DropChance.h"
 
 class CharacterInfo;
 class EnemyEntity;
@@ -39,6 +40,8 @@ public:
     OrderedMap<LanguageType, Ref<Font>> languageFonts;
     /// Seconds a letter of typed text; English stands in for a language without one.
     OrderedMap<LanguageType, float> languageLetterDelay;
+    /// Added to what every enemy may drop.
+    std::vector<DropChance> defaultDrops;
     /// The fixed results of the first pulls.
     std::vector<std::vector<ItemQty>> firstGachaItems;
     int maxEnergyEvent = 3;
