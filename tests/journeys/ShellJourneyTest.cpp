@@ -3,6 +3,7 @@
 #include "app/settings/SettingsSystem.h"
 #include "data/hub/DataStorage.h"
 #include "data/time/OnlineTime.h"
+#include "journeys/ShellSteps.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/ui/RectTransform.h"
@@ -10,7 +11,6 @@
 #include "platform/ui/controls/Slider.h"
 #include "platform/ui/controls/Toggle.h"
 #include "support/Game.h"
-#include "journeys/ShellSteps.h"
 
 namespace {
 

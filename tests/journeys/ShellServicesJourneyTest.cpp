@@ -1,8 +1,10 @@
+#include "app/audio/AudioManager.h"
 #include "app/remote/TextureCache.h"
 #include "app/settings/QualityButton.h"
 #include "app/settings/SettingsSystem.h"
 #include "combat/movement/AnalogController.h"
 #include "journeys/ShellSteps.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/render/Screen.h"
 #include "platform/services/Device.h"
@@ -131,5 +133,14 @@ TEST(ShellJourney, TheSettingsApplyAtTheNextLaunch) {
         EXPECT_TRUE(AnalogController::dynamicAnalog);
         EXPECT_EQ(std::to_string(Screen::Quality()), install.Noted("quality"));
         EXPECT_EQ(Screen::FrameCap(), Screen::Quality() == 3 ? 60 : 30);
+
+        // The scene's one-shot channels play in their own groups, which the settings set.
+        AudioManager::Play(Assets::Load<AudioClip>("sounds/voices/zod/victory"), 1, AudioType::Voice);
+        AudioManager::Play(Assets::Load<AudioClip>("sounds/ui/coin"), 1, AudioType::SFX);
+        std::vector<AudioGroup> sounding;
+        for (const Playback& playback : AudioMixer::Instance().Playing()) {
+            if (!playback.loop) sounding.push_back(playback.group);
+        }
+        EXPECT_THAT(sounding, testing::IsSupersetOf({AudioGroup::Voice, AudioGroup::SFX}));
     }));
 }

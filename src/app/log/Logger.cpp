@@ -46,8 +46,8 @@ void Logger::HandleLog(const LogLine& line) {
 
 void Logger::ReportBug() {
     const std::string id = DataStorage::currentData ? DataStorage::currentData->playfabId : "";
-    const std::string body = fmt::format("Explain the bug here:{0}{0}{0}{0}{1}{0}{2}ID: {3}", lf,
-                                         std::string(ruleLength, '_'), allLogs, id);
+    const std::string body =
+        fmt::format("Explain the bug here:{0}{0}{0}{0}{1}{0}{2}ID: {3}", lf, std::string(ruleLength, '_'), allLogs, id);
     Device::OpenUrl(fmt::format("mailto:{}?subject={}&body={}", AppSettings::Current().supportAddress,
                                 MyEscapeURL("Report Bug"), MyEscapeURL(Text::Replace(body, lf, "\n"))));
 }

@@ -18,9 +18,9 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/layout/Grid.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/controls/Button.h"
+#include "platform/ui/layout/Grid.h"
 #include "progression/characters/CharacterInfo.h"
 #include "progression/characters/CharacterSelect.h"
 #include "progression/inventory/Inventory.h"
@@ -280,7 +280,9 @@ void PopUp::ShowFullScreen(const ItemQty& item) {
     screen.At("Front/Rarity")
         .GetComponent<Label>()
         ->SetText(LanguageController::Translate(EnumName(item.item->itemData->rarity)));
-    screen.At("Front/Skin Name").GetComponent<Label>()->SetText(item.item->itemData->itemName);
+    screen.At("Front/Skin Name")
+        .GetComponent<Label>()
+        ->SetText(LanguageController::Translate(item.item->itemData->itemName));
 }
 
 void PopUp::HideGetItem() {

@@ -15,8 +15,8 @@ using Voices = BareGameTest;
 namespace {
 
 std::vector<Ref<AudioClipSO>> VoicesOf(const CharacterInfo& hero) {
-    return {hero.startVoice,      hero.ultimateVoice,  hero.dodgeVoice, hero.damagedVoice, hero.pickUpItemVoice,
-            hero.highComboVoice, hero.lowHealth,      hero.loseVoice,  hero.victoryVoice};
+    return {hero.startVoice,     hero.ultimateVoice, hero.dodgeVoice, hero.damagedVoice, hero.pickUpItemVoice,
+            hero.highComboVoice, hero.lowHealth,     hero.loseVoice,  hero.victoryVoice};
 }
 
 float Decibels(const std::vector<float>& samples) {

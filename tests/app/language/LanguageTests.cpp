@@ -35,9 +35,10 @@ protected:
 TEST_F(Languages, TheStoredChoiceIsReadInExactCaseAndAnOldNameIsRewritten) {
     EXPECT_FALSE(LanguageController::Init());
 
-    const std::vector<std::tuple<std::string, LanguageType, std::string>> cases{
-        {"PT", LanguageType::PT, "PT"}, {"SP", LanguageType::ES, "ES"}, {"pt", LanguageType::EN, "EN"},
-        {"Klingon", LanguageType::EN, "EN"}};
+    const std::vector<std::tuple<std::string, LanguageType, std::string>> cases{{"PT", LanguageType::PT, "PT"},
+                                                                                {"SP", LanguageType::ES, "ES"},
+                                                                                {"pt", LanguageType::EN, "EN"},
+                                                                                {"Klingon", LanguageType::EN, "EN"}};
     for (const auto& [stored, language, storedAfter] : cases) {
         StoredSettings::SetString("language", stored);
         EXPECT_TRUE(LanguageController::Init()) << stored;

@@ -22,7 +22,8 @@ TEST_F(BugReport, TheMailCarriesTheLogEscapedAndTheFileKeepsItAsItStands) {
     EXPECT_TRUE(file.starts_with("Game version: ")) << file;
     EXPECT_NE(file.find("tea & honey #2\n\r\n\rWenmoor\n"), std::string::npos) << file;
 
-    EXPECT_TRUE(link.starts_with("mailto:support@wildmarch.example?subject=Report%20Bug&body=Explain%20the%20bug%20here"))
+    EXPECT_TRUE(
+        link.starts_with("mailto:support@wildmarch.example?subject=Report%20Bug&body=Explain%20the%20bug%20here"))
         << link;
     EXPECT_EQ(std::ranges::count(link, '&'), 1) << link;
     EXPECT_EQ(link.find('#'), std::string::npos) << link;

@@ -111,7 +111,8 @@ TEST(SettingsLanguages, TheWindowAndTheNoticeFitInEveryLanguage) {
         LanguageController::SetLanguage(language);
         const auto canvas = game.SpawnXml(R"(<Canvas name="Screen" />)");
         for (const char* window : {"Settings Window", "Privacy Notice"}) {
-            const auto shown = Spawn(Assets::Load<SceneObject>(fmt::format("templates/app/settings/{}", window)), canvas);
+            const auto shown =
+                Spawn(Assets::Load<SceneObject>(fmt::format("templates/app/settings/{}", window)), canvas);
             game.Run(0.5);
             game.ExpectTidyText();
             game.Screenshot(fmt::format("settings/{} {}", window, EnumName(language)));
