@@ -21,6 +21,8 @@ void BubbleChatData::Init() {
 }
 
 void BubbleChatData::Parse() {
+    // The hub raises the update again once the large tables are parsed; waiting for them here would stall its start.
+    if (!SHVAsset::Large().IsReady()) return;
     allBubbleChatData.Clear();
     for (const auto& row : SHVAsset::Large().GetSheet<BubbleChatSheetData>()) {
         row->characterName = Text::ToLower(row->characterName);
