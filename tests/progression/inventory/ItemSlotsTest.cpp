@@ -121,3 +121,20 @@ TEST_F(ItemSlots, DetailsOfferUseAndSaleOnlyFromTheInventory) {
     game.ExpectTidyText();
     game.Screenshot("inventory/weapon details");
 }
+
+TEST_F(ItemSlots, GainedItemsPopUpOneAfterAnother) {
+    const Ref<SceneObject> list = game.SpawnXml(R"(<Panel name="Drops"><Row gap="8" /></Panel>)", canvas);
+    Inventory::ShowItems(ItemCounts{{"gold", 50}, {"quivlet_t1", 2}, {"muffin", 1}}, *list);
+    Inventory::ItemGetEffect(*list, 0.5f);
+    const std::vector<Ref<SceneObject>> slots = list->Children();
+    ASSERT_EQ(slots.size(), 3U);
+    const auto shown = [&] { return std::ranges::count_if(slots, [](const auto& slot) { return slot->IsActive(); }); };
+    EXPECT_EQ(shown(), 0);
+    game.Step(2);
+    EXPECT_EQ(shown(), 1);
+    game.Run(0.5);
+    EXPECT_EQ(shown(), 2);
+    slots[2]->DestroyNow();
+    game.Run(1);
+    EXPECT_EQ(std::ranges::count_if(list->Children(), [](const auto& slot) { return slot->IsActive(); }), 2);
+}
