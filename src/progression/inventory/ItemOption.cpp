@@ -1,13 +1,9 @@
 #include "progression/inventory/ItemOption.h"
 
+#include "app/language/LanguageController.h"
+
 #include "progression/inventory/EventChannels.h"
 #include "progression/inventory/Item.h"
-
-namespace {
-
-constexpr std::string_view separator = " or ";
-
-}  // namespace
 
 void ItemOption::Describe(Type<ItemOption>& type) {
     type.Field("choices", &ItemOption::choices);
@@ -20,8 +16,11 @@ void ItemOption::Use(Item& item) {
 }
 
 std::string ItemOption::GetDefaultDescription(const Item&) const {
-    std::string text = "Choose ";
-    for (const ItemQty& choice : choices)
-        text += fmt::format("<color=#FFA500>{} x{}</color>{}", choice.item->itemData->itemName, choice.qty, separator);
-    return text.substr(0, text.size() - (choices.empty() ? 0 : separator.size()));
+    std::vector<std::string> prizes;
+    for (const ItemQty& choice : choices) {
+        prizes.push_back(fmt::format("<color=#FFA500>{} x{}</color>",
+                                     LanguageController::Translate(choice.item->itemData->itemName), choice.qty));
+    }
+    const std::string separator = " " + LanguageController::Translate("or") + " ";
+    return LanguageController::Translate("Choose") + " " + Text::Join(prizes, separator);
 }

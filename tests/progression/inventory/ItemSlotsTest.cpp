@@ -1,4 +1,6 @@
+#include "app/language/LanguageController.h"
 #include "data/hub/DataStorage.h"
+#include "platform/core/EnumNames.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/controls/Button.h"
 #include "progression/inventory/Inventory.h"
@@ -137,4 +139,25 @@ TEST_F(ItemSlots, GainedItemsPopUpOneAfterAnother) {
     slots[2]->DestroyNow();
     game.Run(1);
     EXPECT_EQ(std::ranges::count_if(list->Children(), [](const auto& slot) { return slot->IsActive(); }), 2);
+}
+
+TEST_F(ItemSlots, TheWindowAndTheDetailsReadTidilyInEveryLanguage) {
+    Inventory::ConsumeOrAddItems(ItemCounts{{"quivlet_t3", 2}, {"quivlet_crate", 1}, {"agent_r_hat", 1}}, true);
+    for (const LanguageType language : {LanguageType::EN, LanguageType::ID, LanguageType::PT, LanguageType::ES,
+                                        LanguageType::CN, LanguageType::JP, LanguageType::KR}) {
+        LanguageController::SetLanguage(language);
+        const Ref<SceneObject> window =
+            Spawn(Assets::Load<SceneObject>("templates/inventory/Inventory Window"), canvas);
+        game.Step();
+        window->GetComponent<InventoryWindow>()->SelectCategory(ItemCategory::consumable);
+        ItemDetails::ShowItemDetails("quivlet_crate", true);
+        game.Run(0.5);
+        SCOPED_TRACE(EnumName(language));
+        game.ExpectTidyText();
+        game.Screenshot(fmt::format("inventory/details {}", EnumName(language)));
+        ItemDetails::instance->Self().SetActive(false);
+        game.Step();
+        game.ExpectTidyText();
+        window->DestroyNow();
+    }
 }
