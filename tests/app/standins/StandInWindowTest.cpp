@@ -23,7 +23,7 @@ TEST_F(StandInWindowTest, AStandInScreenOffersItsChoicesAndSaysWhatItIs) {
     EXPECT_FALSE(game.Sees("Sign in as"));
 }
 
-TEST_F(StandInWindowTest, ScreensWaitTheirTurnAndClosingOneAnswersNothing) {
+TEST_F(StandInWindowTest, ScreensWaitTheirTurnAndTheBackKeyAnswersNothing) {
     std::vector<std::string> heard;
     Purchases::Use<StandInPurchases>().Buy(nullptr, "muffin pack 1", [&](const Purchases::Result& result) {
         heard.push_back(result.outcome == Purchases::Outcome::completed ? "bought" : "not bought");
@@ -42,7 +42,7 @@ TEST_F(StandInWindowTest, ScreensWaitTheirTurnAndClosingOneAnswersNothing) {
     game.Run(1);
     game.ExpectTidyText();
     game.Screenshot("stand-in video");
-    game.Tap("Stand In Window(Clone)/Screen/Frame/Close");
+    game.PressBack();
     game.Run(0.5);
     EXPECT_THAT(heard, testing::ElementsAre("bought", "video closed"));
     EXPECT_FALSE(game.Sees("Watch to the end"));
