@@ -68,12 +68,14 @@ TEST_F(PopUps, EarnedItemsAreGrantedPopInTurnAndPresentANewHeroFullScreen) {
     game.AwaitText("Rado");
     EXPECT_TRUE(game.Sees("Legendary"));
     game.Run(0.5);
+    game.ExpectTidyText();
     game.Screenshot("items-earned-full-screen");
     game.Tap("Full Screen Skin/Close");
     game.Run(0.5);
     EXPECT_FALSE(FullScreenShows());
 
     EXPECT_TRUE(ItemList().Child(1).At("Compensate").IsActive());
+    game.ExpectTidyText();
     game.Screenshot("items-earned");
     game.Tap("Items Earned/Body/OK");
     EXPECT_TRUE(closed);
@@ -127,4 +129,19 @@ TEST_F(PopUps, ASkinThatNoHeroWearsYetIsPresentedByItsNameAndRarity) {
     EXPECT_TRUE(game.Sees("Sailor Dress"));
     EXPECT_TRUE(game.Sees("Rare"));
     EXPECT_TRUE(Inventory::IsItemOwned("rado_sailor"));
+}
+
+TEST_F(PopUps, AFilledWindowWaitsToBeOpenedAndItsOkRunsTheCallerOnce) {
+    int closed = 0;
+    PopUp::ShowGetItems({{"gold", 40}}, "You got new weapon", true);
+    game.Run(1);
+    EXPECT_FALSE(game.Sees("You got new weapon"));
+    PopUp::ShowGetItems(true, [&] { ++closed; });
+    game.Run(1);
+    EXPECT_TRUE(game.Sees("You got new weapon"));
+    game.Tap("Items Earned/Body/OK");
+    game.Run(0.5);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(game.Sees("You got new weapon"));
+    EXPECT_EQ(PopUp::LastShowGetItems().size(), 1);
 }
