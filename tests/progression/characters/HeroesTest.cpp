@@ -142,3 +142,27 @@ TEST_F(Heroes, ThePanelStepsOverLockedHeroesAndOffersNewHeroesScenesOneAfterAnot
     game.Run(0.5);
     EXPECT_FALSE(game.Sees("Character scene?")) << "each offer is made once";
 }
+
+TEST_F(Heroes, PortraitsFollowTheSkinTheAlternateArtAndFallBackToTheDefault) {
+    const Ref<CharacterInfo> vovev = DataStorage::instance->allCharacters.At("Vovev");
+    const Ref<SceneObject> owner = SceneObject::Create("Owner");
+    std::vector<std::string> delivered;
+    const auto hear = [&](Ref<Object> result) {
+        const Ref<Sprite> sprite = result.As<Sprite>();
+        delivered.push_back(sprite ? sprite->Path() : "template " + result.As<SceneObject>()->Name());
+    };
+
+    EXPECT_FALSE(vovev->GetPortrait(owner, hear, "no_such_skin"));
+    EXPECT_THAT(delivered, testing::ElementsAre("art/portraits/vovev/default/portrait")) << "at once";
+    vovev->GetPortrait(owner, hear, "vovev_snowfall", true);
+    vovev->GetPortrait(owner, hear, "default", true);
+    game.Step(2);
+    EXPECT_EQ(delivered.at(1), "art/portraits/vovev_snowfall/default/portrait") << "no alternate art for the skin";
+    EXPECT_EQ(delivered.at(2), "art/heroes/icons/vovev/card");
+
+    delivered.clear();
+    vovev->GetPortraitTemplate(owner, hear, "default", true);
+    vovev->GetPortraitTemplate(owner, hear, "vovev_snowfall", false);
+    game.Step(2);
+    EXPECT_THAT(delivered, testing::UnorderedElementsAre("art/heroes/icons/vovev/card", "template vovev_snowfall"));
+}
