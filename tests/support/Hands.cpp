@@ -193,6 +193,13 @@ void Hands::PressKey(Key key) {
     }
 }
 
+void Hands::HoldKey(Key key, double seconds) {
+    Input::Post({.kind = InputEvent::Kind::keyDown, .key = key});
+    Step(FramesIn(seconds));
+    Input::Post({.kind = InputEvent::Kind::keyUp, .key = key});
+    Step();
+}
+
 std::vector<std::string> Hands::VisibleTexts() const {
     return ScreenReader().Texts();
 }

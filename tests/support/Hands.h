@@ -42,6 +42,8 @@ public:
     /// Taps a field and types into it.
     void Type(const Target& field, const std::string& text);
     void PressKey(Key key);
+    /// Keeps a key down for this long, as a walk or an automatic rifle wants.
+    void HoldKey(Key key, double seconds);
     void PressBack() { PressKey(Key::back); }
 
     /// The screen point at which a finger reaches the target.
