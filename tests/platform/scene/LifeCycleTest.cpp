@@ -66,8 +66,9 @@ TEST_F(LifeCycle, TheOldSceneIsGoneBeforeTheNewOneIsCreated) {
 
     const auto load = Scenes::LoadAsync("Field");
     load->allowActivation = false;
-    game.Step(5);
+    game.Run(1);
     EXPECT_FALSE(load->IsDone());
+    EXPECT_NEAR(Time::SinceSceneLoad(), 1, 0.05f) << "The held scene is not open yet";
     load->allowActivation = true;
     Probe::Take();
     game.Step();
@@ -77,6 +78,18 @@ TEST_F(LifeCycle, TheOldSceneIsGoneBeforeTheNewOneIsCreated) {
                                    "Keeper unloaded Field", "First create", "First enable", "Last create",
                                    "Last enable", "Keeper loaded", "First start"));
     EXPECT_TRUE(load->IsDone());
+    EXPECT_LT(Time::SinceSceneLoad(), 0.05f);
+}
+
+TEST_F(LifeCycle, LosingAndRegainingThePlayersAttentionIsAnnouncedOnceEach) {
+    std::vector<bool> heard;
+    const Subscription listening = Application::onPause.SubscribeForever([&](bool paused) { heard.push_back(paused); });
+    Application::SetPaused(true);
+    Application::SetPaused(true);
+    EXPECT_TRUE(Application::IsPaused());
+    Application::SetPaused(false);
+    Application::onPause.Unsubscribe(listening);
+    EXPECT_THAT(heard, ElementsAre(true, false));
 }
 
 TEST_F(LifeCycle, ABrokenSceneLeavesTheOpenOneAndEndsItsLoad) {

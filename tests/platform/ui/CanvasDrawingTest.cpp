@@ -1,3 +1,5 @@
+#include "platform/render/Sprite.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/UiFixture.h"
 #include "support/Pixels.h"
 
@@ -44,4 +46,18 @@ TEST_F(CanvasDrawing, ModelsTakeTheirPlaceAmongElementsAndBarsStandInTheWorld) {
     const Bitmap picture = game.Screenshot("models in canvases");
     const std::tuple<int, Color> samples[] = {{640, red}, {690, green}, {730, blue}, {220, red}, {300, Color::Black()}};
     for (const auto& [x, color] : samples) EXPECT_THAT(picture.At(x, 360), LooksLike(color)) << x;
+}
+
+TEST_F(CanvasDrawing, AnImageThatKeepsItsAspectFitsInsideItsBoxUndistorted) {
+    Show(R"(<Image name="Ground" anchor="stretch" color="#0000ff" />
+            <Image name="Kept" size="400 100" sprite="art/ui/frames/panel" color="#ff0000" keepAspect="true" />
+            <Image name="Stretched" size="400 100" position="0 200" sprite="art/ui/frames/panel" color="#ff0000" />)");
+    const Bitmap picture = game.Screenshot("kept aspect");
+    const Vec2 panel = The<Image>("Kept").GetSprite()->Size();
+    const float keptHalfWidth = panel.x * 100 / panel.y / 2;
+    ASSERT_LT(keptHalfWidth, 180) << "The test needs a sprite much narrower than its box";
+    // Bitmaps count rows from the top: the kept image is at the screen's middle, the stretched one 200 above.
+    EXPECT_THAT(picture.At(640, 360), LooksLike(red));
+    EXPECT_THAT(picture.At(640 + keptHalfWidth + 10, 360), LooksLike(blue));
+    EXPECT_THAT(picture.At(640 + keptHalfWidth + 10, 160), LooksLike(red));
 }
