@@ -91,6 +91,7 @@ TEST(ShellJourney, OfferedContentDownloadsOnTheWayInAndTheNewsPictureShowsOfflin
 
         game.Tap("Bug Report");
         Device::UseUrlOpener({});
+        install.Note("last use", std::to_string(TextureCache::Textures().Find(newsPicture)->lastUse.Ticks()));
     }));
     const std::string mail = Unescaped(install.Noted("mail"));
     EXPECT_TRUE(mail.starts_with("mailto:support@wildmarch.example?subject=Report Bug&body=Explain the bug here:"))
@@ -108,7 +109,8 @@ TEST(ShellJourney, OfferedContentDownloadsOnTheWayInAndTheNewsPictureShowsOfflin
         game.Run(0.5);
         const Ref<Image> picture = OpenNewestNews(game);
         ASSERT_TRUE(picture);
-        EXPECT_EQ(game.GetService().RequestCount("/pictures/"), 0);
+        // Served from "TexturesCache.dat", which marks the use, rather than from the install's own copy.
+        EXPECT_GT(TextureCache::Textures().Find(newsPicture)->lastUse.Ticks(), std::stoll(install.Noted("last use")));
         game.Screenshot("shell/news offline");
     }));
 }

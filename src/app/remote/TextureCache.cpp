@@ -1,17 +1,21 @@
 #include "app/remote/TextureCache.h"
 
+#include "platform/assets/AssetFiles.h"
 #include "platform/core/Numbers.h"
 #include "platform/net/Http.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/StartupHook.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/Files.h"
 
 namespace {
 
 using Pictures = OrderedMap<std::string, TextureCache::TextureCacheData>;
 
 constexpr std::string_view pngSignature = "\x89PNG";
+/// The pictures of the game's own service, which the install also holds.
+constexpr std::string_view ownPictures = "local://pictures/";
 
 // The file is a run of fields, three a picture: its address, the ticks of its last use and its bytes. A field is its
 // length in digits, a colon and its content.
@@ -103,6 +107,16 @@ std::shared_ptr<Texture> TextureCache::FromCache(const std::string& url) {
     return texture;
 }
 
+// Not kept in the cache, so that the service's newer picture is fetched once it answers.
+std::shared_ptr<Texture> TextureCache::ShippedCopy(std::string_view url) {
+    if (!url.starts_with(ownPictures)) return nullptr;
+    try {
+        return Texture::Decode(Files::Read(Files::Below(AssetFiles::BakedFolder() / "pictures", url.substr(ownPictures.size()))));
+    } catch (const StorageError&) {
+        return nullptr;
+    }
+}
+
 Routine TextureCache::Download(std::string url, std::shared_ptr<Texture>& texture) {
     const Http::Transfer transfer = Http::Get(instance, url);
     co_await Wait::Until([transfer] { return transfer->isDone; });
@@ -110,6 +124,7 @@ Routine TextureCache::Download(std::string url, std::shared_ptr<Texture>& textur
     if (response.Succeeded()) texture = Texture::Decode(response.body);
     if (!texture) {
         Log::Info("{}", response.Succeeded() ? url + " is not a picture" : response.error);
+        texture = ShippedCopy(url);
         co_return;
     }
     const bool isPng = response.body.starts_with(pngSignature);

@@ -10,7 +10,8 @@ class Sprite;
 class Texture;
 
 /// Downloads a picture once and keeps it on the device. A cached picture is delivered before the call returns, a
-/// download in a later frame, and a failure as null. A callback may outlive its caller, so it should hold a `Ref`.
+/// download in a later frame, and a failure as null, unless the install holds a copy of a picture of its own service.
+/// A callback may outlive its caller, so it should hold a `Ref`.
 class TextureCache final : public Component {
 public:
     struct TextureCacheData {
@@ -39,6 +40,7 @@ private:
     static Routine Request(std::string url, TextureCallback callback);
     static std::shared_ptr<Texture> FromCache(const std::string& url);
     static Routine Download(std::string url, std::shared_ptr<Texture>& texture);
+    static std::shared_ptr<Texture> ShippedCopy(std::string_view url);
 
     static inline Ref<TextureCache> instance;
     static inline OrderedMap<std::string, TextureCacheData> textures;

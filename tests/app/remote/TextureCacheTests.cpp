@@ -78,3 +78,14 @@ TEST_F(PictureCache, AnUnreadableFileIsReportedAndTheCacheStartsEmpty) {
     EXPECT_TRUE(TextureCache::Textures().empty());
     EXPECT_TRUE(Request(picture));
 }
+
+TEST(PictureCacheOffline, APictureOfTheGamesOwnServiceShowsFromTheInstallWithoutBeingCached) {
+    Game game{Game::NoScene()};
+    game.GetService().SetFault(Service::Fault::down);
+    game.errors.Allow("Transferred a partial file");
+    std::shared_ptr<Texture> shown;
+    TextureCache::GetTexture(picture, [&](std::shared_ptr<Texture> texture) { shown = std::move(texture); });
+    game.RunUntil("the picture", [&] { return shown != nullptr; });
+    EXPECT_GT(shown->Size().x, 0);
+    EXPECT_FALSE(TextureCache::Textures().Contains(picture));
+}
