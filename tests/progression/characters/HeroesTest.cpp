@@ -166,3 +166,21 @@ TEST_F(Heroes, PortraitsFollowTheSkinTheAlternateArtAndFallBackToTheDefault) {
     game.Step(2);
     EXPECT_THAT(delivered, testing::UnorderedElementsAre("art/heroes/icons/vovev/card", "template vovev_snowfall"));
 }
+
+TEST_F(Heroes, ASkinSwapInTheMiddleOfAMoveKeepsTheStateAndTheParameters) {
+    const Ref<SceneObject> zod = SpawnHero("Zod");
+    const Ref<Animator> animator = zod->GetComponent<Animator>();
+    animator->SetFloat("speed", 1);
+    animator->SetTrigger("handgun");
+    game.Run(0.7);
+    ASSERT_TRUE(animator->IsIn("Run"));
+    ASSERT_TRUE(animator->IsIn("Handgun"));
+    const float before = animator->CurrentState(0).normalizedTime;
+
+    zod->GetComponent<SkinChanger>()->ChangeSkin("zod_nightshift");
+    game.Step(2);
+    EXPECT_TRUE(animator->IsIn("Run"));
+    EXPECT_TRUE(animator->IsIn("Handgun"));
+    EXPECT_FLOAT_EQ(animator->GetFloat("speed"), 1);
+    EXPECT_NEAR(animator->CurrentState(0).normalizedTime, before, 0.1f);
+}
