@@ -6,6 +6,7 @@
 #include "platform/scene/Spawn.h"
 #include "platform/scene/StartupHook.h"
 #include "platform/text/Font.h"
+#include "progression/cards/CardSet.h"
 #include "progression/characters/CharacterInfo.h"
 #include "stages/enemies/EnemyEntity.h"
 
@@ -19,6 +20,7 @@ void GlobalReferences::Describe(Type<GlobalReferences>& type) {
     type.Field("allCharacters", &GlobalReferences::allCharacters);
     type.Field("allEnemies", &GlobalReferences::allEnemies);
     type.Field("allNPC", &GlobalReferences::allNPC);
+    type.Field("cardSets", &GlobalReferences::cardSets);
     type.Field("statusEffectVFX", &GlobalReferences::statusEffectVFX);
     type.Field("secondChanceVFX", &GlobalReferences::secondChanceVFX);
     type.Field("languageFonts", &GlobalReferences::languageFonts);

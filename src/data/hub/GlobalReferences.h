@@ -10,6 +10,7 @@
 #include "progression/inventory/ItemQty.h"
 #include "stages/enemies/DropChance.h"
 
+class CardSet;
 class CharacterInfo;
 class EnemyEntity;
 class Font;
@@ -33,6 +34,7 @@ public:
     std::vector<Ref<EnemyEntity>> allEnemies;
     /// The companions of escorts and rescues.
     std::vector<Ref<EnemyEntity>> allNPC;
+    std::vector<Ref<CardSet>> cardSets;
     /// The mark shown while each status effect runs.
     OrderedMap<StatusEffectType, Ref<SceneObject>> statusEffectVFX;
     /// Shown when a fighter gets up again.

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "combat/skills/ModifySkillStatus.h"
+#include "platform/assets/DataAsset.h"
+
+class SkillStatus;
+
+/// A set of cards, whose bonus grows when a hero wears two or three of them.
+class CardSet final : public DataAsset {
+public:
+    static void Describe(Type<CardSet>& type);
+
+    /// The bonus of two cards of the set.
+    const SkillStatus& Status2() { return modifyStatus2.GetSkillStatus(); }
+    /// The bonus of three.
+    const SkillStatus& Status3() { return modifyStatus3.GetSkillStatus(); }
+
+    ModifySkillStatus modifyStatus2;
+    ModifySkillStatus modifyStatus3;
+};
