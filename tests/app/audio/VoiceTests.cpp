@@ -39,7 +39,7 @@ TEST_F(Voices, EveryHeroHasNineLinesOfHerOwn) {
         EXPECT_GT(hero->loseVoice->priority, hero->damagedVoice->priority) << name;
         EXPECT_GT(hero->dodgeVoice->sameAudioDelay, 0) << name;
     }
-    EXPECT_EQ(clips.size(), 45);
+    EXPECT_EQ(clips.size(), 55);
 }
 
 TEST_F(Voices, ALineIsHeardOnTheVoiceChannelAtTheVolumeThatTheSettingsGive) {
