@@ -30,8 +30,8 @@ void TapThroughTheFirstSteps(Game& game) {
 TEST(ShellJourney, SwitchHeroOpenTheInventoryFilterItAndReadAnItem) {
     Game game(Game::NoScene());
     game.AwaitData();
-    Inventory::ConsumeOrAddItems(ItemCounts{{"quivlet_t2", 12}, {"quivlet_t4", 3}, {"vovev_material", 25}, {"agent_r_hat", 1}},
-                                 true);
+    Inventory::ConsumeOrAddItems(
+        ItemCounts{{"quivlet_t2", 12}, {"quivlet_t4", 3}, {"vovev_material", 25}, {"agent_r_hat", 1}}, true);
     DataStorage::currentData->charactersProgress.At("Vovev").equippedWeapons = {"melee_t1", "hg_t1", ""};
     DataStorage::CharacterWeaponsToPref();
     UIFunctions::GoToSceneStatic("Character Select", true);
@@ -39,7 +39,8 @@ TEST(ShellJourney, SwitchHeroOpenTheInventoryFilterItAndReadAnItem) {
     TapThroughTheFirstSteps(game);
     EXPECT_EQ(CharacterSelect::SelectedCharacter()->Name(), "Vovev");
     EXPECT_TRUE(game.Sees("Lv 1"));
-    EXPECT_EQ(CharacterSelect::panel->Model()->Find("Armature/Spine1/Spine2/Hand_L/Hand_L_2/Weapon_L")->ChildCount(), 1);
+    EXPECT_EQ(CharacterSelect::panel->Model()->Find("Armature/Spine1/Spine2/Hand_L/Hand_L_2/Weapon_L")->ChildCount(),
+              1);
     game.Screenshot("shell/heroes menu");
     game.Tap("Hero Panel/Hero");
     game.Run(0.5);

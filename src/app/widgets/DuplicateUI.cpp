@@ -21,7 +21,8 @@ void DuplicateUI::Copy() {
         if (const Ref<Image> own = GetComponent<Image>()) own->SetSprite(image->GetSprite());
     }
     if (text) {
-        if (const Ref<Label> own = GetComponent<Label>(); own && own->Text() != text->Text()) own->SetText(text->Text());
+        if (const Ref<Label> own = GetComponent<Label>(); own && own->Text() != text->Text())
+            own->SetText(text->Text());
     }
     if (worldText) {
         if (const Ref<WorldText> own = GetComponent<WorldText>(); own && own->Text() != worldText->Text())

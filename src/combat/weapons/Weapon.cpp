@@ -69,7 +69,8 @@ float Weapon::Damage() const {
 }
 
 float Weapon::Delay() const {
-    return static_cast<float>(FormulaData::GetFormulaValue("delayWeapon", static_cast<float>(level), weaponData->delay));
+    return static_cast<float>(
+        FormulaData::GetFormulaValue("delayWeapon", static_cast<float>(level), weaponData->delay));
 }
 
 float Weapon::HoldToShoot() const {

@@ -119,8 +119,7 @@ bool Inventory::ShowItem(const std::string& itemId, int quantity, ItemSlotPref& 
     if (compareInventory) {
         const int held = GetItemQty(*item);
         covered = held >= shown;
-        quantityText =
-            fmt::format("<color=#{}>{}</color>/{}", covered ? coveredColor : shortColor, held, quantityText);
+        quantityText = fmt::format("<color=#{}>{}</color>/{}", covered ? coveredColor : shortColor, held, quantityText);
     }
     if (!hideQuantity && item->itemData->maxQty > 1 && itemSlot.qty) itemSlot.qty->SetText(quantityText);
 
@@ -153,8 +152,8 @@ bool Inventory::ShowItems(const std::vector<std::string>& itemsString, SceneObje
     return ShowEntries(items, parent, clear, compareInventory, hideQuantity);
 }
 
-bool Inventory::ShowItems(const std::vector<ItemQty>& itemQtys, SceneObject& parent, bool clear,
-                          bool compareInventory, bool hideQuantity) {
+bool Inventory::ShowItems(const std::vector<ItemQty>& itemQtys, SceneObject& parent, bool clear, bool compareInventory,
+                          bool hideQuantity) {
     ItemCounts items;
     for (const ItemQty& entry : itemQtys) items.Add(entry.item->Id(), entry.qty);
     return ShowEntries(items, parent, clear, compareInventory, hideQuantity);

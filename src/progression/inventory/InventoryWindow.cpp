@@ -57,7 +57,8 @@ void InventoryWindow::SelectCategory(ItemCategory itemCategory) {
 
     std::vector<Entry> entries = EntriesOf(itemCategory);
     std::ranges::stable_sort(entries, [](const Entry& a, const Entry& b) {
-        return Culture::Less(Inventory::GetItem(a.id)->itemData->itemName, Inventory::GetItem(b.id)->itemData->itemName);
+        return Culture::Less(Inventory::GetItem(a.id)->itemData->itemName,
+                             Inventory::GetItem(b.id)->itemData->itemName);
     });
     for (const Ref<SceneObject>& child : listItemTrans->Children()) child->DestroyNow();
     for (const Entry& entry : entries) {

@@ -1,7 +1,6 @@
 #include "progression/inventory/ItemOption.h"
 
 #include "app/language/LanguageController.h"
-
 #include "progression/inventory/EventChannels.h"
 #include "progression/inventory/Item.h"
 

@@ -18,6 +18,7 @@ void ParticleAnimator::OnEnable() {
 
 void ParticleAnimator::OnUpdate() {
     const auto elapsed = static_cast<float>(Time::RealNow() - lastTime);
-    for (const Ref<ParticleSystem>& system : Self().GetComponentsInChildren<ParticleSystem>()) system->Simulate(elapsed);
+    for (const Ref<ParticleSystem>& system : Self().GetComponentsInChildren<ParticleSystem>())
+        system->Simulate(elapsed);
     lastTime = Time::RealNow();
 }
