@@ -1,3 +1,4 @@
+#include "app/navigation/LoadingScreen.h"
 #include "app/navigation/UIFunctions.h"
 #include "app/settings/QualityButton.h"
 #include "app/settings/SettingsSystem.h"
@@ -56,6 +57,9 @@ TEST(ShellJourney, AFirstLaunchAsksForTheLanguageAndThePrivacyNoticeOnce) {
         EXPECT_TRUE(game.Sees("Idioma"));
 
         game.Tap("Toque para começar");
+        game.Run(0.6);
+        EXPECT_TRUE(LoadingScreen::IsShown());
+        game.Screenshot("shell/loading PT");
         AwaitScene(game, "Dialogue");
         game.ExpectTidyText();
         game.Screenshot("shell/prologue PT");
