@@ -1,10 +1,27 @@
 #include "liveops/pass/BearPassWindow.h"
 
+#include "app/language/LanguageController.h"
+#include "app/popup/PopUp.h"
 #include "data/hub/DataStorage.h"
 #include "data/tables/SHVAsset.h"
 #include "liveops/pass/BattlePassData.h"
 #include "liveops/quests/QuestSystem.h"
+#include "platform/scene/Spawn.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "progression/inventory/Inventory.h"
+
+void BearPassWindow::Describe(Type<BearPassWindow>& type) {
+    type.Field("rankRewardPref", &BearPassWindow::rankRewardPref);
+    type.Field("currentRankText", &BearPassWindow::currentRankText);
+    type.Field("currentBearPointText", &BearPassWindow::currentBearPointText);
+    type.Field("pointBar", &BearPassWindow::pointBar);
+    type.Field("timeLeftText", &BearPassWindow::timeLeftText);
+    type.Field("claimButton", &BearPassWindow::claimButton);
+    type.Action("Refresh", &BearPassWindow::Refresh);
+    type.Action("Claim", &BearPassWindow::Claim);
+}
+REGISTER_TYPE(BearPassWindow);
 
 void BearPassWindow::CheckID() {
     const auto first = SHVAsset::Main().GetFromSheet<BattlePassData>(0);
@@ -28,4 +45,85 @@ void BearPassWindow::ResetBearPassSave(int season) {
     Inventory::AddItem(pointItemId, -Inventory::GetItemQty(pointItemId));
     Inventory::AddItem(pointItemId, carried);
     DataStorage::currentData->bearPassSave = {.currentId = season};
+}
+
+int BearPassWindow::GetCurrentRank() {
+    return Inventory::GetItemQty(pointItemId) / pointNeededPerLevel;
+}
+
+int BearPassWindow::GetCurrentPoint() {
+    return Inventory::GetItemQty(pointItemId) % pointNeededPerLevel;
+}
+
+std::vector<ItemQty> BearPassWindow::CalculateReward(int bpType, int from, int to) {
+    std::vector<ItemQty> rewards;
+    const auto rows = SHVAsset::Main().GetSheet<BattlePassData>();
+    for (int i = std::max(from, 0); i < std::min(to, static_cast<int>(rows.size())); ++i) {
+        const BattlePassData& row = *rows[i];
+        if (bpType == 0) {
+            rewards.emplace_back(row.reward, row.qty);
+        } else if (bpType == 1 && !row.rewardElite.empty()) {
+            Inventory::ListItemQtyCombine(rewards, Inventory::ParseItemsReqList(row.rewardElite));
+        } else if (bpType == 1) {
+            rewards.emplace_back(row.reward, row.qty * eliteRewardMultiplier);
+        }
+    }
+    Inventory::ListItemQtySimplify(rewards);
+    return rewards;
+}
+
+void BearPassWindow::OnStart() {
+    instance = this;
+    rankRewardPref->SetActive(false);
+    const auto rows = SHVAsset::Main().GetSheet<BattlePassData>();
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) AddRank(i);
+    Refresh();
+}
+
+void BearPassWindow::OnEnable() {
+    if (!ranks.empty()) Refresh();
+}
+
+void BearPassWindow::AddRank(int index) {
+    const Ref<SceneObject> rank = Spawn(rankRewardPref, rankRewardPref->Parent());
+    rank->SetActive(true);
+    rank->At("Head/Rank").GetComponent<Label>()->SetText(LanguageController::Format("Rank {0}", index + 1));
+    Inventory::ShowItems(CalculateReward(0, index, index + 1), rank->At("Free/Slots"));
+    Inventory::ShowItems(CalculateReward(1, index, index + 1), rank->At("Elite/Slots"));
+    ranks.push_back(rank);
+}
+
+void BearPassWindow::Refresh() {
+    CheckID();
+    const BearPassSave& save = DataStorage::currentData->bearPassSave;
+    const int rank = GetCurrentRank();
+    const ExpireBase season = GetExpireBase();
+    // A season without an end has no time to count down.
+    timeLeftText->Self().Parent()->SetActive(season.expire != DateTime::Min());
+    timeLeftText->SetText(season.GetTimeLeftText());
+    currentRankText->SetText(LanguageController::Format("Rank {0}", rank));
+    currentBearPointText->SetText(fmt::format("BP {}/{}", GetCurrentPoint(), pointNeededPerLevel));
+    pointBar->SetFillAmount(static_cast<float>(GetCurrentPoint()) / pointNeededPerLevel);
+    for (int i = 0; i < std::ssize(ranks); ++i) {
+        ranks[i]->At("Head/Reached").SetActive(i < rank);
+        ranks[i]->At("Free/Free Claimed").SetActive(i < save.claim1);
+        ranks[i]->At("Elite/Elite Lock").SetActive(save.bpType == 0);
+        ranks[i]->At("Elite/Elite Claimed").SetActive(i < save.claim2);
+    }
+    claimButton->SetActive(save.claim1 < rank || (save.bpType > 0 && save.claim2 < rank));
+}
+
+void BearPassWindow::Claim() {
+    BearPassSave& save = DataStorage::currentData->bearPassSave;
+    const int rank = GetCurrentRank();
+    std::vector<ItemQty> rewards = CalculateReward(0, save.claim1, rank);
+    save.claim1 = rank;
+    if (save.bpType > 0) {
+        Inventory::ListItemQtyCombine(rewards, CalculateReward(1, save.claim2, rank));
+        save.claim2 = rank;
+    }
+    Inventory::ListItemQtySimplify(rewards);
+    PopUp::ShowGetItems(rewards, "Items Earned!", false, true, {}, ItemSource::Other, true);
+    DataStorage::Save();
+    Refresh();
 }

@@ -2,9 +2,11 @@
 #include "app/navigation/UIFunctions.h"
 #include "data/hub/DataStorage.h"
 #include "data/time/OnlineTime.h"
+#include "liveops/pass/BearPassWindow.h"
 #include "platform/scene/Scenes.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/controls/InputField.h"
+#include "progression/inventory/Inventory.h"
 #include "support/Game.h"
 
 namespace {
@@ -112,4 +114,26 @@ TEST_F(MainMenu, TheLodgeAndTheRoguelikeOpenAfterTheirIntroductionsAndStraightAw
         }
     }
     EXPECT_THAT(save.conversationsWatched, testing::IsSupersetOf({"Lodge Opening", "RGL Intro"}));
+}
+
+TEST_F(MainMenu, ThePassPaysTheFreeRanksReachedOnce) {
+    save.annShown = true;
+    Clear("1-1");
+    Inventory::AddItem(BearPassWindow::pointItemId, 650);
+    Open();
+    game.Tap("Pass");
+    game.Run(0.5);
+    EXPECT_TRUE(game.Sees("Rank 2"));
+    EXPECT_TRUE(game.Sees("50/300"));
+    game.ExpectTidyText();
+    game.Screenshot("shell/pass");
+    const int gold = DataStorage::GetGold();
+    game.Tap("Pass Window/Claim");
+    game.Run(1);
+    game.Tap("Items Earned/OK");
+    game.Run(0.5);
+    // Ranks 1 and 2 of the table: 500 gold and 5 of the first quivlet.
+    EXPECT_EQ(DataStorage::GetGold(), gold + 500);
+    EXPECT_EQ(save.bearPassSave.claim1, 2);
+    EXPECT_FALSE(game.CanTap("Pass Window/Claim"));
 }
