@@ -9,6 +9,7 @@
 #include "platform/render/Screen.h"
 #include "platform/services/Device.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/StoredSettings.h"
 #include "platform/ui/Image.h"
 #include "service/Service.h"
 #include "support/Game.h"
@@ -144,5 +145,32 @@ TEST(ShellJourney, TheSettingsApplyAtTheNextLaunch) {
             if (!playback.loop) sounding.push_back(playback.group);
         }
         EXPECT_THAT(sounding, testing::IsSupersetOf({AudioGroup::Voice, AudioGroup::SFX}));
+    }));
+}
+
+TEST(ShellJourney, TheChosenLanguageHoldsInTheSettingsAndThePopUpsAfterARelaunch) {
+    Install install;
+    ASSERT_TRUE(install.Launch([](Game& game) {
+        game.AwaitText("Português");
+        game.Tap("Português");
+        ShellSteps::ReachMenu(game);
+    }));
+    EXPECT_TRUE(install.Launch([](Game& game) {
+        ShellSteps::ReachMenu(game);
+        EXPECT_EQ(StoredSettings::GetString("language"), "PT");
+        game.Tap("Top Bar/Settings");
+        game.Run(0.5);
+        for (const char* label : {"Configurações", "Música", "Efeitos sonoros", "Vozes", "Direcional flutuante"}) {
+            EXPECT_TRUE(game.Sees(label)) << label;
+        }
+        game.ExpectTidyText();
+        game.Screenshot("shell/settings PT");
+        game.PressBack();
+        game.Run(0.5);
+        game.Tap("Notícias");
+        game.Run(0.5);
+        EXPECT_TRUE(game.Sees("Piquenique de Mel"));
+        game.ExpectTidyText();
+        game.Screenshot("shell/news PT");
     }));
 }
