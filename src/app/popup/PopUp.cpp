@@ -40,7 +40,11 @@ constexpr float previewCompensationDelay = 1;
 constexpr float epicEffectScale = 40;
 constexpr float portraitScale = 12.7f;
 constexpr int portraitOrder = 50;
-constexpr int mostColumns = 7;
+/// Two rows of large slots fit the window, and three of small ones.
+constexpr int largeColumns = 7;
+constexpr int smallColumns = 10;
+constexpr float largeCell = 112;
+constexpr float smallCell = 84;
 constexpr int epicFrame = static_cast<int>(Rarity::Epic);
 constexpr int legendaryFrame = static_cast<int>(Rarity::Legendary);
 
@@ -54,6 +58,15 @@ Ref<SceneObject> WalkerModel() {
     if (DataStorage::HasLoaded()) return CharacterSelect::SelectedCharacter()->pref;
     const auto& characters = GlobalReferences::Instance().allCharacters;
     return characters.empty() ? nullptr : characters.front()->pref;
+}
+
+/// As many columns as slots, up to a full row, so that a short row stands in the middle; smaller slots for long lists.
+void ArrangeSlots(SceneObject& list, int slotCount) {
+    if (slotCount == 0) return;
+    Grid& grid = *list.GetComponent<Grid>();
+    const bool small = slotCount > 2 * largeColumns;
+    grid.SetCell(Vec2(small ? smallCell : largeCell));
+    grid.SetColumns(std::min(slotCount, small ? smallColumns : largeColumns));
 }
 
 bool FrameShows(SceneObject& slot, int frame) {
@@ -167,9 +180,7 @@ void PopUp::ShowGetItems(const std::vector<ItemQty>& items, const std::string& t
         Inventory::ShowItem(entry.item->Id(), entry.qty, *slot, false, false, giveItem && withEffect, itemSource,
                             false);
     }
-    // As many columns as slots, up to a full row, so that a short row stands in the middle.
-    const int slotCount = static_cast<int>(slotEntries.size());
-    if (slotCount > 0) list.GetComponent<Grid>()->SetColumns(std::min(slotCount, mostColumns));
+    ArrangeSlots(list, static_cast<int>(slotEntries.size()));
     if (delayed || list.ChildCount() == 0) return;
     instance->Delay(0, [withEffect, callback = std::move(callback)] { ShowGetItems(withEffect, callback); });
 }

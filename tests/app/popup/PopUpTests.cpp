@@ -1,5 +1,6 @@
 #include "app/popup/PopUp.h"
 #include "data/hub/DataStorage.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/controls/Button.h"
 #include "progression/inventory/Inventory.h"
 #include "support/Game.h"
@@ -144,4 +145,23 @@ TEST_F(PopUps, AFilledWindowWaitsToBeOpenedAndItsOkRunsTheCallerOnce) {
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(game.Sees("You got new weapon"));
     EXPECT_EQ(PopUp::LastShowGetItems().size(), 1);
+}
+
+TEST_F(PopUps, ALongListOfEarningsFitsTheWindowInSmallerSlots) {
+    std::vector<ItemQty> items;
+    for (const char* id : {"gold", "muffin", "stella", "skin_ticket", "bear_point", "quivlet_t1", "quivlet_t2",
+                           "quivlet_t3", "quivlet_t4", "quivlet_t5", "vovev_material", "zod_material",
+                           "vuvoru_material", "rado_material", "vazad_material", "rado", "vazad", "vuvoru"}) {
+        items.emplace_back(id, 3);
+    }
+    PopUp::ShowGetItems(items, "Items Earned!", false, false);
+    game.Run(1);
+    game.ExpectTidyText();
+    game.Screenshot("items-earned-long");
+    const Rect list = ItemList().GetComponent<RectTransform>()->ScreenRect();
+    for (const Ref<SceneObject>& slot : ItemList().Children()) {
+        const Rect place = slot->GetComponent<RectTransform>()->ScreenRect();
+        EXPECT_GE(place.min.y, list.min.y - 0.5f) << slot->Name();
+        EXPECT_LE(place.max.x, list.max.x + 0.5f) << slot->Name();
+    }
 }
