@@ -9,6 +9,7 @@
 #include "app/popup/PopUp.h"
 #include "app/remote/RemoteContentManager.h"
 #include "data/hub/DataStorage.h"
+#include "liveops/pass/BearPassWindow.h"
 #include "platform/Application.h"
 #include "platform/assets/Assets.h"
 #include "platform/audio/AudioSource.h"
@@ -67,6 +68,7 @@ void UIFunctions::Describe(Type<UIFunctions>& type) {
     type.Action("SaveData", &UIFunctions::SaveData);
     type.Action("ShowInventory", &UIFunctions::ShowInventory);
     type.Action("ClaimDailyMuffin", &UIFunctions::ClaimDailyMuffin);
+    type.Action("BuyBP", &UIFunctions::BuyBP);
     type.Action("DebugInput", &UIFunctions::DebugInput);
     type.Action("ShowFPS", &UIFunctions::ShowFPS);
     type.Action("PlusGold", &UIFunctions::PlusGold);
@@ -239,6 +241,10 @@ void UIFunctions::UnlockWeapon(const std::string& id) {
 
 void UIFunctions::ShowInventory(Ref<SceneObject> container) {
     Inventory::ShowItems(DataStorage::currentData->ownedItems, *container, true, false, false);
+}
+
+void UIFunctions::BuyBP(int bpType) {
+    BearPassWindow::BuyBP(bpType);
 }
 
 void UIFunctions::ClaimDailyMuffin() {

@@ -53,6 +53,8 @@ public:
     static void SaveData();
     /// A slot in the container for each item that the player owns.
     static void ShowInventory(Ref<SceneObject> container);
+    /// The grant of a bought pass, when its purchase completes.
+    static void BuyBP(int bpType);
     /// Five muffins, once a game day.
     static void ClaimDailyMuffin();
     static void DebugInput(const std::string& key);

@@ -113,6 +113,19 @@ void BearPassWindow::Refresh() {
     claimButton->SetActive(save.claim1 < rank || (save.bpType > 0 && save.claim2 < rank));
 }
 
+void BearPassWindow::BuyBP(int bpType) {
+    const auto first = SHVAsset::Main().GetFromSheet<BattlePassData>(0);
+    BearPassSave& save = DataStorage::currentData->bearPassSave;
+    save.currentId = first ? first->bp_id : save.currentId;
+    save.bpType = bpType;
+    if (bpType == 2 && first) {
+        std::vector<ItemQty> special{ItemQty(pointItemId, specialPassPoints)};
+        if (!first->rewardSpecial.empty()) special.insert(special.begin(), ItemQty(first->rewardSpecial, 1));
+        PopUp::ShowGetItems(special, "Items Earned!", false, true, {}, ItemSource::Other, true);
+    }
+    if (instance) instance->Refresh();
+}
+
 void BearPassWindow::Claim() {
     BearPassSave& save = DataStorage::currentData->bearPassSave;
     const int rank = GetCurrentRank();

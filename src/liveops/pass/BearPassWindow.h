@@ -16,6 +16,7 @@ public:
     static constexpr const char* pointItemId = "bear_point";
     static constexpr int pointNeededPerLevel = 300;
     static constexpr int eliteRewardMultiplier = 3;
+    static constexpr int specialPassPoints = 3000;
 
     static void Describe(Type<BearPassWindow>& type);
 
@@ -28,6 +29,9 @@ public:
     static int GetCurrentPoint();
     /// The rewards of ranks `from` + 1 to `to` on the free track (0) or the elite one (1), merged.
     static std::vector<ItemQty> CalculateReward(int bpType, int from, int to);
+
+    /// The grant of a bought pass: 1 the elite one, 2 the special one, which also gives its reward and 3000 points.
+    static void BuyBP(int bpType);
 
     void Refresh();
     /// Pays every reached rank that is not claimed yet, on each open track.

@@ -1,7 +1,9 @@
 #include "story/dialogue/DialogueSystem.h"
 
+#include "app/debug/DebugActivation.h"
 #include "app/log/MyLog.h"
 #include "app/navigation/UIFunctions.h"
+#include "app/popup/PopUp.h"
 #include "data/hub/DataStorage.h"
 #include "platform/core/Lists.h"
 #include "platform/ui/Image.h"
@@ -54,8 +56,16 @@ void DialogueSystem::OnStart() {
 
 void DialogueSystem::NextLine() {
     if (ended) return;
-    if (++line >= playing->dialogues.size()) return End();
-    ShowLine();
+    if (line + 1 < playing->dialogues.size()) {
+        ++line;
+        return ShowLine();
+    }
+    // Testers may stay on the last line to read it again.
+    if (DebugActivation::CheckTester())
+        return PopUp::Confirmation("Conversation end. Continue?", [self = Ref(this)] {
+            if (self && !self->ended) self->End();
+        });
+    End();
 }
 
 void DialogueSystem::Skip() {

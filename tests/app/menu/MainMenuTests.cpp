@@ -137,3 +137,25 @@ TEST_F(MainMenu, ThePassPaysTheFreeRanksReachedOnce) {
     EXPECT_EQ(save.bearPassSave.claim1, 2);
     EXPECT_FALSE(game.CanTap("Pass Window/Claim"));
 }
+
+TEST_F(MainMenu, ABoughtSpecialPassOpensTheEliteTrackAndGivesItsPoints) {
+    save.annShown = true;
+    Clear("1-1");
+    Open();
+    game.Tap("Pass");
+    game.Run(0.5);
+    EXPECT_TRUE(game.Sees("Rank 0"));
+    UIFunctions::BuyBP(2);
+    game.Run(1);
+    game.Tap("Items Earned/OK");
+    game.Run(0.5);
+    EXPECT_EQ(save.bearPassSave.bpType, 2);
+    EXPECT_TRUE(game.Sees("Rank 10"));
+    EXPECT_FALSE(
+        World::Find("Pass Window")->Find("Frame/Body/Page/Tracks/Ranks")->Search(Inactive::skip, [](SceneObject& o) {
+            return o.Name() == "Elite Lock";
+        }));
+    game.Tap("Pass Window/Claim");
+    game.Run(1);
+    EXPECT_EQ(save.bearPassSave.claim2, 10);
+}
