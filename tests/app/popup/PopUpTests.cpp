@@ -1,5 +1,7 @@
+#include "app/language/LanguageController.h"
 #include "app/popup/PopUp.h"
 #include "data/hub/DataStorage.h"
+#include "platform/core/EnumNames.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/controls/Button.h"
 #include "progression/inventory/Inventory.h"
@@ -163,5 +165,23 @@ TEST_F(PopUps, ALongListOfEarningsFitsTheWindowInSmallerSlots) {
         const Rect place = slot->GetComponent<RectTransform>()->ScreenRect();
         EXPECT_GE(place.min.y, list.min.y - 0.5f) << slot->Name();
         EXPECT_LE(place.max.x, list.max.x + 0.5f) << slot->Name();
+    }
+}
+
+TEST_F(PopUps, TheLongestMessagesFitInEveryLanguage) {
+    for (const LanguageType language : EnumValues<LanguageType>()) {
+        LanguageController::SetLanguage(language);
+        PopUp::Message("Download failed! Please restart the game");
+        PopUp::Confirmation("Skip Prologue and Tutorial?", {});
+        game.Run(0.5);
+        game.ExpectTidyText();
+        game.Screenshot(fmt::format("pop-ups {}", EnumName(language)));
+        game.Tap("Message Answers/OK");
+        game.Tap("Confirmation/Frame/Body/Answers/No");
+        PopUp::ShowGetItems({{"gold", 10}}, "Items Earned!", false, false);
+        game.Run(0.5);
+        game.ExpectTidyText();
+        game.Tap("Items Earned/Body/OK");
+        game.Run(0.5);
     }
 }
