@@ -53,3 +53,13 @@ TEST_F(SceneChanges, TheMenuOffersToSkipThePrologueUnlessTheStoryIsPlaying) {
     UIFunctions::GoToScene("Character Select");
     game.RunUntil("the menu", [] { return Scenes::ActiveName() == "Character Select"; });
 }
+
+TEST_F(SceneChanges, AChangeAskedForWhileTheScreenHidesCoversAgainAndCompletes) {
+    UIFunctions::GoToSceneStatic("Lodge", true);
+    game.RunUntil("the lodge", [] { return Scenes::ActiveName() == "Lodge" && !UIFunctions::IsLoading(); });
+    ASSERT_TRUE(LoadingScreen::IsShown());
+    UIFunctions::GoToSceneStatic("Roguelike", true);
+    game.RunUntil("the roguelike", [] { return Scenes::ActiveName() == "Roguelike" && !UIFunctions::IsLoading(); });
+    game.Run(1);
+    EXPECT_FALSE(LoadingScreen::IsShown());
+}
