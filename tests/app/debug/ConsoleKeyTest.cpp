@@ -48,3 +48,16 @@ TEST(ConsoleKey, TheSequenceAfterAnyKeysOpensTheConsoleWhichReopensAtTheNextLaun
         },
         {.firstScene = "Debug Scene"}));
 }
+
+TEST(FrameTime, ShowsOnlyInDebugBuildsOrWhenAsked) {
+    Game game({.firstScene = "Debug Scene"});
+    game.Run(1);
+    EXPECT_FALSE(game.Sees(" fps)"));
+    game.Tap("Frame Time");
+    // Smoothed over many frames.
+    game.Run(2);
+    EXPECT_TRUE(game.Sees("16.7 ms (60 fps)"));
+    game.Tap("Frame Time");
+    game.Step();
+    EXPECT_FALSE(game.Sees(" fps)"));
+}
