@@ -7,6 +7,7 @@
 #include "journeys/ShellSteps.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/StoredSettings.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/Slider.h"
@@ -174,6 +175,8 @@ TEST(ShellJourney, TheDailyMuffinsComeOnceADayAndANewDayRefreshesTheMenu) {
         game.Tap("Items Earned/OK");
         game.Run(0.5);
         EXPECT_EQ(DataStorage::currentData->muffin, muffins + 5);
+        EXPECT_EQ(World::Find("Currencies")->At("Muffins/Amount").GetComponent<Label>()->Text(),
+                  std::to_string(muffins + 5));
         game.Tap("Daily Muffin");
         game.Run(0.5);
         EXPECT_FALSE(game.Sees("Items Earned!"));

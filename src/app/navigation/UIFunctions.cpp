@@ -9,6 +9,7 @@
 #include "app/popup/PopUp.h"
 #include "app/remote/RemoteContentManager.h"
 #include "data/hub/DataStorage.h"
+#include "liveops/offers/MonthlyMuffinsSystem.h"
 #include "liveops/pass/BearPassWindow.h"
 #include "platform/Application.h"
 #include "platform/assets/Assets.h"
@@ -69,6 +70,7 @@ void UIFunctions::Describe(Type<UIFunctions>& type) {
     type.Action("ShowInventory", &UIFunctions::ShowInventory);
     type.Action("ClaimDailyMuffin", &UIFunctions::ClaimDailyMuffin);
     type.Action("BuyBP", &UIFunctions::BuyBP);
+    type.Action("BuyMonthlyMuffins", &UIFunctions::BuyMonthlyMuffins);
     type.Action("DebugInput", &UIFunctions::DebugInput);
     type.Action("ShowFPS", &UIFunctions::ShowFPS);
     type.Action("PlusGold", &UIFunctions::PlusGold);
@@ -245,6 +247,10 @@ void UIFunctions::ShowInventory(Ref<SceneObject> container) {
 
 void UIFunctions::BuyBP(int bpType) {
     BearPassWindow::BuyBP(bpType);
+}
+
+void UIFunctions::BuyMonthlyMuffins() {
+    MonthlyMuffinsSystem::Bought();
 }
 
 void UIFunctions::ClaimDailyMuffin() {

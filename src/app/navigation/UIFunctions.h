@@ -55,6 +55,7 @@ public:
     static void ShowInventory(Ref<SceneObject> container);
     /// The grant of a bought pass, when its purchase completes.
     static void BuyBP(int bpType);
+    static void BuyMonthlyMuffins();
     /// Five muffins, once a game day.
     static void ClaimDailyMuffin();
     static void DebugInput(const std::string& key);

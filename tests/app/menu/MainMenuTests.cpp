@@ -159,3 +159,32 @@ TEST_F(MainMenu, ABoughtSpecialPassOpensTheEliteTrackAndGivesItsPoints) {
     game.Run(1);
     EXPECT_EQ(save.bearPassSave.claim2, 10);
 }
+
+TEST_F(MainMenu, TheMonthlyMuffinsPayOnceADayWhileTheTermRuns) {
+    save.annShown = true;
+    Clear("1-1");
+    Open();
+    EXPECT_TRUE(game.Sees(std::to_string(save.gold)));
+    const int muffins = save.muffin;
+    UIFunctions::BuyMonthlyMuffins();
+    game.Run(0.2);
+    EXPECT_TRUE(game.Sees("Monthly Muffins Reward (Left: 29D)"));
+    game.Run(1);
+    game.Tap("Items Earned/OK");
+    game.Run(0.5);
+    EXPECT_EQ(save.muffin, muffins + 20);
+    EXPECT_TRUE(game.Sees(std::to_string(muffins + 20)));
+
+    Open();
+    EXPECT_EQ(save.muffin, muffins + 20);
+    // The new day is found after the menu opened, and the menu opens again.
+    game.SkipTime(TimeSpan::FromHours(24));
+    Open();
+    game.Tap("Message/OK");
+    game.RunUntil("the menu again", [] { return UIFunctions::IsLoading(); });
+    game.RunUntil("the menu again", [] { return !UIFunctions::IsLoading(); });
+    game.Run(1);
+    game.Tap("Items Earned/OK");
+    game.Run(0.5);
+    EXPECT_EQ(save.muffin, muffins + 40);
+}
