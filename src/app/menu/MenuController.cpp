@@ -51,11 +51,14 @@ void MenuController::Describe(Type<MenuController>& type) {
 }
 REGISTER_TYPE(MenuController);
 
+void MenuController::OnCreate() {
+    // Before the customise menu, which starts beside this one, fills it.
+    frontCharacterEmpty = DataStorage::currentData->frontCharacter.empty();
+}
+
 void MenuController::OnStart() {
     instance = this;
     dayChanged = false;
-    // Before anything of this frame can fill it.
-    frontCharacterEmpty = DataStorage::currentData->frontCharacter.empty();
     lodgeButton->onClick.Subscribe(this, [this] { OpenLodge(); });
     OpenFirstWindows();
     if (std::exchange(first, false)) OnlineTime::OnDayChange.SubscribeForever(&MenuController::OnDayChange);

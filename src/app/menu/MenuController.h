@@ -30,6 +30,7 @@ public:
     static inline bool dayChanged = false;
 
 private:
+    void OnCreate() override;
     void OnStart() override;
 
     void OpenFirstWindows();
