@@ -2,9 +2,12 @@
 #include "app/navigation/UIFunctions.h"
 #include "app/settings/QualityButton.h"
 #include "app/settings/SettingsSystem.h"
+#include "combat/movement/AnalogController.h"
 #include "data/hub/DataStorage.h"
 #include "data/time/OnlineTime.h"
 #include "journeys/ShellSteps.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/ui/Label.h"
@@ -150,6 +153,10 @@ TEST(ShellJourney, SettingsCloseByTheBackKeyWhichThenOffersToQuitAndTheyHoldAtTh
         ReachMenu(game);
         EXPECT_NEAR(StoredSettings::GetFloat(SettingsSystem::musicKey), 0.5f, 0.02f);
         EXPECT_EQ(std::to_string(StoredSettings::GetInt(QualityButton::qualityKey)), install.Noted("quality"));
+        // Applied, not only kept: the mixer, the screen and the stick.
+        EXPECT_NEAR(AudioMixer::Instance().Decibels(SettingsSystem::musicKey), SettingsSystem::ToDecibels(0.5f), 0.5f);
+        EXPECT_EQ(std::to_string(Screen::Quality()), install.Noted("quality"));
+        EXPECT_TRUE(AnalogController::dynamicAnalog);
         game.Tap("Top Bar/Settings");
         game.Run(0.5);
         EXPECT_NEAR(MusicSlider()->Value(), 0.5f, 0.02f);
