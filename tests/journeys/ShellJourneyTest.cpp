@@ -16,6 +16,7 @@
 #include "platform/ui/controls/Slider.h"
 #include "platform/ui/controls/Toggle.h"
 #include "support/Game.h"
+#include "support/Journeys.h"
 
 namespace {
 
@@ -61,6 +62,7 @@ TEST(ShellJourney, AFirstLaunchAsksForTheLanguageAndThePrivacyNoticeOnce) {
         EXPECT_TRUE(game.Sees("Idioma"));
 
         game.Tap("Toque para começar");
+        Journeys::SignInAsGuest(game);
         game.Run(0.6);
         EXPECT_TRUE(LoadingScreen::IsShown());
         game.Screenshot("shell/loading PT");
@@ -101,6 +103,7 @@ TEST(ShellJourney, TheTitleAndTheMenuSpeakEveryLanguage) {
             game.Screenshot(fmt::format("shell/title {}", code));
 
             game.Tap(start);
+            Journeys::SignInAsGuest(game);
             game.RunUntil("the title to close",
                           [] { return Scenes::ActiveName() != "Start" && !UIFunctions::IsLoading(); });
             if (Scenes::ActiveName() == "Dialogue") {

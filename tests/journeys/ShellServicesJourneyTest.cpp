@@ -105,6 +105,7 @@ TEST(ShellJourney, OfferedContentDownloadsOnTheWayInAndTheNewsPictureShowsOfflin
     EXPECT_TRUE(install.Launch([&](Game& game) {
         game.GetService().SetFault(Service::Fault::down);
         game.errors.Allow("Transferred a partial file");
+        game.errors.Allow("Can't connect to server");
         ShellSteps::ReachMenu(game);
         game.Tap("News");
         game.Run(0.5);

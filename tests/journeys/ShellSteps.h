@@ -5,6 +5,7 @@
 #include "app/navigation/UIFunctions.h"
 #include "platform/scene/Scenes.h"
 #include "support/Game.h"
+#include "support/Journeys.h"
 
 /// Steps through the app shell that several journeys take.
 namespace ShellSteps {
@@ -21,6 +22,7 @@ inline void LeaveTitle(Game& game) {
     AwaitScene(game, "Start");
     if (game.CanTap("Privacy Notice/Accept")) game.Tap("Privacy Notice/Accept");
     game.Tap("Canvas/Start");
+    Journeys::SignInAsGuest(game);
     game.RunUntil("the title to close", [] { return Scenes::ActiveName() != "Start" && !UIFunctions::IsLoading(); });
     if (Scenes::ActiveName() == "Dialogue") game.Tap("Dialogue/Skip");
 }

@@ -8,12 +8,18 @@ void Journeys::AwaitScene(Game& game, const std::string& scene) {
     game.Run(1);
 }
 
+void Journeys::SignInAsGuest(Game& game) {
+    game.Run(0.5);
+    if (game.CanTap("Sign In Prompt/Guest")) game.Tap("Sign In Prompt/Guest");
+}
+
 void Journeys::ReachMenu(Game& game) {
     game.Run(1);
     if (game.Sees("English")) game.Tap("English");
     AwaitScene(game, "Start");
     if (game.CanTap("Privacy Notice/Accept")) game.Tap("Privacy Notice/Accept");
     game.Tap("Canvas/Start");
+    SignInAsGuest(game);
     game.RunUntil("the title to close", [] { return Scenes::ActiveName() != "Start" && !UIFunctions::IsLoading(); });
     if (Scenes::ActiveName() == "Dialogue") game.Tap("Dialogue/Skip");
     AwaitScene(game, "Character Select");

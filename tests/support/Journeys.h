@@ -9,6 +9,8 @@ namespace Journeys {
 
 /// Plays until `scene` is open and has had a second to settle.
 void AwaitScene(Game& game, const std::string& scene);
+/// Takes the prompt's guest sign-in, when the prompt is open.
+void SignInAsGuest(Game& game);
 /// Plays from the splash into the main menu as whoever launches, and closes what greets the player there.
 void ReachMenu(Game& game);
 

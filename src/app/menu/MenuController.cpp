@@ -5,6 +5,7 @@
 #include "app/popup/PopUp.h"
 #include "app/ui/Transition.h"
 #include "app/widgets/Tutorial.h"
+#include "data/accounts/GooglePlayController.h"
 #include "data/hub/DataStorage.h"
 #include "data/tables/SHVAsset.h"
 #include "data/tables/SheetData.h"
@@ -72,6 +73,7 @@ void MenuController::OnStart() {
     }
     couponAlert->SetActive(save.redeemedCoupons.empty());
     save.prologueDone = true;
+    GooglePlayController::instance->AutoSaveCheck(false);
     DataStorage::Save();
 
     BackButtonController::onEmptyBack.Subscribe(this, [this] { quitwindow->StartTransition(); });

@@ -8,6 +8,7 @@
 #include "app/navigation/LoadingScreen.h"
 #include "app/popup/PopUp.h"
 #include "app/remote/RemoteContentManager.h"
+#include "data/accounts/GooglePlayController.h"
 #include "data/hub/DataStorage.h"
 #include "liveops/offers/MonthlyMuffinsSystem.h"
 #include "liveops/pass/BearPassWindow.h"
@@ -61,6 +62,7 @@ void UIFunctions::Describe(Type<UIFunctions>& type) {
     type.Action("PrevMusic", &UIFunctions::PrevMusic);
     type.Action("ShowMessage", &UIFunctions::ShowMessage);
     type.Action("ReportBug", &UIFunctions::ReportBug);
+    type.Action("ShowUISave", &UIFunctions::ShowUISave);
     type.Action("ClickButton", &UIFunctions::ClickButton);
     type.Action("ToggleSceneObject", &UIFunctions::ToggleSceneObject);
     type.Action("OpenLink", &UIFunctions::OpenLink);
@@ -150,8 +152,22 @@ Routine UIFunctions::Loading(std::string sName) {
 }
 
 void UIFunctions::StartGame() {
-    if (IsReturningPlayer() || DataStorage::currentData->prologueDone) return GoToSceneStatic(mainMenu);
-    PlayConversation("Prologue");
+    if (IsReturningPlayer()) {
+        GooglePlayController::LoginPlayfab();
+        return GoToSceneStatic(mainMenu);
+    }
+    GooglePlayController::instance->LoadGame(true, [](bool success, const std::string& error) {
+        if (!success && GooglePlayController::errorLoginMessage != "cancelled") {
+            return PopUp::Message(LanguageController::Translate("Load game fail!") + "\n" +
+                                  LanguageController::Translate(error));
+        }
+        if (DataStorage::currentData->prologueDone) return GoToSceneStatic(mainMenu);
+        PlayConversation("Prologue");
+    });
+}
+
+void UIFunctions::ShowUISave() {
+    GooglePlayController::ShowSelectUI();
 }
 
 void UIFunctions::PlayConversation(const std::string& id) {

@@ -47,6 +47,8 @@ public:
 
     static void ShowMessage(const std::string& text);
     static void ReportBug();
+    /// The saved games of Google Play Games.
+    static void ShowUISave();
     static void ClickButton(Ref<Button> button);
     static void ToggleSceneObject(Ref<SceneObject> object);
     static void OpenLink(const std::string& url);
