@@ -49,3 +49,21 @@ TEST_F(TestRig, WalksSwingsAtTheDummyAndShootsIt) {
     game.Run(2);
     EXPECT_EQ(Count("Shell"), 0);
 }
+
+TEST_F(TestRig, TheChoiceToolFindsEachChoiceAndWhatIsLeftAndShellsSayWhatTheyHit) {
+    std::vector<std::string> lines;
+    const int listener = Log::Listen([&](const LogLine& line) { lines.push_back(line.message); });
+    game.Tap("Choices");
+    using testing::HasSubstr;
+    EXPECT_THAT(lines, testing::Contains(HasSubstr("<choice,1>Zod")));
+    EXPECT_THAT(lines, testing::Contains(HasSubstr("1 Zod did")));
+    EXPECT_THAT(lines, testing::Contains(HasSubstr("2 The bear, obviously")));
+    EXPECT_THAT(lines, testing::Contains(HasSubstr("Output string: Who ate the pie?\n")));
+
+    game.PressKey(Key::x);
+    game.Run(0.3);
+    game.HoldKey(Key::x, 0.3);
+    game.Run(1);
+    EXPECT_THAT(lines, testing::Contains(HasSubstr("nubruk: Shell")));
+    Log::Unlisten(listener);
+}
