@@ -1,5 +1,8 @@
 #include "combat/skills/SkillStatus.h"
 
+#include <cctype>
+
+#include "app/language/LanguageController.h"
 #include "platform/assets/Assets.h"
 #include "platform/core/Log.h"
 #include "platform/core/Numbers.h"
@@ -8,6 +11,9 @@
 REGISTER_TYPE(SkillStatus);
 
 namespace {
+
+/// A placeholder with a "#" shows at most this many values.
+constexpr int maxPlaceholderValues = 9;
 
 /// A value somewhere inside a skill.
 struct Place {
@@ -65,9 +71,91 @@ void SkillStatus::InitAllSkillStatus() {
     }
 }
 
-std::string SkillStatus::GetSetField(std::string_view statement) {
+std::string SkillStatus::PrintAll(const std::vector<Ref<SkillStatus>>& inputSkillStatuses) {
+    std::string text;
+    for (const Ref<SkillStatus>& skill : inputSkillStatuses) {
+        if (skill) text += skill->GetDescription();
+    }
+    return text;
+}
+
+void SkillStatus::GetAllStatusValues(std::vector<std::shared_ptr<StatusValue>>& list,
+                                     StatusContainer* statusContainer) {
+    for (ConditionedStats& entry : conditionedStat) {
+        if (entry.CheckCondition(statusContainer, nullptr))
+            list.insert(list.end(), entry.data.statusValues.begin(), entry.data.statusValues.end());
+    }
+}
+
+void SkillStatus::GetAllStatusEffectValues(std::vector<std::shared_ptr<StatusEffectValue>>& list,
+                                           StatusContainer* statusContainer, StatusContainer* targetStatus) {
+    for (ConditionedStats& entry : conditionedStat) {
+        if (entry.CheckCondition(statusContainer, targetStatus))
+            list.insert(list.end(), entry.data.statusEffectValues.begin(), entry.data.statusEffectValues.end());
+    }
+}
+
+float SkillStatus::GetTotalValue(StatusType statusType, StatusContainer* statusContainer,
+                                 StatusContainer* targetStatus) {
+    float total = 0;
+    for (ConditionedStats& entry : conditionedStat) {
+        if (entry.CheckCondition(statusContainer, targetStatus))
+            total += entry.data.GetTotalValue(statusType, targetStatus);
+    }
+    return total;
+}
+
+std::string SkillStatus::GetDescription() const {
+    if (!id.empty()) {
+        const bool levelled = std::isdigit(static_cast<unsigned char>(id.back())) != 0;
+        const std::string base = levelled ? id.substr(0, id.size() - 1) : id;
+        const std::string text = LanguageController::GetText("skill_stat " + base);
+        if (!text.empty()) return ReplaceFieldsInString(text, *this);
+    }
+    std::string text;
+    for (const ConditionedStats& entry : conditionedStat) text += entry.GetDescription();
+    return text;
+}
+
+std::string SkillStatus::ReplaceFieldsInString(std::string_view text, void* startObj, const ValueType& type) {
+    std::string result(text);
+    for (size_t open = result.find('{'); open != result.npos; open = result.find('{', open + 1)) {
+        const size_t close = result.find('}', open);
+        if (close == result.npos) break;
+        const std::string placeholder = result.substr(open, close - open + 1);
+        const bool percent = placeholder.ends_with("%}");
+        const size_t first = placeholder.find_first_not_of("{}%");
+        const size_t last = placeholder.find_last_not_of("{}%");
+        const std::string inside = first == placeholder.npos ? "" : placeholder.substr(first, last - first + 1);
+        const size_t comma = inside.find(',');
+        const std::string path = inside.substr(0, comma);
+        const std::optional<std::string> separator =
+            comma == inside.npos ? std::nullopt : std::optional(inside.substr(comma + 1));
+        const bool indexed = path.find('#') != path.npos;
+
+        std::string gathered;
+        for (int i = 0; i < maxPlaceholderValues; ++i) {
+            if (i > 0 && !separator) break;
+            std::string value;
+            try {
+                value = GetSetField(Text::Replace(path, "#", std::to_string(i)), startObj, type);
+            } catch (const std::exception&) {
+                break;
+            }
+            if (percent)
+                value = Text::Replace(Numbers::Format(Numbers::ParseFloat(value).value_or(0), "0.##%"), " ", "");
+            gathered += (i > 0 ? *separator : "") + value;
+            if (!indexed) break;
+        }
+        result = Text::Replace(result, placeholder, gathered);
+        open = open + gathered.size() - 1;
+    }
+    return result;
+}
+
+std::string SkillStatus::GetSetField(std::string_view statement, void* startObj, const ValueType& type) {
     const size_t equals = statement.find('=');
-    Place place{this, &TypeOf<SkillStatus>()};
+    Place place{startObj, &type};
     for (const std::string& step : Text::Split(statement.substr(0, equals), '.')) place = Step(place, step);
     place = Unwrapped(place);
     if (place.type->kind != ValueKind::scalar) throw std::invalid_argument(fmt::format("{} is no value", statement));

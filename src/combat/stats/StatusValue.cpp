@@ -1,6 +1,34 @@
 #include "combat/stats/StatusValue.h"
 
+#include <cctype>
+
+#include "platform/core/EnumNames.h"
+#include "platform/core/Numbers.h"
+
 void StatusValue::Describe(Type<StatusValue>& type) {
     type.Field("statusType", &StatusValue::statusType);
     type.Field("value", &StatusValue::value);
+}
+
+bool StatusValue::IsNoPercent(StatusType statusType) {
+    using enum StatusType;
+    return statusType == vovevSkillCast || statusType == ultimateDuration || statusType == range ||
+           statusType == secondChance;
+}
+
+std::string StatusValue::DisplayName(StatusType statusType) {
+    std::string name;
+    for (const char letter : EnumName(statusType)) {
+        if (name.empty()) {
+            name += static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+        } else {
+            if (std::isupper(static_cast<unsigned char>(letter))) name += ' ';
+            name += letter;
+        }
+    }
+    return name;
+}
+
+std::string StatusValue::FormatValue(StatusType statusType, float value) {
+    return IsNoPercent(statusType) ? Numbers::Format(value, "0.##") : Numbers::Format(value, "0.##%");
 }

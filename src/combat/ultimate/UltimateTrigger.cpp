@@ -1,0 +1,5 @@
+#include "combat/ultimate/UltimateTrigger.h"
+
+REGISTER_TYPE(UltimateTrigger);
+
+void UltimateTrigger::Describe(Type<UltimateTrigger>&) {}
