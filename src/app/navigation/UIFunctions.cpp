@@ -152,10 +152,8 @@ Routine UIFunctions::Loading(std::string sName) {
 }
 
 void UIFunctions::StartGame() {
-    if (IsReturningPlayer()) {
-        GooglePlayController::LoginPlayfab();
-        return GoToSceneStatic(mainMenu);
-    }
+    // A failed sign-in keeps its prompt open; the menu opens once it succeeds or is cancelled.
+    if (IsReturningPlayer()) return GooglePlayController::LoginPlayfab([](bool) { GoToSceneStatic(mainMenu); });
     GooglePlayController::instance->LoadGame(true, [](bool success, const std::string& error) {
         if (!success && GooglePlayController::errorLoginMessage != "cancelled") {
             return PopUp::Message(LanguageController::Translate("Load game fail!") + "\n" +

@@ -63,3 +63,18 @@ TEST_F(SceneChanges, AChangeAskedForWhileTheScreenHidesCoversAgainAndCompletes) 
     game.Run(1);
     EXPECT_FALSE(LoadingScreen::IsShown());
 }
+
+TEST_F(SceneChanges, AReturningPlayerSignsInFromTheTitleAndThenReachesTheMenu) {
+    DataStorage::currentData->prologueDone = true;
+    DataStorage::currentData->stageResults["1-1"] = {60};
+    for (const char* answer : {"Cancel", "Play as guest"}) {
+        Open("Start");
+        if (game.CanTap("Privacy Notice/Accept")) game.Tap("Privacy Notice/Accept");
+        game.Tap("Canvas/Start");
+        game.Run(2);
+        EXPECT_TRUE(game.Sees("Sign in to keep your progress safe in the cloud.")) << answer;
+        EXPECT_EQ(Scenes::ActiveName(), "Start");
+        game.Tap(answer);
+        game.RunUntil("the menu", [] { return Scenes::ActiveName() == "Character Select"; });
+    }
+}
