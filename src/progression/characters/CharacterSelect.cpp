@@ -13,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/controls/Button.h"
+#include "progression/bond/BondLevel.h"
 #include "progression/characters/CharacterInfo.h"
 #include "progression/inventory/Inventory.h"
 #include "progression/inventory/ItemDetails.h"
@@ -58,6 +59,7 @@ void CharacterSelect::Describe(Type<CharacterSelect>& type) {
     type.Field("equippedWeaponsIcons", &CharacterSelect::equippedWeaponsIcons);
     type.Field("bondText", &CharacterSelect::bondText);
     type.Field("bondBar", &CharacterSelect::bondBar);
+    type.Field("bondLevel", &CharacterSelect::bondLevel);
     type.Field("selectedCharacterPos", &CharacterSelect::selectedCharacterPos);
     type.Field("levelCharacterText", &CharacterSelect::levelCharacterText);
     type.Field("characterNameText", &CharacterSelect::characterNameText);
@@ -122,7 +124,8 @@ void CharacterSelect::ChangeWeaponShown() {
 }
 
 void CharacterSelect::RefreshSelectedCharacter() {
-    const CharacterProgressSecure& progress = SelectedCharacterProgress();
+    CharacterProgressSecure& progress = SelectedCharacterProgress();
+    if (bondLevel) bondLevel->SetCharacter(progress);
     if (bondText) bondText->SetText(fmt::format("{}", progress.bond));
     if (bondBar) bondBar->SetFillAmount(progress.bond / 100);
     if (levelCharacterText) levelCharacterText->SetText(LanguageController::Format("Lv {0}", progress.level));

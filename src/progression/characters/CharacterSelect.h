@@ -9,6 +9,7 @@
 #include "platform/scene/Component.h"
 
 class AudioSource;
+class BondLevel;
 class CharacterInfo;
 class Image;
 class ItemSlotPref;
@@ -67,6 +68,8 @@ private:
     std::vector<Ref<ItemSlotPref>> equippedWeaponsIcons;
     Ref<Label> bondText;
     Ref<Image> bondBar;
+    /// Her bond level, when the panel shows it.
+    Ref<BondLevel> bondLevel;
     /// Where her model stands; each new model takes its place.
     Ref<SceneObject> selectedCharacterPos;
     Ref<Label> levelCharacterText;
