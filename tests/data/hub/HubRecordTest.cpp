@@ -1,9 +1,12 @@
 #include "combat/weapons/Weapon.h"
 #include "data/hub/DataStorage.h"
 #include "data/save/SaveStore.h"
+#include "data/unlock/PlayTime.h"
 #include "platform/Application.h"
 #include "platform/core/Json.h"
+#include "platform/scene/World.h"
 #include "platform/storage/StoredSettings.h"
+#include "progression/inventory/Inventory.h"
 #include "support/Game.h"
 
 using testing::ElementsAre;
@@ -78,4 +81,19 @@ TEST_F(HubRecord, TheWeaponSlotsAreWrittenToTheRecordAndReadBack) {
     EXPECT_FALSE(slots[0]);
     EXPECT_EQ(slots[1]->Id(), "melee_t1");
     EXPECT_EQ(slots[2]->Id(), "ar_t1");
+}
+
+TEST_F(HubRecord, AStartOverMakesOneNewHubOnTheStoredRecord) {
+    DataStorage::currentData->gold = 777;
+    DataStorage::Save();
+    DataStorage::currentData->gold = 1;
+    const Ref<DataStorage> first = DataStorage::instance;
+    DataStorage::Init();
+    game.AwaitData();
+    EXPECT_FALSE(first);
+    EXPECT_EQ(DataStorage::GetGold(), 777);
+    EXPECT_EQ(World::FindComponents<DataStorage>(Inactive::include).size(), 1u);
+    EXPECT_EQ(World::FindComponents<PlayTime>(Inactive::include).size(), 1u);
+    EXPECT_EQ(World::FindComponents<Inventory>(Inactive::include).size(), 1u);
+    EXPECT_TRUE(DataStorage::allWeaponsDict.At("melee_t1"));
 }
