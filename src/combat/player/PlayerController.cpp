@@ -6,6 +6,9 @@
 #include "combat/weapons/WeaponController.h"
 #include "platform/scene/Spawn.h"
 #include "platform/scene/World.h"
+#include "progression/characters/CharacterInfo.h"
+#include "progression/characters/CharacterSelect.h"
+#include "stages/run/GameController.h"
 
 REGISTER_TYPE(PlayerController);
 
@@ -30,6 +33,7 @@ bool HeldLeft(WeaponType type) {
 
 void PlayerController::Describe(Type<PlayerController>& type) {
     type.Field("weapons", &PlayerController::weapons);
+    type.Field("controlable", &PlayerController::controlable);
 }
 
 void PlayerController::OnCreate() {
@@ -37,6 +41,33 @@ void PlayerController::OnCreate() {
     statusContainer = GetComponent<StatusContainer>();
     unit = GetComponent<Unit>();
     weaponController = GetComponent<WeaponController>();
+    SpawnModel();
+    if (!unit) return;
+    // Set before the unit is created, so that its death is a game over instead of the object's end.
+    unit->die.Subscribe(this, [] {
+        if (GameController::instance) GameController::instance->GameOver();
+    });
+    if (GameController::instance) GameController::allianceUnits.At(Alliance::player).push_back(unit);
+}
+
+void PlayerController::SpawnModel() {
+    const Ref<CharacterInfo> character = CharacterSelect::trialSelectedCharacter
+                                             ? CharacterSelect::trialSelectedCharacter
+                                             : CharacterSelect::SelectedCharacter();
+    if (!character || !character->pref) return;
+    Spawn(character->pref, Self())->SetName("Model");
+}
+
+void PlayerController::OnStart() {
+    if (GameController::instance) GameController::instance->StartTimer();
+}
+
+void PlayerController::OnDestroy() {
+    if (instance.Get() == this) instance = nullptr;
+}
+
+bool PlayerController::IsAlive() const {
+    return unit && unit->Health() > 0;
 }
 
 Ref<PlayerController> PlayerController::Instance() {

@@ -27,6 +27,11 @@ public:
 
     /// The live weapons, one a slot; an empty or taken slot reads as none.
     std::vector<Ref<Weapon>> weapons;
+    /// Alive while its unit has health.
+    bool IsAlive() const;
+
+    /// Off while a dash, an ultimate or a cut-in has the character.
+    bool controlable = true;
     /// Weapons taken away in this stage.
     int disabledWeaponCount = 0;
     Ref<StatusContainer> statusContainer;
@@ -37,4 +42,8 @@ private:
     static inline Ref<PlayerController> instance;
 
     void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
+    /// The chosen hero's model, in her skin; a trial hero of the stage stands in for her.
+    void SpawnModel();
 };

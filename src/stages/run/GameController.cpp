@@ -1,24 +1,311 @@
 #include "stages/run/GameController.h"
 
+#include <cmath>
+
+#include "app/language/LanguageController.h"
+#include "app/log/MyLog.h"
+#include "app/ui/Transition.h"
+#include "combat/player/PlayerController.h"
 #include "combat/units/Unit.h"
+#include "data/hub/DataStorage.h"
+#include "data/hub/GlobalReferences.h"
+#include "data/utility/GlobalRandom.h"
+#include "liveops/quests/QuestSystem.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/Spawn.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "progression/characters/CharacterInfo.h"
+#include "progression/characters/CharacterSelect.h"
+#include "progression/inventory/Inventory.h"
+#include "stages/run/StageData.h"
+#include "stages/run/StageSpawner.h"
+#include "stages/select/StageSelect.h"
 
-REGISTER_TYPE(GameController);
+namespace {
 
-void GameController::Describe(Type<GameController>&) {}
+constexpr float portraitDelay = 0.2f;
 
-void GameController::OnCreate() {
-    instance = this;
-    Init();
+bool Showing(const Ref<SceneObject>& window) {
+    return window && window->IsActiveInHierarchy();
 }
+
+void Grant(const std::vector<std::string>& rewards, ItemSource source) {
+    if (rewards.empty()) return;
+    try {
+        Inventory::ConsumeOrAddItems(Inventory::ParseItemsReq(rewards, false), true, source);
+    } catch (const std::exception& error) {
+        MyLog::LogError(fmt::format("Stage rewards could not be granted: {}", error.what()));
+    }
+}
+
+}  // namespace
+
+void GameController::Describe(Type<GameController>& type) {
+    type.Field("gameOverWindow", &GameController::gameOverWindow);
+    type.Field("pauseWindow", &GameController::pauseWindow);
+    type.Field("winWindow", &GameController::winWindow);
+    type.Field("iconCharacter", &GameController::iconCharacter);
+    type.Field("portraitCharacter", &GameController::portraitCharacter);
+    type.Field("portraitCharacter2", &GameController::portraitCharacter2);
+    type.Field("goldText", &GameController::goldText);
+    type.Field("timeElapsedText", &GameController::timeElapsedText);
+    type.Field("listDropItem", &GameController::listDropItem);
+    type.Field("tutorial", &GameController::tutorial);
+    type.Field("pickupButton", &GameController::pickupButton);
+    type.Field("stageTypeInfoGO", &GameController::stageTypeInfoGO);
+    type.Field("stageTypeInfos", &GameController::stageTypeInfos);
+    type.Field("debugMenu", &GameController::debugMenu);
+    type.Field("bossHealthBar", &GameController::bossHealthBar);
+    type.Field("bossNameText", &GameController::bossNameText);
+    type.Field("stageText", &GameController::stageText);
+    type.Field("difficultyText", &GameController::difficultyText);
+    type.Field("BGM", &GameController::BGM);
+    type.Field("scaler", &GameController::scaler);
+    type.Field("onGameOver", &GameController::onGameOver);
+    type.Action("Pause", &GameController::PauseStage);
+    type.Action("ClearStage", &GameController::ClearStage);
+    type.Action("NextSegment", &GameController::DebugNextSegment);
+    type.Action("Rush", &GameController::DebugRush);
+    type.Action("MoveRight", &GameController::MoveRight);
+    type.Action("SetTimeScale", &GameController::SetTimeScale);
+}
+REGISTER_TYPE(GameController);
 
 void GameController::Init() {
     allianceUnits.Clear();
     allianceUnits.Add(Alliance::player, {});
     allianceUnits.Add(Alliance::enemy, {});
+    timeLimit = 0;
 }
 
 const std::vector<Ref<Unit>>& GameController::Units(Alliance alliance) {
     static const std::vector<Ref<Unit>> none;
     const auto* units = allianceUnits.Find(alliance);
     return units ? *units : none;
+}
+
+void GameController::OnCreate() {
+    instance = this;
+    Init();
+    CallStageTypeInfo();
+    GlobalRandom::ResetGuaranteeRandom({"Coin", "Ammo"});
+    Delay(portraitDelay, [this] { ShowPortrait(); });
+    if (tutorial) tutorial->SetActive(DataStorage::currentData && !DataStorage::currentData->prologueDone);
+    if (pickupButton) pickupButton->SetActive(false);
+    if (debugMenu) debugMenu->SetActive(false);
+    SetGold(0);
+    RefreshStageText();
+    ShowTime(0);
+}
+
+void GameController::CallStageTypeInfo() {
+    if (!StageSpawner::stageData || !stageTypeInfoGO) return;
+    for (const StageTypeInfo& info : stageTypeInfos) {
+        if (info.stageType != StageSpawner::stageData->stageType) continue;
+        stageTypeInfoGO->At("Icon").GetComponent<Image>()->SetSprite(info.icon);
+        stageTypeInfoGO->At("Title").GetComponent<Label>()->SetText(LanguageController::Translate(info.title));
+        stageTypeInfoGO->At("Desc").GetComponent<Label>()->SetText(LanguageController::Translate(info.description));
+        stageTypeInfoGO->SetActive(true);
+        return;
+    }
+}
+
+void GameController::ShowPortrait() {
+    const Ref<CharacterInfo> character = CharacterSelect::trialSelectedCharacter
+                                             ? CharacterSelect::trialSelectedCharacter
+                                             : CharacterSelect::SelectedCharacter();
+    if (!character) return;
+    const std::string skin = CharacterSelect::trialSelectedCharacter && CharacterSelect::trialCharacter
+                                 ? CharacterSelect::trialCharacter->currentSkin
+                                 : std::string();
+    if (portraitCharacter) {
+        character->GetPortrait(
+            this,
+            [this](const Ref<Sprite>& sprite) {
+                for (const Ref<Image>& image : {portraitCharacter, portraitCharacter2}) {
+                    if (image) image->SetSprite(sprite);
+                }
+            },
+            skin);
+    }
+    if (iconCharacter && character->gameplayIcon) iconCharacter->SetSprite(character->gameplayIcon);
+    if (BGM && !BGM->IsPlaying()) BGM->Play();
+}
+
+void GameController::OnPhysicsStep() {
+    if (startTime <= 0 || ended) return;
+    if (timeLimit > 0) {
+        const float remaining = timeLimit - ElapsedTime();
+        ShowTime(remaining);
+        if (remaining <= 0 && StageSpawner::instance) StageSpawner::instance->Win();
+    } else {
+        ShowTime(ElapsedTime());
+    }
+}
+
+void GameController::ShowTime(float seconds) {
+    if (!timeElapsedText) return;
+    const int whole = static_cast<int>(std::max(seconds, 0.f));
+    timeElapsedText->SetText(fmt::format("{}:{:02}", whole / 60, whole % 60));
+}
+
+float GameController::ElapsedTime() const {
+    return Time::Now() - startTime;
+}
+
+void GameController::StartTimer() {
+    // The clock of a scene starts at 0, and a start time of 0 reads as "not started".
+    startTime = std::max(Time::Now(), Time::physicsStep);
+}
+
+void GameController::SetGold(float value) {
+    gold = value;
+    if (goldText) goldText->SetText(fmt::format("{}", static_cast<int>(std::lround(gold))));
+}
+
+bool GameController::IsWinShowing() const {
+    return Showing(winWindow);
+}
+
+bool GameController::IsGameOverShowing() const {
+    return Showing(gameOverWindow);
+}
+
+bool GameController::IsPaused() const {
+    return Time::Scale() == 0;
+}
+
+void GameController::PauseStage(bool state) {
+    if (instance) instance->Pause(state);
+}
+
+void GameController::Pause(bool state) {
+    if (Time::Scale() == 0 && state) return;
+    const bool paused = state && !IsWinShowing();
+    if (pauseWindow) {
+        const Ref<Transition> transition = pauseWindow->GetComponent<Transition>();
+        if (paused) {
+            transition ? transition->StartTransition() : pauseWindow->SetActive(true);
+        } else if (pauseWindow->IsActiveInHierarchy()) {
+            transition ? transition->OutTransition(false) : pauseWindow->SetActive(false);
+        }
+    }
+    if (!paused) MyLog::Log("pause out");
+    SetTimeScale(paused ? 0 : 1);
+    if (stageText) stageText->Self().SetActive(paused);
+    if (difficultyText) difficultyText->Self().SetActive(paused);
+    if (paused && listDropItem && Inventory::instance)
+        Inventory::ShowItems(Inventory::instance->tempItems, *listDropItem);
+}
+
+void GameController::GameOver() {
+    if (IsWinShowing() || ended) return;
+    const StageType type = StageSpawner::stageData ? StageSpawner::stageData->stageType : StageType::normal;
+    if (type == StageType::survival || type == StageType::gold) {
+        if (StageSpawner::instance) StageSpawner::instance->Win();
+        return;
+    }
+    ended = true;
+    if (gameOverWindow) {
+        const Ref<Transition> transition = gameOverWindow->GetComponent<Transition>();
+        transition ? transition->StartTransition() : gameOverWindow->SetActive(true);
+    }
+    SetEnabled(false);
+    onGameOver.Raise();
+}
+
+void GameController::Win() {
+    if (ended) return;
+    ended = true;
+    const StageData& row = *StageSpawner::stageData;
+    EndPlayerFight();
+    Grant(row.fixedDrops, ItemSource::Stage);
+    if (winWindow) {
+        const Ref<Transition> transition = winWindow->GetComponent<Transition>();
+        transition ? transition->StartTransition() : winWindow->SetActive(true);
+    }
+    Pause(false);
+    const int stageNumber = StageSpawner::GetStage(&row);
+    if (row.stageType != StageType::survival || stageNumber > 1) {
+        QuestSystem::QuestProgress({"clear", StageSelect::DifficultyName(), StageSpawner::GetChapterType(),
+                                    StageSpawner::GetChapter(&row), std::to_string(stageNumber)});
+    }
+    SetEnabled(false);
+    RecordBestTime(row);
+}
+
+void GameController::EndPlayerFight() {
+    const Ref<PlayerController> player = PlayerController::Instance();
+    if (!player) return;
+    if (player->unit) {
+        player->unit->die.ClearAll();
+        player->unit->die.Subscribe(this, [] {});
+    }
+    if (const Ref<Collider> collider = player->GetComponent<Collider>()) collider->SetEnabled(false);
+}
+
+void GameController::RecordBestTime(const StageData& row) {
+    std::vector<float>* times = DataStorage::currentData->stageResults.Find(row.id);
+    if (!times) {
+        DataStorage::currentData->stageResults.Add(row.id, {});
+        times = DataStorage::currentData->stageResults.Find(row.id);
+    }
+    if (times->empty()) Grant(row.firstDrops, ItemSource::Other);
+    const size_t index = static_cast<size_t>(StageSelect::DifficultyIndex());
+    if (times->size() < index + 1) times->resize(index + 1, 0);
+    const float elapsed = ElapsedTime();
+    if ((*times)[index] == 0 || (*times)[index] > elapsed) (*times)[index] = elapsed;
+}
+
+void GameController::SaveGold() {
+    DataStorage::AddGold(static_cast<int>(std::nearbyint(gold)));
+    SetGold(0);
+}
+
+void GameController::OnDestroy() {
+    SetTimeScale(1);
+    if (DataStorage::currentData) SaveGold();
+    if (instance.Get() == this) instance = nullptr;
+}
+
+void GameController::RefreshStageText() {
+    const std::shared_ptr<StageData>& row = StageSpawner::stageData;
+    if (!row) return;
+    if (difficultyText) {
+        const std::string name = LanguageController::Translate(StageSelect::DifficultyName());
+        difficultyText->SetColor(StageSelect::difficultyColors[static_cast<size_t>(StageSelect::DifficultyIndex())]);
+        difficultyText->SetText(row->presetDifficulty.empty() ? name : std::string());
+    }
+    if (!stageText) return;
+    if (row->stageType == StageType::survival) {
+        stageText->SetText(LanguageController::Format("Stage {0}", StageSpawner::GetChapter(row.get())));
+        const int wave = StageSpawner::instance ? StageSpawner::instance->Wave() : 0;
+        if (wave > 0 && difficultyText)
+            difficultyText->SetText(LanguageController::Format(" Wave {0} Completed", wave));
+    } else {
+        stageText->SetText(LanguageController::Format("Stage {0}", row->id));
+    }
+}
+
+void GameController::SetTimeScale(float value) {
+    Time::SetScale(value);
+}
+
+void GameController::ClearStage() {
+    if (StageSpawner::instance) StageSpawner::instance->Win();
+}
+
+void GameController::DebugNextSegment() {
+    if (StageSpawner::instance) StageSpawner::instance->NextSegment();
+}
+
+void GameController::DebugRush() {
+    if (StageSpawner::instance) StageSpawner::instance->StartRoutine(StageSpawner::instance->Rush());
+}
+
+void GameController::MoveRight(float x) {
+    if (StageSpawner::instance) StageSpawner::instance->MoveLeftEdge(StageSpawner::GetBoundaries().min.x + x);
 }

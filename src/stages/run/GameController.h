@@ -5,24 +5,93 @@
 #include "platform/core/OrderedMap.h"
 #include "platform/scene/Component.h"
 #include "stages/run/Alliance.h"
+#include "stages/run/StageTypeInfo.h"
 
+class AudioSource;
+class Image;
+class Label;
 class Unit;
+struct StageData;
 
-/// The controller of a stage scene, which keeps the living units of each side.
+/// The controller of a stage: the living units of each side, the run's timer and gold, pause, game over and the
+/// bookkeeping of a win.
 class GameController final : public Component {
 public:
     static void Describe(Type<GameController>& type);
 
-    /// The live controller; none outside a stage.
-    static inline Ref<GameController> instance;
-    /// The living units of each side, for the whole run of the process.
-    static inline OrderedMap<Alliance, std::vector<Ref<Unit>>> allianceUnits;
-
-    /// Empties the lists and opens one for each of the two sides.
+    /// Clears the sides and the time limit for a new stage.
     static void Init();
     /// The living units of one side; an empty list for a side without one.
     static const std::vector<Ref<Unit>>& Units(Alliance alliance);
 
+    void Pause(bool state);
+    /// `Pause` of the live controller, for buttons.
+    static void PauseStage(bool state);
+    void GameOver();
+    /// Reached only through `StageSpawner::Win`.
+    void Win();
+    /// Banks the run's gold in the save, rounded half to even.
+    void SaveGold();
+    void RefreshStageText();
+    void CallStageTypeInfo();
+    static void SetTimeScale(float value);
+
+    float Gold() const { return gold; }
+    void SetGold(float value);
+    /// Seconds since the timer started; game time, so it stops in a pause.
+    float ElapsedTime() const;
+    void StartTimer();
+    bool IsWinShowing() const;
+    bool IsGameOverShowing() const;
+    bool IsPaused() const;
+
+    // The debug menu's.
+    void ClearStage();
+    void DebugNextSegment();
+    void DebugRush();
+    void MoveRight(float x);
+
+    static inline Ref<GameController> instance;
+    /// The living units of each side; a stage's start empties them.
+    static inline OrderedMap<Alliance, std::vector<Ref<Unit>>> allianceUnits;
+    /// Seconds; 0 is none.
+    static inline float timeLimit = 0;
+
+    Ref<SceneObject> scaler;
+    /// Raised on a real game over, not on the death that ends a survival or gold run as a win.
+    Event<> onGameOver;
+
 private:
     void OnCreate() override;
+    void OnPhysicsStep() override;
+    void OnDestroy() override;
+
+    void ShowPortrait();
+    /// Nothing can end the run once it is won: the hero no longer dies and is no longer hit.
+    void EndPlayerFight();
+    void RecordBestTime(const StageData& row);
+    void ShowTime(float seconds);
+
+    Ref<SceneObject> gameOverWindow;
+    Ref<SceneObject> pauseWindow;
+    Ref<SceneObject> winWindow;
+    Ref<Image> iconCharacter;
+    Ref<Image> portraitCharacter;
+    Ref<Image> portraitCharacter2;
+    Ref<Label> goldText;
+    Ref<Label> timeElapsedText;
+    float startTime = 0;
+    Ref<SceneObject> listDropItem;
+    Ref<SceneObject> tutorial;
+    Ref<SceneObject> pickupButton;
+    Ref<SceneObject> stageTypeInfoGO;
+    std::vector<StageTypeInfo> stageTypeInfos;
+    Ref<SceneObject> debugMenu;
+    Ref<Image> bossHealthBar;
+    Ref<Label> bossNameText;
+    Ref<Label> stageText;
+    Ref<Label> difficultyText;
+    Ref<AudioSource> BGM;
+    float gold = 0;
+    bool ended = false;
 };

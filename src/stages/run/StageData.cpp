@@ -1,6 +1,7 @@
 #include "stages/run/StageData.h"
 
 #include "data/tables/SHVSheetDesc.h"
+#include "stages/select/StageSelect.h"
 
 REGISTER_SHEET(main, "Stage Data", StageData);
 
@@ -29,4 +30,10 @@ void StageData::Describe(Type<StageData>& type) {
     type.Field("stageReq", &StageData::stageReq);
     type.Field("mapId", &StageData::mapId);
     type.Field("npc", &StageData::npc);
+}
+
+int StageData::TotalEnemyCount() const {
+    // Single precision, as the tables' numbers are: 15 enemies give 15, 16, 18 and 19.
+    const float extra = static_cast<float>(enemyCount) / 10.f * static_cast<float>(StageSelect::DifficultyIndex());
+    return enemyCount + static_cast<int>(extra);
 }

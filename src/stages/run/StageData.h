@@ -48,4 +48,7 @@ struct StageData {
     std::string mapId;
     /// The first is the companion of an escort or a rescue.
     std::vector<std::string> npc;
+
+    /// `enemyCount` and a tenth of it for each step of the current difficulty, cut to a whole number.
+    int TotalEnemyCount() const;
 };

@@ -1,0 +1,79 @@
+#include "combat/player/PlayerController.h"
+#include "data/hub/DataStorage.h"
+#include "journeys/ShellSteps.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Label.h"
+#include "stages/run/GameController.h"
+#include "stages/run/StageData.h"
+#include "stages/run/StageSpawner.h"
+#include "support/Game.h"
+
+namespace {
+
+using ShellSteps::AwaitScene;
+using ShellSteps::ReachMenu;
+
+/// From the main menu into the first stage, past its opening conversation.
+void OpenFirstStage(Game& game) {
+    ReachMenu(game);
+    game.Tap("Main Menu/Play");
+    game.RunUntil("the stage or its opening", [] {
+        return (Scenes::ActiveName() == "Main" || Scenes::ActiveName() == "Dialogue") && !UIFunctions::IsLoading();
+    });
+    if (Scenes::ActiveName() == "Dialogue") game.Tap("Dialogue/Skip");
+    AwaitScene(game, "Main");
+}
+
+float PlayerX() {
+    return PlayerController::Instance()->Self().Position().x;
+}
+
+std::string TimerText() {
+    return World::Find("Timer")->GetComponent<Label>()->Text();
+}
+
+}  // namespace
+
+TEST(StageJourney, TheFirstStageOpensFromTheMenuAndIsWalkedToItsEnd) {
+    Install install;
+    ASSERT_TRUE(install.Launch([](Game& game) {
+        OpenFirstStage(game);
+        ASSERT_EQ(StageSpawner::stageData->id, "1-1");
+        EXPECT_TRUE(game.Sees("0:0"));
+        game.ExpectTidyText();
+        game.Screenshot("stage/start");
+
+        const float start = PlayerX();
+        game.HoldKey(Key::d, 2);
+        EXPECT_GT(PlayerX(), start + 5);
+        EXPECT_NE(TimerText(), "0:00");
+
+        game.Tap("Top Right/Pause");
+        game.Run(0.5);
+        EXPECT_TRUE(GameController::instance->IsPaused());
+        const std::string frozen = TimerText();
+        game.Run(2);
+        EXPECT_EQ(TimerText(), frozen);
+        EXPECT_TRUE(game.Sees("Stage 1-1"));
+        game.ExpectTidyText();
+        game.Screenshot("stage/paused");
+        game.Tap("Pause Window/Frame/Body/Answers/Resume");
+        game.Run(0.5);
+        EXPECT_FALSE(GameController::instance->IsPaused());
+
+        game.RunUntil(
+            "the end of the stage",
+            [&] {
+                game.HoldKey(Key::d, 1);
+                return GameController::instance->IsWinShowing() || GameController::instance->IsGameOverShowing();
+            },
+            240);
+        game.Run(1);
+        EXPECT_TRUE(GameController::instance->IsWinShowing());
+        game.ExpectTidyText();
+        game.Screenshot("stage/won");
+        EXPECT_TRUE(StageSpawner::IsStageCleared("1-1"));
+        game.Tap("Win Window/Frame/Body/Answers/Main Menu");
+        AwaitScene(game, "Character Select");
+    }));
+}

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "combat/player/PlayerController.h"
+#include "data/hub/DataStorage.h"
+#include "platform/core/Random.h"
+#include "platform/scene/Scenes.h"
+#include "stages/run/GameController.h"
+#include "stages/run/IndividualSpawner.h"
+#include "stages/run/StageData.h"
+#include "stages/run/StageSpawner.h"
+#include "stages/select/StageSelect.h"
+#include "support/Game.h"
+
+namespace {
+
+struct Point {
+    Vec3 position;
+    float trigger;
+    bool operator==(const Point&) const = default;
+};
+
+class StageLayout : public testing::Test {
+protected:
+    StageLayout() { game.AwaitData(); }
+
+    /// Opens the stage scene on a row of its own, as the menu would.
+    void Open(const StageData& row) {
+        auto stage = std::make_shared<StageData>(row);
+        StageSpawner::stageData = stage;
+        DataStorage::lastScene = "Character Select";
+        Scenes::Load("Main");
+        game.Run(0.2);
+    }
+
+    static StageData Row(int seed, float segmentLength = 0) {
+        StageData row;
+        row.id = "9-1";
+        row.seed = seed;
+        row.enemyCount = 20;
+        row.enemyTypes = {"brown_bear"};
+        row.baseHealth = 10;
+        row.segmentPercents = {0.5f, 0.5f};
+        row.segmentCrates = {0, 0};
+        row.segmentLength = segmentLength;
+        return row;
+    }
+
+    static std::vector<Point> Layout() {
+        std::vector<Point> points;
+        for (const Ref<IndividualSpawner>& point : StageSpawner::instance->PendingSpawners()) {
+            points.push_back({point->Self().Position(), point->DistanceTrigger()});
+        }
+        return points;
+    }
+
+    static int Ahead(const std::vector<Point>& points) {
+        return static_cast<int>(std::ranges::count_if(points, [](const Point& point) { return point.trigger > 0; }));
+    }
+
+    Game game{Game::NoScene()};
+};
+
+}  // namespace
+
+TEST_F(StageLayout, TheSameRowLaysOutTheSameFieldOnEveryAttempt) {
+    Open(Row(41));
+    const std::vector<Point> first = Layout();
+    ASSERT_EQ(first.size(), 10u);
+    EXPECT_EQ(Ahead(first), 3);
+    Random::Shared().Seed(12345);
+    Open(Row(41));
+    EXPECT_EQ(Layout(), first);
+    Open(Row(42));
+    EXPECT_NE(Layout(), first);
+}
+
+TEST_F(StageLayout, ASegmentPlacesSomeEnemiesAheadAndKeepsTheRestForTheRush) {
+    Open(Row(7));
+    const float right = StageSpawner::GetBoundaries().max.x;
+    EXPECT_FLOAT_EQ(right, 125);
+    for (const Point& point : Layout()) {
+        if (point.trigger > 0) {
+            EXPECT_GE(point.position.x, 20);
+            EXPECT_LE(point.position.x, right);
+            EXPECT_GE(point.trigger, 5);
+            EXPECT_LE(point.trigger, 20);
+        } else {
+            EXPECT_GE(point.position.x, right - 30);
+            EXPECT_LE(point.position.x, right + 5);
+        }
+        EXPECT_TRUE(point.position.z <= StageSpawner::GetBoundaries().max.z + 0.5f);
+        EXPECT_TRUE(point.position.z >= StageSpawner::GetBoundaries().min.z - 0.5f);
+    }
+
+    // On hard the stage has 24 enemies: 3 ahead and 8 waiting (3.6 and 8.4 cut).
+    StageSelect::difficulty = Difficulty::hard;
+    Open(Row(7));
+    EXPECT_EQ(Layout().size(), 11u);
+    EXPECT_EQ(Ahead(Layout()), 3);
+    StageSelect::difficulty = Difficulty::easy;
+}
+
+TEST_F(StageLayout, EveryEnemyOfAShortSegmentWaitsForTheRush) {
+    Open(Row(7, 20));
+    EXPECT_EQ(Layout().size(), 10u);
+    EXPECT_EQ(Ahead(Layout()), 0);
+}
+
+TEST_F(StageLayout, TheRushStartsNearTheEndAndCallsItsEnemiesOneASecond) {
+    Open(Row(7));
+    game.Run(3);  // No rush comes in the first seconds of a run.
+    const float right = StageSpawner::GetBoundaries().max.x;
+    PlayerController::Instance()->Self().SetPosition({right - 13, 0, 0});
+    game.Run(0.1);
+    EXPECT_FALSE(StageSpawner::instance->InRush());
+    // The points ahead are behind her now; only those that wait are left to the rush.
+    for (const Ref<IndividualSpawner> point : std::vector(StageSpawner::instance->PendingSpawners())) {
+        if (point->DistanceTrigger() > 0) point->Spawn(true);
+    }
+    game.Run(0.1);
+    ASSERT_EQ(StageSpawner::instance->PendingSpawners().size(), 7u);
+
+    PlayerController::Instance()->Self().SetPosition({right - 12.4f, 0, 0});
+    game.Run(0.1);
+    EXPECT_TRUE(StageSpawner::instance->InRush());
+    EXPECT_FLOAT_EQ(StageSpawner::GetBoundaries().min.x, right - 25);
+    game.Run(0.95);
+    EXPECT_EQ(StageSpawner::instance->PendingSpawners().size(), 6u);
+    game.Run(1);
+    EXPECT_EQ(StageSpawner::instance->PendingSpawners().size(), 5u);
+    EXPECT_EQ(StageSpawner::instance->CurrentSegment(), 0);
+}
