@@ -87,6 +87,11 @@ TEST(DataJourney, WhatIsGainedAtTheFirstLaunchIsThereAtTheNext) {
         game.Run(1);
         if (game.CanTap("Confirmation/No")) game.Tap("Confirmation/No");
         game.Run(0.5);
+        game.Tap("Daily Muffin");
+        game.RunUntil("the daily muffins", [&] { return game.CanTap("Items Earned/Body/OK"); });
+        game.Run(0.6);
+        game.Tap("Items Earned/Body/OK");
+        game.Run(0.5);
         game.Tap("Inventory");
         game.Run(1);
         game.Tap("Material");
@@ -107,6 +112,7 @@ TEST(DataJourney, WhatIsGainedAtTheFirstLaunchIsThereAtTheNext) {
         if (game.CanTap("Confirmation/No")) game.Tap("Confirmation/No");
         game.Run(0.5);
         EXPECT_EQ(DataStorage::GetGold(), 750);
+        EXPECT_EQ(DataStorage::currentData->muffin, 5);
         EXPECT_EQ(Inventory::GetItemQty("quivlet_t2"), 7);
         EXPECT_TRUE(Inventory::IsItemOwned("rado"));
         EXPECT_THAT(DataStorage::currentData->unlockedWeapons, ElementsAre("melee_t1", "hg_t1", "ar_t1"));
