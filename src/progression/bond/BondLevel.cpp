@@ -1,6 +1,9 @@
 #include "progression/bond/BondLevel.h"
 
+#include "combat/stats/StatusContainer.h"
 #include "data/save/CharacterProgressSecure.h"
+#include "data/tables/SHVAsset.h"
+#include "progression/bond/BondLevelData.h"
 
 REGISTER_TYPE(BondLevel);
 
@@ -13,6 +16,12 @@ void BondLevel::AddBondFromStage(float value) {
     if (characterProgress->bondCount >= CharacterProgressSecure::bondLimitDay) return;
     ExpPlus(value);
     ++characterProgress->bondCount;
+}
+
+StatusContainerData BondLevel::GetBondBuff() const {
+    if (UsedLevel() < 1) return {};
+    const auto row = SHVAsset::Main().GetFromSheet<BondLevelData>(UsedLevel() - 1);
+    return StatusContainer::ParseStatusData(row ? row->buffs : "").value_or(StatusContainerData());
 }
 
 float BondLevel::UsedExp() const {

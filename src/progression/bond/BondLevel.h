@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/stats/StatusContainerData.h"
 #include "data/utility/ExpCharacterBase.h"
 
 /// A hero's bond: its experience and level in her progress record, each level's need in "Bond Level Data".
@@ -12,6 +13,8 @@ public:
     /// A won stage's bond, at most `CharacterProgressSecure::bondLimitDay` times a day. Each counts, also at the top
     /// level, where the bond itself no longer grows.
     void AddBondFromStage(float value);
+    /// What the present bond level gives the hero in a fight; nothing below level 1.
+    StatusContainerData GetBondBuff() const;
 
     float UsedExp() const override;
     void SetUsedExp(float value) override;

@@ -42,6 +42,16 @@ TEST_F(Bond, GrowsLevelByLevelByTheTableUpToTheTop) {
     EXPECT_FLOAT_EQ(vovev.bond, 0);
 }
 
+TEST_F(Bond, EachLevelFromTheFirstGivesTheBonusesOfTheRowBelowIt) {
+    EXPECT_TRUE(bar->GetBondBuff().statusValues.empty());
+    Record("Vovev").bondLevel = 2;
+    EXPECT_FLOAT_EQ(bar->GetBondBuff().GetTotalValue(StatusType::attack), 0.02f);
+    Record("Vovev").bondLevel = 6;
+    const StatusContainerData top = bar->GetBondBuff();
+    EXPECT_FLOAT_EQ(top.GetTotalValue(StatusType::hp), 0.05f);
+    EXPECT_FLOAT_EQ(top.GetTotalValue(StatusType::attack), 0.05f);
+}
+
 TEST_F(Bond, StagesGiveBondTenTimesADayAndCountAlsoAtTheTop) {
     CharacterProgressSecure& vovev = Record("Vovev");
     for (int stage = 0; stage < 11; ++stage) bar->AddBondFromStage(1);
