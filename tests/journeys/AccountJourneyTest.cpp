@@ -350,3 +350,32 @@ TEST(AccountJourney, EachFailedSignInSaysWhyAndLeavesNoOverlayAndTheSaveAsItWas)
         EXPECT_EQ(StoredSettings::GetString("password"), "") << "kept only in the protected store";
     }));
 }
+
+TEST(AccountJourney, TheDebugScenesBackendPanelWritesAndReadsItsSampleRecord) {
+    Install install;
+    ASSERT_TRUE(install.Launch([&](Game& game) {
+        EnterAsGuest(game);
+        UIFunctions::GoToSceneStatic("Debug Scene");
+        AwaitScene(game, "Debug Scene");
+        game.Tap("Keys/Backend");
+        game.Run(0.5);
+        const auto stats = [&] { return game.Sees("health: 2") && game.Sees("nick: Robin"); };
+        game.Tap("Backend Test/Download");
+        game.Run(1);
+        EXPECT_TRUE(game.Sees("health: 0")) << "nothing stored yet leaves the record as it is";
+        game.Tap("Backend Test/Health");
+        game.Tap("Backend Test/Health");
+        game.Type("Backend Test/Nick", "Robin");
+        game.Tap("Backend Test/Upload");
+        game.Run(1);
+        EXPECT_TRUE(stats());
+        game.Tap("Backend Test/Health");
+        game.Tap("Backend Test/Level");
+        game.Tap("Backend Test/Download");
+        game.Run(1);
+        EXPECT_TRUE(stats()) << "the stored record replaces the changed one";
+        EXPECT_TRUE(game.Sees("level: 0"));
+        game.ExpectTidyText();
+        game.Screenshot("accounts/backend test panel");
+    }));
+}

@@ -18,7 +18,7 @@ CurlRequest::CurlRequest(const HttpRequest& request) {
     CURL* curl = Handle();
     curl_easy_setopt(curl, CURLOPT_URL, Http::Resolve(request.url).c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, request.followRedirects ? 1L : 0L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, mostRedirects);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     if (Http::Resolve(request.url).starts_with("http://127.0.0.1:")) curl_easy_setopt(curl, CURLOPT_PROXY, "");

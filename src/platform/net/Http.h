@@ -22,6 +22,8 @@ struct HttpRequest {
     HttpHeaders headers;
     /// For the whole transfer, in seconds of the device's clock; 0 waits for ever.
     double timeout = defaultTimeout;
+    /// Off for a request that carries credentials, which a redirect would hand to another address.
+    bool followRedirects = true;
 };
 
 struct HttpResponse {

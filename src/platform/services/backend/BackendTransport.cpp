@@ -32,6 +32,7 @@ void BackendTransport::Post(std::string_view operation, const Json& request, Htt
     HttpRequest post{fmt::format("{}/{}", AppSettings::Current().backendUrl, operation), request.Dump(),
                      std::move(credentials), Backend::timeout};
     post.headers.emplace_back("Content-Type", "application/json");
+    post.followRedirects = false;
     Http::Send(nullptr, std::move(post),
                [read = std::move(read), onError = std::move(onError)](const HttpResponse& response) {
                    Open(response, read, onError)();

@@ -1,0 +1,167 @@
+#include "app/popup/PopUp.h"
+#include "data/accounts/FirebaseController.h"
+#include "data/accounts/GooglePlayController.h"
+#include "data/accounts/PlayfabLogin.h"
+#include "data/hub/DataStorage.h"
+#include "data/save/SaveStore.h"
+#include "platform/services/PlayGames.h"
+#include "platform/services/backend/Backend.h"
+#include "platform/services/standins/StandInAnalytics.h"
+#include "platform/services/standins/StandInPlayGames.h"
+#include "platform/storage/StoredSettings.h"
+#include "service/Service.h"
+#include "support/Game.h"
+#include "support/LogCapture.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+class SignIn : public HubTest {
+protected:
+    SignIn() { game.Run(0.5); }
+
+    /// Runs a sign-in to its end; nothing when the callback was never called.
+    std::optional<bool> Login() {
+        std::optional<bool> result;
+        GooglePlayController::LoginPlayfab([&](bool success) { result = success; });
+        game.Run(1);
+        return result;
+    }
+
+    bool PromptShown() const { return GooglePlayController::instance->IsPromptShown(); }
+    std::string PlayerCount() { return game.GetService().Data().Value("SELECT count(*) FROM players").value(); }
+};
+
+}  // namespace
+
+TEST(SignInEmail, ATrailingDotOrAnythingBesidesTheAddressIsAUsername) {
+    for (const auto& [text, isEmail] : {std::pair("ann@example.org", true), std::pair(" ann@example.org ", true),
+                                        std::pair("ann@example.org.", false), std::pair("Ann <ann@example.org>", false),
+                                        std::pair("ann", false), std::pair("ann@", false), std::pair("", false)}) {
+        EXPECT_EQ(PlayfabLogin::IsValidEmail(text), isEmail) << text;
+    }
+}
+
+TEST_F(SignIn, AFirstLaunchAsksAndCancelCallsBackWithFalseAndForgetsTheMethod) {
+    std::optional<bool> result;
+    GooglePlayController::LoginPlayfab([&](bool success) { result = success; });
+    game.Run(0.5);
+    EXPECT_TRUE(PromptShown());
+    game.Tap("Sign In Prompt/Cancel");
+    game.Run(0.5);
+    EXPECT_EQ(result, false);
+    EXPECT_EQ(GooglePlayController::errorLoginMessage, "cancelled");
+    EXPECT_EQ(StoredSettings::GetString("login", "unset"), "");
+    EXPECT_FALSE(PromptShown());
+}
+
+TEST_F(SignIn, AnOldSaveWithAGoogleIdSignsInWithGoogleWithoutAsking) {
+    DataStorage::currentData->googleId = "stand-in Robin Ashgrove";
+    GooglePlayController::LoginPlayfab();
+    game.Run(0.5);
+    EXPECT_EQ(StoredSettings::GetString("login"), "google");
+    EXPECT_FALSE(PromptShown());
+    EXPECT_TRUE(game.Sees("Robin Ashgrove")) << "the Google sign-in asks who";
+}
+
+TEST_F(SignIn, TheDeviceNeverSwitchesABoundSaveToAnotherAccount) {
+    StoredSettings::SetString("login", "deviceId");
+    ASSERT_EQ(Login(), true);
+    EXPECT_EQ(DataStorage::currentData->playfabId, GooglePlayController::playfabId);
+    GooglePlayController::ForgetCredentials();
+
+    DataStorage::currentData->playfabId = "0123456789ABCDEF";
+    EXPECT_EQ(Login(), false);
+    EXPECT_EQ(GooglePlayController::errorLoginMessage, "cancelled");
+    EXPECT_FALSE(Backend::IsSignedIn());
+    EXPECT_EQ(PlayerCount(), "1");
+    EXPECT_TRUE(PopUp::Loadings().empty());
+}
+
+TEST_F(SignIn, AGoogleAnswerAfterTwentySecondsIsTooLate) {
+    StoredSettings::SetString("login", "google");
+    std::optional<bool> result;
+    GooglePlayController::LoginPlayfab([&](bool success) { result = success; });
+    game.Run(20.5);
+    EXPECT_TRUE(PromptShown());
+    EXPECT_TRUE(PopUp::Loadings().empty());
+    game.Tap("Robin Ashgrove");
+    game.Run(1);
+    EXPECT_TRUE(game.Sees("Login time out"));
+    EXPECT_FALSE(Backend::IsSignedIn());
+    EXPECT_FALSE(result.has_value());
+}
+
+TEST_F(SignIn, ASignInToAnotherAccountAsksBeforeTheCallback) {
+    StoredSettings::SetString("login", "deviceId");
+    DataStorage::currentData->playfabId = "";
+    ASSERT_EQ(Login(), true);
+    GooglePlayController::ForgetCredentials();
+    StoredSettings::SetString("login", "google");
+    std::optional<bool> result;
+    GooglePlayController::LoginPlayfab([&](bool success) { result = success; });
+    game.Tap("Robin Ashgrove");
+    game.AwaitText("Account change detected");
+    EXPECT_FALSE(result.has_value());
+    game.Tap("No");
+    game.Run(0.5);
+    EXPECT_FALSE(Backend::IsSignedIn());
+    EXPECT_FALSE(PlayGames::Current().IsAuthenticated());
+    EXPECT_FALSE(StoredSettings::Has("login"));
+    EXPECT_TRUE(PromptShown());
+}
+
+TEST_F(SignIn, AGoogleSavedGameLoadsOnlyWhenItReads) {
+    auto& playGames = static_cast<StandInPlayGames&>(PlayGames::Current());
+    const PlayGames::SavedGame saved{"saveJson", "Chapter 2", TimeSpan::FromHours(2), Install::DefaultDate()};
+    StoredSettings::SetString("login", "google");
+    DataStorage::Save();
+    const std::string before = StoredSettings::GetString(SaveStore::key);
+
+    playGames.PutSavedGame("Robin Ashgrove", saved, "{ \"gold\": ");
+    game.errors.Allow("unexpected end of input");
+    std::optional<std::pair<bool, std::string>> failed;
+    GooglePlayController::instance->LoadGame(
+        true, [&](bool nothing, const std::string& why) { failed.emplace(nothing, why); });
+    game.Tap("Robin Ashgrove");
+    game.RunUntil("the Google copy", [&] { return failed.has_value(); });
+    EXPECT_EQ(failed, std::pair(true, std::string()));
+    EXPECT_EQ(StoredSettings::GetString(SaveStore::key), before) << "a copy that does not read changes nothing";
+    EXPECT_TRUE(DataStorage::currentData->googleId.empty());
+
+    auto copy = SaveDataSecure::New();
+    copy->gold = 4321;
+    playGames.PutSavedGame("Robin Ashgrove", saved, copy->Serialize());
+    failed.reset();
+    GooglePlayController::instance->LoadGame(
+        true, [&](bool nothing, const std::string& why) { failed.emplace(nothing, why); });
+    game.AwaitText("Load Complete");
+    EXPECT_FALSE(failed.has_value());
+    EXPECT_EQ(DataStorage::GetGold(), 4321);
+    EXPECT_EQ(DataStorage::currentData->googleId, PlayGames::Current().UserId());
+    EXPECT_NE(StoredSettings::GetString(SaveStore::key), before);
+}
+
+TEST_F(SignIn, TheMenuWritesTheCloudCopyAtMostOnceInFiveMinutesUnlessForced) {
+    StoredSettings::SetString("login", "deviceId");
+    ASSERT_EQ(Login(), true);
+    DataStorage::currentData->stageResults["1-1"] = {30};
+    for (const bool force : {false, false, true}) GooglePlayController::instance->AutoSaveCheck(force);
+    game.Run(1);
+    EXPECT_EQ(game.GetService().RequestCount("/backend/Client/UpdateUserData"), 2);
+}
+
+TEST_F(SignIn, AnAnalyticsServiceThatNeedsAnUpdateIsNotReadyAndStillListens) {
+    LogCapture log;
+    game.errors.Allow("Could not resolve all Firebase dependencies");
+    auto& analytics = Analytics::Use<StandInAnalytics>();
+    analytics.status = Analytics::DependencyStatus::UnavailableUpdaterequired;
+    game.SpawnXml("<Object name=\"Check\"><FirebaseController /></Object>");
+    game.Step();
+    EXPECT_FALSE(FirebaseController::ready()) << "not before the answer";
+    game.Run(0.5);
+    EXPECT_FALSE(FirebaseController::ready());
+    EXPECT_THAT(log.messages.back(), HasSubstr("UnavailableUpdaterequired"));
+    EXPECT_TRUE(analytics.onMessageReceived.HasListeners());
+}
