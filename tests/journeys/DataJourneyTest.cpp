@@ -51,6 +51,18 @@ void AwaitMenu(Game& game) {
     game.Run(1);
 }
 
+/// Opens the machete's details from the inventory of the menu, where the tables' damage of it shows.
+void ShowMachete(Game& game, const std::string& screenshot) {
+    game.Tap("Inventory");
+    game.Run(1);
+    game.Tap("Item Slot melee_t1");
+    game.Run(1);
+    EXPECT_TRUE(game.Sees("DMG\t\t21"));
+    EXPECT_EQ(DataStorage::allWeaponsDict.At("melee_t1")->weaponData->damage, 21);
+    game.ExpectTidyText();
+    game.Screenshot(screenshot);
+}
+
 void OpenMenu(Game& game) {
     UIFunctions::GoToSceneStatic("Character Select", true);
     AwaitMenu(game);
@@ -72,8 +84,8 @@ TEST(DataJourney, WhatIsGainedAtTheFirstLaunchIsThereAtTheNext) {
 
         game.Tap("Inventory Window/Close");
         game.Run(0.5);
-        PopUp::ShowGetItems({ItemQty("gold", 250), ItemQty("quivlet_t2", 7), ItemQty("rado", 1)}, "Items Earned!", false,
-                            true, {}, ItemSource::Stage);
+        PopUp::ShowGetItems({ItemQty("gold", 250), ItemQty("quivlet_t2", 7), ItemQty("rado", 1)}, "Items Earned!",
+                            false, true, {}, ItemSource::Stage);
         // A new hero is shown whole before the list may be closed.
         game.RunUntil("the new hero", [&] { return game.CanTap("Full Screen Skin/Close"); });
         game.Run(0.5);
@@ -223,48 +235,45 @@ TEST(DataJourney, ATruncatedSaveIsKeptAsideAndThePlayerIsTold) {
 
 TEST(DataJourney, LaterTablesOfTheServiceAreAdoptedAndOutliveItsAbsence) {
     Install install;
-    ASSERT_TRUE(install.Launch(
-        [](Game& game) {
-            SheetStore& sheets = game.GetService().Sheets();
-            sheets.SetCell("main", "Sheet Data", "0", "lastUpdate", "12/20/2026");
-            sheets.SetCell("main", "Sheet Data", "0", "version", "1.9.1");
-            sheets.SetCell("main", "Sheet Data", "0", "changeLog", "The machete bites harder.");
-            sheets.SetCell("main", "Sheet Data", "0", "versionBigData", "1.0.1");
-            sheets.SetCell("main", "Weapon Data", "melee_t1", "damage", "21");
-            sheets.SetCell("large", "Sheet Data", "0", "lastUpdate", "12/20/2026");
-            sheets.SetCell("large", "Sheet Data", "0", "versionBigData", "1.0.1");
-            sheets.SetCell("large", "Language Data", "close", "textEN", "Close it");
-            game.AwaitData();
-            game.RunUntil("the pulls",
-                          [] { return DataStorage::dataSynced && LanguageController::GetText("close") == "Close it"; });
-            EXPECT_EQ(DataStorage::allWeaponsDict.At("melee_t1")->weaponData->damage, 21);
-            EXPECT_TRUE(std::filesystem::exists(game.GetInstall().DataPath() / "cache.dat"));
-            EXPECT_TRUE(std::filesystem::exists(game.GetInstall().DataPath() / "bigCache.dat"));
-            game.RunUntil("the banner of the event",
-                          [] { return TextureCache::Textures().Contains("local://pictures/events/honey_picnic.png"); });
+    ASSERT_TRUE(install.Launch([](Game& game) {
+        SheetStore& sheets = game.GetService().Sheets();
+        sheets.SetCell("main", "Sheet Data", "0", "lastUpdate", "12/20/2026");
+        sheets.SetCell("main", "Sheet Data", "0", "version", "1.9.1");
+        sheets.SetCell("main", "Sheet Data", "0", "changeLog", "The machete bites harder.");
+        sheets.SetCell("main", "Sheet Data", "0", "versionBigData", "1.0.1");
+        sheets.SetCell("main", "Weapon Data", "melee_t1", "damage", "21");
+        sheets.SetCell("large", "Sheet Data", "0", "lastUpdate", "12/20/2026");
+        sheets.SetCell("large", "Sheet Data", "0", "versionBigData", "1.0.1");
+        sheets.SetCell("large", "Language Data", "close", "textEN", "Close it");
+        Journeys::ReachMenu(game);
+        EXPECT_TRUE(DataStorage::dataSynced);
+        EXPECT_TRUE(std::filesystem::exists(game.GetInstall().DataPath() / "cache.dat"));
+        EXPECT_TRUE(std::filesystem::exists(game.GetInstall().DataPath() / "bigCache.dat"));
+        EXPECT_TRUE(TextureCache::Textures().Contains("local://pictures/events/honey_picnic.png"));
+        EXPECT_TRUE(game.Sees("v1.9.1\nThe machete bites harder."));
+        game.ExpectTidyText();
+        game.Screenshot("data/later tables announce their version");
+        game.Tap("Update Window/OK");
+        game.Run(0.5);
+        if (game.CanTap("Announcement Window/OK")) game.Tap("Announcement Window/OK");
+        for (game.Run(1.5); game.CanTap("Next"); game.Run(0.6)) game.Tap("Next");
+        ShowMachete(game, "data/the machete of the later tables");
+    }));
 
-            OpenMenu(game);
-            EXPECT_TRUE(game.Sees("v1.9.1\nThe machete bites harder."));
-            game.Screenshot("data/later tables announce their version");
-        },
-        Game::NoScene()));
-
-    EXPECT_TRUE(install.Launch(
-        [](Game& game) {
-            game.GetService().SetFault(Service::Fault::down);
-            game.errors.Expect("FetchSheet : Server returned");
-            game.errors.Allow("local://time Error: ");
-            game.AwaitData();
-            OpenMenu(game);
-            EXPECT_FALSE(DataStorage::dataSynced);
-            EXPECT_EQ(SHVAsset::Main().GetFromSheet<WeaponData>("melee_t1")->damage, 21);
-            EXPECT_EQ(DataStorage::allWeaponsDict.At("melee_t1")->weaponData->damage, 21);
-            EXPECT_EQ(LanguageController::GetText("close"), "Close it");
-            EXPECT_FALSE(game.Sees("The machete bites harder."));
-            EXPECT_EQ(DataStorage::GetGold(), 500);
-            game.Screenshot("data/the menu without the service");
-        },
-        Game::NoScene()));
+    EXPECT_TRUE(install.Launch([](Game& game) {
+        game.GetService().SetFault(Service::Fault::down);
+        game.errors.Expect("FetchSheet : Server returned");
+        game.errors.Allow("local://time Error: ");
+        // Signing in needs the service too; the game goes on without.
+        game.errors.Allow("Can't connect to server (error 2)");
+        Journeys::ReachMenu(game);
+        EXPECT_FALSE(DataStorage::dataSynced);
+        EXPECT_EQ(LanguageController::GetText("close"), "Close it");
+        EXPECT_FALSE(game.Sees("The machete bites harder."));
+        EXPECT_EQ(DataStorage::GetGold(), 500);
+        game.Screenshot("data/the menu without the service");
+        ShowMachete(game, "data/the machete without the service");
+    }));
 }
 
 TEST(DataJourney, TheFirstMondayOfAMonthResetsTheDayTheWeekAndTheMonthOnce) {
