@@ -91,8 +91,8 @@ void StatusContainerData::TriggerBuff(SkillTriggerType triggerType, StatusContai
 std::string StatusContainerData::ShortPrint() const {
     std::string text;
     for (const auto& value : statusValues) {
-        text += fmt::format("{} {}{}\n", StatusValue::DisplayName(value->statusType), value->value > 0 ? "+" : "",
-                            StatusValue::FormatValue(value->statusType, value->value));
+        text += fmt::format("{} {}\n", StatusValue::DisplayName(value->statusType),
+                            StatusValue::SignedValue(value->statusType, value->value));
     }
     return text;
 }
@@ -104,7 +104,7 @@ std::string StatusContainerData::Print() const {
         if (line.empty()) {
             text += StatusContainerData{.statusValues = {value}}.ShortPrint();
         } else {
-            text += Text::Replace(line, "[value]", StatusValue::FormatValue(value->statusType, value->value)) + "\n";
+            text += Text::Replace(line, "[value]", StatusValue::SignedValue(value->statusType, value->value)) + "\n";
         }
     }
     for (const auto& effect : statusEffectValues) {

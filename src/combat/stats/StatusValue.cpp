@@ -32,3 +32,7 @@ std::string StatusValue::DisplayName(StatusType statusType) {
 std::string StatusValue::FormatValue(StatusType statusType, float value) {
     return IsNoPercent(statusType) ? Numbers::Format(value, "0.##") : Numbers::Format(value, "0.##%");
 }
+
+std::string StatusValue::SignedValue(StatusType statusType, float value) {
+    return (value > 0 ? "+" : "") + FormatValue(statusType, value);
+}

@@ -15,6 +15,8 @@ struct StatusValue {
     static std::string DisplayName(StatusType statusType);
     /// The value as the menus show it: "15%" or, for a plain kind, "2"; at most two decimals.
     static std::string FormatValue(StatusType statusType, float value);
+    /// The same with "+" before a value above 0.
+    static std::string SignedValue(StatusType statusType, float value);
 
     StatusType statusType = StatusType::hp;
     float value = 0;

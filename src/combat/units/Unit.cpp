@@ -27,6 +27,9 @@ namespace {
 constexpr float numberHeight = 3;
 constexpr float numberRise = 5;
 constexpr float numberSeconds = 1;
+/// A number swells by this much of its size as it appears.
+constexpr float numberPop = 0.6f;
+constexpr float numberPopSeconds = 0.3f;
 constexpr float dieEffectHeight = 1;
 constexpr float dropHeight = 1.5f;
 constexpr float dropPush = 1.5f;
@@ -146,6 +149,7 @@ void Unit::PopUpDamage(const Ref<SceneObject>& template_, float amount) {
     if (text) text->SetText(std::to_string(CeilToInt(amount)));
     number->SetPosition(number->Position() +
                         number->Rotation() * Vec3(0, GlobalRandom::Generator().Range(0.0f, 0.5f), -1));
+    Tweens::PunchScale(*number, Vec3(numberPop), numberPopSeconds, 4, 0.5f);
     Tweens::Move(*number, Axis::y, at.y + numberRise, numberSeconds);
     if (text) {
         Tween::To(

@@ -105,3 +105,10 @@ TEST_F(StatText, TheShortFormNamesSignsAndScalesEachValue) {
               "Critical Rate +15%\nRange +2\nMovement Speed -12.5%\nAttack By Ammo 0%\nSecond Chance +1\n");
     EXPECT_EQ(StatusContainerData().ShortPrint(), "");
 }
+
+TEST_F(StatText, TheFullFormSpeaksTheLanguageForValuesEffectsAndSkills) {
+    const StatusContainerData data = Parse("attack;0.15,range;2,burn;0.3;0.05;3,talent_keen_eye");
+    EXPECT_EQ(data.Print(),
+              "Attack +15%\nRange +2\n30% chance to burn for 3.0 s: 5% of the hit each second\n"
+              "Critical chance +3% and critical damage +10%\n");
+}
