@@ -379,3 +379,57 @@ TEST(AccountJourney, TheDebugScenesBackendPanelWritesAndReadsItsSampleRecord) {
         game.Screenshot("accounts/backend test panel");
     }));
 }
+
+TEST(AccountJourney, AReturningPlayerGoesOnOnceTheRememberedSignInSucceedsOrIsCancelled) {
+    Install install;
+    ASSERT_TRUE(install.Launch([&](Game& game) {
+        EnterAsGuest(game);
+        DataStorage::currentData->stageResults["1-1"] = {42};
+        DataStorage::Save();
+    }));
+    EXPECT_TRUE(install.Launch([&](Game& game) {
+        ReachTitle(game);
+        game.Tap("Canvas/Start");
+        AwaitScene(game, "Character Select");
+        EXPECT_TRUE(Backend::IsSignedIn()) << "by the device, without a question";
+        StoredSettings::SetString("login", "google");
+    }));
+    EXPECT_TRUE(install.Launch([&](Game& game) {
+        game.errors.Allow("Login Google Error");
+        ReachTitle(game);
+        game.Tap("Canvas/Start");
+        game.Tap("Stand In Window/Close");
+        game.AwaitText("Login ID Google Error");
+        game.Tap("Message Answers/OK");
+        game.Run(1);
+        EXPECT_EQ(Scenes::ActiveName(), "Start") << "a failed sign-in waits for another way or a cancel";
+        game.Screenshot("accounts/returning player prompt");
+        game.Tap("Sign In Prompt/Cancel");
+        AwaitScene(game, "Character Select");
+        EXPECT_FALSE(Backend::IsSignedIn());
+        ExpectNoOverlay();
+    }));
+}
+
+TEST(AccountJourney, ACloudSaveThatCannotReachTheServiceSaysSoAndKeepsTheLocalSave) {
+    Install install;
+    ASSERT_TRUE(install.Launch([&](Game& game) {
+        // A failed read logs the backend's report.
+        game.errors.Allow("Got error retrieving user data");
+        game.errors.Allow("(error ");
+        EnterAsGuest(game);
+        OpenAccount(game);
+        const int gold = DataStorage::GetGold();
+        using enum Service::Fault;
+        for (const Service::Fault fault : {down, hang, fail, rubbish}) {
+            game.GetService().SetFault(fault, "/backend/Client/GetUserData");
+            TapSave(game);
+            if (fault == hang) game.Run(Backend::timeout);
+            Acknowledge(game, "Can't connect to cloud save",
+                        fmt::format("accounts/save fault {}", static_cast<int>(fault)));
+            ExpectNoOverlay();
+            EXPECT_EQ(DataStorage::GetGold(), gold);
+            EXPECT_TRUE(Backend::IsSignedIn());
+        }
+    }));
+}
