@@ -4,6 +4,7 @@
 #include "data/accounts/PlayfabPlayerDataManager.h"
 #include "data/hub/DataStorage.h"
 #include "data/save/SaveStore.h"
+#include "platform/services/Device.h"
 #include "platform/services/Facebook.h"
 #include "platform/services/PlayGames.h"
 #include "platform/services/backend/Backend.h"
@@ -291,6 +292,10 @@ TEST(AccountJourney, GoogleAndFacebookLinkAndUnlinkAnotherPlayersAccountIsRefuse
         ExpectNoOverlay();
 
         DataStorage::AddGold(300);
+        TapSave(game);
+        Acknowledge(game, "Save Complete", "accounts/saved before sign-out");
+        install.Note("gold", std::to_string(DataStorage::GetGold()));
+        install.Note("device", Device::Id());
         game.Tap("Sign Out");
         game.AwaitText("Are you sure you want to logout?");
         game.Screenshot("accounts/sign out");
@@ -306,6 +311,11 @@ TEST(AccountJourney, GoogleAndFacebookLinkAndUnlinkAnotherPlayersAccountIsRefuse
         EXPECT_FALSE(DataStorage::currentData->prologueDone) << "a fresh record";
         OpenPrompt(game);
         game.Screenshot("accounts/prompt after sign-out");
+        // The device and the account outlive the sign-out, so the guest finds the cloud copy again.
+        EXPECT_EQ(Device::Id(), install.Noted("device"));
+        game.Tap("Sign In Prompt/Guest");
+        Acknowledge(game, "Load Complete", "accounts/guest again");
+        EXPECT_EQ(std::to_string(DataStorage::GetGold()), install.Noted("gold"));
     }));
 }
 

@@ -187,3 +187,16 @@ TEST_F(SignIn, TakingTheOtherAccountReplacesTheLocalRecordByItsCloudCopy) {
     EXPECT_EQ(DataStorage::GetGold(), 2468);
     EXPECT_EQ(DataStorage::currentData->playfabId, robin);
 }
+
+TEST_F(SignIn, AClosedFacebookScreenIsAFailureThatKeepsThePromptOpen) {
+    game.errors.Allow("Login FB Error: Cancelled");
+    std::optional<bool> result;
+    GooglePlayController::LoginPlayfab([&](bool success) { result = success; });
+    game.Tap("Sign In Prompt/Facebook");
+    game.Tap("Stand In Window/Close");
+    game.AwaitText("Login FB Error: Cancelled");
+    EXPECT_FALSE(result.has_value()) << "only a success or Cancel goes on";
+    EXPECT_TRUE(PromptShown());
+    EXPECT_TRUE(PopUp::Loadings().empty());
+    EXPECT_FALSE(StoredSettings::Has("login"));
+}
