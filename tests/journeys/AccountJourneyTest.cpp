@@ -443,3 +443,31 @@ TEST(AccountJourney, ACloudSaveThatCannotReachTheServiceSaysSoAndKeepsTheLocalSa
         }
     }));
 }
+
+TEST(AccountJourney, TheSignInAndTheAccountWindowReadTidilyInEveryLanguage) {
+    Install install;
+    ASSERT_TRUE(install.Launch([&](Game& game) {
+        EnterAsGuest(game);
+        for (const char* language : {"EN", "ID", "PT", "ES", "CN", "JP", "KR"}) {
+            UIFunctions::SelectLanguage(language);
+            game.Run(0.5);
+            AwaitScene(game, "Character Select");
+            if (game.CanTap("Announcement Window/OK")) game.Tap("Announcement Window/OK");
+            OpenAccount(game);
+            game.ExpectTidyText();
+            game.Screenshot(fmt::format("accounts/account {}", language));
+            game.Tap("Account Window/Close");
+            GooglePlayController::instance->ShowPrompt();
+            game.Run(0.5);
+            game.ExpectTidyText();
+            game.Screenshot(fmt::format("accounts/sign-in prompt {}", language));
+            game.Tap("Sign In Prompt/Username");
+            game.Run(0.5);
+            game.ExpectTidyText();
+            game.Screenshot(fmt::format("accounts/username form {}", language));
+            game.Tap("Username Form/Close");
+            game.Tap("Sign In Prompt/Close");
+            game.Run(0.5);
+        }
+    }));
+}
