@@ -83,12 +83,12 @@ Ref<Weapon> PlayerController::SpawnWeapon(const Ref<Weapon>& weaponPref, SceneOb
 }
 
 void PlayerController::DisableWeapon(Ref<Weapon> weapon) {
-    if (!weapon && weaponController) weapon = weaponController->currentWeapon;
+    if (!weapon && weaponController) weapon = weaponController->weapon;
     if (!weapon) return;
     const auto next = std::ranges::find_if(weapons, [&](const Ref<Weapon>& slot) { return slot && slot != weapon; });
     if (next == weapons.end()) return;
     Delay(changeDelay, [this, next = *next] {
-        if (next && weaponController) weaponController->currentWeapon = next;
+        if (next && weaponController) weaponController->weapon = next;
     });
     weapon->Self().Destroy();
     ++disabledWeaponCount;

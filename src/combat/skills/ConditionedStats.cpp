@@ -35,7 +35,7 @@ void ConditionedStats::Describe(Type<ConditionedStats>& type) {
 
 bool ConditionedStats::CheckList(const std::vector<SkillCondition>& list, StatusContainer& container, bool log) {
     for (const SkillCondition& condition : list) {
-        if (!container.weaponController || !container.weaponController->currentWeapon) return false;
+        if (!container.weaponController || !container.weaponController->weapon) return false;
         if (!condition.Holds(container, log)) return false;
     }
     return true;

@@ -37,7 +37,7 @@ void SkillCondition::Describe(Type<SkillCondition>& type) {
 }
 
 bool SkillCondition::Holds(StatusContainer& container, bool log) const {
-    const Weapon& weapon = *container.weaponController->currentWeapon;
+    const Weapon& weapon = *container.weaponController->weapon;
     const Vec3 at = container.Self().Position();
     switch (conditionType) {
         case SkillConditionType::hpBelow: return container.unit && container.unit->GetHealthPercent() < Value(0);

@@ -1,27 +1,78 @@
 #include "combat/weapons/Weapon.h"
 
+#include <array>
+
+#include "combat/stats/StatusContainer.h"
+#include "combat/weapons/MaterialGlow.h"
+#include "combat/weapons/Projectile.h"
+#include "combat/weapons/WeaponController.h"
 #include "data/hub/DataStorage.h"
 #include "data/hub/GlobalReferences.h"
 #include "data/tables/FormulaData.h"
 #include "data/tables/SHVAsset.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/core/Lists.h"
 #include "platform/core/Log.h"
 #include "platform/core/Numbers.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "progression/inventory/Inventory.h"
 
 REGISTER_TYPE(Weapon);
 
+namespace {
+
+constexpr int levelsPerTier = 20;
+/// Green, blue, purple and orange, for levels 21 to 40, 41 to 60, 61 to 80 and 81 to 100.
+constexpr std::array<Color, 4> tierGlows{Color(0, 1, 0, 1), Color(0, 0, 1, 1), Color(0.5f, 0, 0.5f, 1),
+                                         Color(1, 0.5f, 0, 1)};
+
+double Formula(std::string_view id, int level, float baseValue) {
+    return FormulaData::GetFormulaValue(id, static_cast<float>(level), baseValue);
+}
+
+}  // namespace
+
 void Weapon::Describe(Type<Weapon>& type) {
     type.Field("weaponData", &Weapon::weaponData);
+    type.Field("weaponChain", &Weapon::weaponChain);
+    type.Field("projectile", &Weapon::projectile);
+    type.Field("projectileVFX", &Weapon::projectileVFX);
+    type.Field("maxProjectileCount", &Weapon::maxProjectileCount);
+    type.Field("dummyProjectile", &Weapon::dummyProjectile);
+    type.Field("sfx", &Weapon::sfx);
+    type.Field("loopSfx", &Weapon::loopSfx);
+    type.Field("emptySfx", &Weapon::emptySfx);
+    type.Field("changeSfx", &Weapon::changeSfx);
+    type.Field("executeVfx", &Weapon::executeVfx);
+    type.Field("attackVFX", &Weapon::attackVFX);
+    type.Field("holdVfx", &Weapon::holdVfx);
+    type.Field("hitVfx", &Weapon::hitVfx);
+    type.Field("stopAfterAttack", &Weapon::stopAfterAttack);
+    type.Field("bulletLine", &Weapon::bulletLine);
     type.Field("activeSprite", &Weapon::activeSprite);
     type.Field("spawnPoint", &Weapon::spawnPoint);
     type.Field("level", &Weapon::level);
+    type.Field("attackTriggerName", &Weapon::attackTriggerName);
 }
 
 void Weapon::OnCreate() {
+    spriteRenderer = Self().GetComponentInChildren<SpriteRenderer>(Inactive::include);
+    line = GetComponent<LineRenderer>();
+    if (spriteRenderer) inActiveSprite = spriteRenderer->GetSprite();
     ammo = MaxAmmo();
+}
+
+void Weapon::OnStart() {
+    ShowLevelGlow();
+}
+
+void Weapon::ShowLevelGlow() {
+    const Ref<MaterialGlow> glow = GetComponent<MaterialGlow>();
+    if (!glow) return;
+    const int tier = (level - 1) / levelsPerTier - 1;
+    if (tier >= 0 && tier < static_cast<int>(tierGlows.size())) glow->SetGlowColor(tierGlows[tier]);
 }
 
 void Weapon::RefreshData() {
@@ -31,6 +82,7 @@ void Weapon::RefreshData() {
         Log::Warning("cannot find {} in Weapon Data sheet", Id());
     }
     ammo = MaxAmmo();
+    GetStatusContainer().ParseStatusData(weaponData->statusData, false);
 }
 
 void Weapon::SetLevel(int value) {
@@ -59,23 +111,31 @@ void Weapon::SetAmmo(int value) {
 }
 
 int Weapon::MaxAmmo() const {
-    return TruncateToInt(
-        FormulaData::GetFormulaValue("ammoWeapon", static_cast<float>(level), static_cast<float>(weaponData->ammo)));
+    const double value = Formula("ammoWeapon", level, static_cast<float>(weaponData->ammo));
+    if (!weaponController) return TruncateToInt(value);
+    return TruncateToInt(value * (1 + weaponController->TotalWith(*this, StatusType::maxAmmo)));
 }
 
 float Weapon::Damage() const {
-    return static_cast<float>(
-        FormulaData::GetFormulaValue("damageWeapon", static_cast<float>(level), weaponData->damage));
+    if (parentWeapon) return parentWeapon->Damage() * weaponData->damage;
+    return static_cast<float>(Formula("damageWeapon", level, weaponData->damage));
 }
 
 float Weapon::Delay() const {
-    return static_cast<float>(
-        FormulaData::GetFormulaValue("delayWeapon", static_cast<float>(level), weaponData->delay));
+    return static_cast<float>(Formula("delayWeapon", level, weaponData->delay));
 }
 
 float Weapon::HoldToShoot() const {
-    return static_cast<float>(
-        FormulaData::GetFormulaValue("delayWeapon", static_cast<float>(level), weaponData->holdToShoot));
+    return static_cast<float>(Formula("delayWeapon", level, weaponData->holdToShoot));
+}
+
+int Weapon::Price() const {
+    const int evolution = level % levelsPerTier == 0 ? 5 : 1;
+    return TruncateToInt(Formula("priceWeapon", level, static_cast<float>(weaponData->basePrice))) * evolution;
+}
+
+bool Weapon::Ready() const {
+    return Delay() <= Time::Now() - lastAttack;
 }
 
 std::string Weapon::PrintBasicStatus(bool withTitle) const {
@@ -86,5 +146,13 @@ std::string Weapon::PrintBasicStatus(bool withTitle) const {
 }
 
 Ref<Sprite> Weapon::Icon() const {
-    return activeSprite ? activeSprite : Self().GetComponentInChildren<SpriteRenderer>(Inactive::include)->GetSprite();
+    if (activeSprite) return activeSprite;
+    const Ref<SpriteRenderer> renderer =
+        spriteRenderer ? spriteRenderer : Self().GetComponentInChildren<SpriteRenderer>(Inactive::include);
+    return renderer ? renderer->GetSprite() : nullptr;
+}
+
+StatusContainer& Weapon::GetStatusContainer() {
+    if (!statusContainer) statusContainer = Self().GetOrAddComponent<StatusContainer>();
+    return *statusContainer;
 }

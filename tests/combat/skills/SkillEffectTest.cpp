@@ -16,7 +16,7 @@ protected:
         weapon->weaponData = std::make_shared<WeaponData>(*weapon->weaponData);
         weapon->weaponData->weaponType = kind;
         weapon->weaponData->tags.clear();
-        unit->GetComponent<WeaponController>()->currentWeapon = weapon;
+        unit->GetComponent<WeaponController>()->weapon = weapon;
         return unit;
     }
 
