@@ -4,6 +4,7 @@
 #include "data/accounts/PlayfabPlayerDataManager.h"
 #include "data/hub/DataStorage.h"
 #include "data/save/SaveStore.h"
+#include "platform/services/Device.h"
 #include "platform/services/Facebook.h"
 #include "platform/services/PlayGames.h"
 #include "platform/services/backend/Backend.h"
@@ -291,6 +292,10 @@ TEST(AccountJourney, GoogleAndFacebookLinkAndUnlinkAnotherPlayersAccountIsRefuse
         ExpectNoOverlay();
 
         DataStorage::AddGold(300);
+        TapSave(game);
+        Acknowledge(game, "Save Complete", "accounts/saved before sign-out");
+        install.Note("gold", std::to_string(DataStorage::GetGold()));
+        install.Note("device", Device::Id());
         game.Tap("Sign Out");
         game.AwaitText("Are you sure you want to logout?");
         game.Screenshot("accounts/sign out");
@@ -306,6 +311,11 @@ TEST(AccountJourney, GoogleAndFacebookLinkAndUnlinkAnotherPlayersAccountIsRefuse
         EXPECT_FALSE(DataStorage::currentData->prologueDone) << "a fresh record";
         OpenPrompt(game);
         game.Screenshot("accounts/prompt after sign-out");
+        // The device and the account outlive the sign-out, so the guest finds the cloud copy again.
+        EXPECT_EQ(Device::Id(), install.Noted("device"));
+        game.Tap("Sign In Prompt/Guest");
+        Acknowledge(game, "Load Complete", "accounts/guest again");
+        EXPECT_EQ(std::to_string(DataStorage::GetGold()), install.Noted("gold"));
     }));
 }
 
@@ -377,5 +387,87 @@ TEST(AccountJourney, TheDebugScenesBackendPanelWritesAndReadsItsSampleRecord) {
         EXPECT_TRUE(game.Sees("level: 0"));
         game.ExpectTidyText();
         game.Screenshot("accounts/backend test panel");
+    }));
+}
+
+TEST(AccountJourney, AReturningPlayerGoesOnOnceTheRememberedSignInSucceedsOrIsCancelled) {
+    Install install;
+    ASSERT_TRUE(install.Launch([&](Game& game) {
+        EnterAsGuest(game);
+        DataStorage::currentData->stageResults["1-1"] = {42};
+        DataStorage::Save();
+    }));
+    EXPECT_TRUE(install.Launch([&](Game& game) {
+        ReachTitle(game);
+        game.Tap("Canvas/Start");
+        AwaitScene(game, "Character Select");
+        EXPECT_TRUE(Backend::IsSignedIn()) << "by the device, without a question";
+        StoredSettings::SetString("login", "google");
+    }));
+    EXPECT_TRUE(install.Launch([&](Game& game) {
+        game.errors.Allow("Login Google Error");
+        ReachTitle(game);
+        game.Tap("Canvas/Start");
+        game.Tap("Stand In Window/Close");
+        game.AwaitText("Login ID Google Error");
+        game.Tap("Message Answers/OK");
+        game.Run(1);
+        EXPECT_EQ(Scenes::ActiveName(), "Start") << "a failed sign-in waits for another way or a cancel";
+        game.Screenshot("accounts/returning player prompt");
+        game.Tap("Sign In Prompt/Cancel");
+        AwaitScene(game, "Character Select");
+        EXPECT_FALSE(Backend::IsSignedIn());
+        ExpectNoOverlay();
+    }));
+}
+
+TEST(AccountJourney, ACloudSaveThatCannotReachTheServiceSaysSoAndKeepsTheLocalSave) {
+    Install install;
+    ASSERT_TRUE(install.Launch([&](Game& game) {
+        // A failed read logs the backend's report.
+        game.errors.Allow("Got error retrieving user data");
+        game.errors.Allow("(error ");
+        EnterAsGuest(game);
+        OpenAccount(game);
+        const int gold = DataStorage::GetGold();
+        using enum Service::Fault;
+        for (const Service::Fault fault : {down, hang, fail, rubbish}) {
+            game.GetService().SetFault(fault, "/backend/Client/GetUserData");
+            TapSave(game);
+            if (fault == hang) game.Run(Backend::timeout);
+            Acknowledge(game, "Can't connect to cloud save",
+                        fmt::format("accounts/save fault {}", static_cast<int>(fault)));
+            ExpectNoOverlay();
+            EXPECT_EQ(DataStorage::GetGold(), gold);
+            EXPECT_TRUE(Backend::IsSignedIn());
+        }
+    }));
+}
+
+TEST(AccountJourney, TheSignInAndTheAccountWindowReadTidilyInEveryLanguage) {
+    Install install;
+    ASSERT_TRUE(install.Launch([&](Game& game) {
+        EnterAsGuest(game);
+        for (const char* language : {"EN", "ID", "PT", "ES", "CN", "JP", "KR"}) {
+            UIFunctions::SelectLanguage(language);
+            game.Run(0.5);
+            AwaitScene(game, "Character Select");
+            if (game.CanTap("Announcement Window/OK")) game.Tap("Announcement Window/OK");
+            OpenAccount(game);
+            game.ExpectTidyText();
+            game.Screenshot(fmt::format("accounts/account {}", language));
+            game.Tap("Account Window/Close");
+            GooglePlayController::instance->ShowPrompt();
+            game.Run(0.5);
+            game.ExpectTidyText();
+            game.Screenshot(fmt::format("accounts/sign-in prompt {}", language));
+            game.Tap("Sign In Prompt/Username");
+            game.Run(0.5);
+            game.ExpectTidyText();
+            game.Screenshot(fmt::format("accounts/username form {}", language));
+            game.Tap("Username Form/Close");
+            game.Tap("Sign In Prompt/Close");
+            game.Run(0.5);
+        }
     }));
 }

@@ -1,4 +1,5 @@
 #include "combat/player/PlayerController.h"
+#include "combat/units/Unit.h"
 #include "data/hub/DataStorage.h"
 #include "journeys/ShellSteps.h"
 #include "platform/scene/World.h"
@@ -34,7 +35,7 @@ std::string TimerText() {
 
 }  // namespace
 
-TEST(StageJourney, TheFirstStageOpensFromTheMenuAndIsWalkedToItsEnd) {
+TEST(StageJourney, TheFirstStageOpensFromTheMenuAndItsBearsComeForTheHero) {
     Install install;
     ASSERT_TRUE(install.Launch([](Game& game) {
         OpenFirstStage(game);
@@ -61,19 +62,32 @@ TEST(StageJourney, TheFirstStageOpensFromTheMenuAndIsWalkedToItsEnd) {
         game.Run(0.5);
         EXPECT_FALSE(GameController::instance->IsPaused());
 
+        // Onwards until a bear stands in the way, then wait for it.
         game.RunUntil(
-            "the end of the stage",
+            "a bear",
             [&] {
-                game.HoldKey(Key::d, 1);
-                return GameController::instance->IsWinShowing() || GameController::instance->IsGameOverShowing();
+                game.HoldKey(Key::d, 0.5);
+                return !GameController::Units(Alliance::enemy).empty();
             },
-            240);
+            60);
+        const Ref<Unit> hero = PlayerController::Instance()->unit;
+        const float full = hero->Health();
+        game.RunUntil("a swipe marked on the ground", [] { return bool(World::Find("Circle Warn")); }, 20);
+        for (int frame = 0; frame < 6; ++frame) {
+            game.Screenshot(fmt::format("stage/swipe {}", frame));
+            game.Run(0.1);
+        }
+        game.RunUntil("a blow", [&] { return hero->Health() < full; }, 10);
+
+        game.RunUntil("the end of the run", [&] { return GameController::instance->IsGameOverShowing(); }, 120);
         game.Run(1);
-        EXPECT_TRUE(GameController::instance->IsWinShowing());
+        EXPECT_FALSE(GameController::instance->IsWinShowing());
+        EXPECT_FALSE(StageSpawner::IsStageCleared("1-1"));
         game.ExpectTidyText();
-        game.Screenshot("stage/won");
-        EXPECT_TRUE(StageSpawner::IsStageCleared("1-1"));
-        game.Tap("Win Window/Frame/Body/Answers/Main Menu");
-        AwaitScene(game, "Character Select");
+        game.Screenshot("stage/game over");
+        game.Tap("Game Over Window/Frame/Body/Answers/Retry");
+        AwaitScene(game, "Main");
+        EXPECT_EQ(StageSpawner::stageData->id, "1-1");
+        EXPECT_TRUE(PlayerController::Instance()->IsAlive());
     }));
 }

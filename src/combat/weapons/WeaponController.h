@@ -44,6 +44,8 @@ public:
     /// Ammunition left, or unlimited.
     bool HaveAmmo() const;
     bool IsPressed() const { return pressed; }
+    /// An attack waits for the animator to take its trigger.
+    bool IsAttacking() const { return attacking; }
     /// The charge of a hold-to-shoot weapon is complete.
     bool IsCharged() const;
     /// The total of a stat with `other` in hand instead of the current weapon, which then returns.

@@ -2,22 +2,22 @@
 
 #include "platform/scene/Component.h"
 
-/// The markings on the ground that announce where something is about to land or burst.
+/// The ground markings that announce an area attack. The scene holds one.
 class DecalWarning final : public Component {
 public:
     static void Describe(Type<DecalWarning>& type);
 
-    /// A circle at `pos` of local scale `scale`, gone after `duration` seconds; 0 or less leaves it to the caller.
-    static Ref<SceneObject> CircleWarn(Vec3 pos, float duration, Vec3 scale);
-    /// A strip from `pos1` to `pos2`, gone after `duration` seconds.
+    /// A warning circle of `scale` at `position`, gone after `duration`; a duration of 0 or less leaves it to the
+    /// caller.
+    static Ref<SceneObject> CircleWarn(Vec3 position, float duration, Vec3 scale);
+    /// A warning strip from `pos1` to `pos2`, `width` wide.
     static Ref<SceneObject> SquareWarn(Vec3 pos1, Vec3 pos2, float duration, float width);
 
-    /// The scene's; without one, the common markings are used.
     static inline Ref<DecalWarning> instance;
-
-    Ref<SceneObject> circleWarning;
-    Ref<SceneObject> squareWarning;
 
 private:
     void OnCreate() override;
+
+    Ref<SceneObject> circleWarning;
+    Ref<SceneObject> squareWarning;
 };

@@ -65,9 +65,11 @@ void GameController::Describe(Type<GameController>& type) {
     type.Field("difficultyText", &GameController::difficultyText);
     type.Field("BGM", &GameController::BGM);
     type.Field("scaler", &GameController::scaler);
+    type.Field("dropItemTemplate", &GameController::dropItemTemplate);
     type.Field("onGameOver", &GameController::onGameOver);
     type.Action("Pause", &GameController::PauseStage);
     type.Action("ClearStage", &GameController::ClearStage);
+    type.Action("KillAll", &GameController::KillAll);
     type.Action("NextSegment", &GameController::DebugNextSegment);
     type.Action("Rush", &GameController::DebugRush);
     type.Action("MoveRight", &GameController::MoveRight);
@@ -299,6 +301,30 @@ void GameController::ClearStage() {
     if (StageSpawner::instance) StageSpawner::instance->Win();
 }
 
+void GameController::KillAll() {
+    MyLog::LogError("kill all");
+    // One pass over a copy: a unit that stays listed at no health would keep a loop going for ever.
+    for (const Ref<Unit>& enemy : std::vector(Units(Alliance::enemy))) {
+        if (enemy && enemy->Health() > 0) enemy->SetHealthFull(-std::numeric_limits<float>::infinity());
+    }
+}
+
+Ref<Unit> GameController::CheckClosestUnit(Vec3 position, std::vector<Ref<Unit>>& units) {
+    for (size_t i = units.size(); i-- > 0;) {
+        if (!units[i]) units.erase(units.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    Ref<Unit> closest;
+    float nearest = std::numeric_limits<float>::infinity();
+    for (const Ref<Unit>& unit : units) {
+        const float distance = glm::distance(position, unit->Self().Position());
+        if (distance < nearest) {
+            nearest = distance;
+            closest = unit;
+        }
+    }
+    return closest;
+}
+
 void GameController::DebugNextSegment() {
     if (StageSpawner::instance) StageSpawner::instance->NextSegment();
 }
@@ -309,18 +335,4 @@ void GameController::DebugRush() {
 
 void GameController::MoveRight(float x) {
     if (StageSpawner::instance) StageSpawner::instance->MoveLeftEdge(StageSpawner::GetBoundaries().min.x + x);
-}
-
-Ref<Unit> GameController::CheckClosestUnit(Vec3 position, std::vector<Ref<Unit>>& units) {
-    std::erase_if(units, [](const Ref<Unit>& unit) { return !unit; });
-    Ref<Unit> closest;
-    float nearest = std::numeric_limits<float>::infinity();
-    for (const Ref<Unit>& unit : units) {
-        const float distance = glm::distance(unit->Self().Position(), position);
-        if (distance < nearest) {
-            nearest = distance;
-            closest = unit;
-        }
-    }
-    return closest;
 }

@@ -21,11 +21,10 @@ public:
 
     /// Clears the sides and the time limit for a new stage.
     static void Init();
+    /// The nearest unit of the list, which loses those that were destroyed; none for an empty list.
+    static Ref<Unit> CheckClosestUnit(Vec3 position, std::vector<Ref<Unit>>& units);
     /// The living units of one side; an empty list for a side without one.
     static const std::vector<Ref<Unit>>& Units(Alliance alliance);
-    /// The unit of the list nearest to `position`, the first of equals; none for an empty list. Units that were
-    /// destroyed leave the list.
-    static Ref<Unit> CheckClosestUnit(Vec3 position, std::vector<Ref<Unit>>& units);
 
     void Pause(bool state);
     /// `Pause` of the live controller, for buttons.
@@ -50,6 +49,7 @@ public:
 
     // The debug menu's.
     void ClearStage();
+    void KillAll();
     void DebugNextSegment();
     void DebugRush();
     void MoveRight(float x);
@@ -61,6 +61,8 @@ public:
     static inline float timeLimit = 0;
 
     Ref<SceneObject> scaler;
+    /// The pickup of an item that an enemy drops.
+    Ref<SceneObject> dropItemTemplate;
     /// Raised on a real game over, not on the death that ends a survival or gold run as a win.
     Event<> onGameOver;
 

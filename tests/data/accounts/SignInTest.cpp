@@ -2,6 +2,7 @@
 #include "data/accounts/FirebaseController.h"
 #include "data/accounts/GooglePlayController.h"
 #include "data/accounts/PlayfabLogin.h"
+#include "data/accounts/PlayfabPlayerDataManager.h"
 #include "data/hub/DataStorage.h"
 #include "data/save/SaveStore.h"
 #include "platform/services/PlayGames.h"
@@ -164,4 +165,38 @@ TEST_F(SignIn, AnAnalyticsServiceThatNeedsAnUpdateIsNotReadyAndStillListens) {
     EXPECT_FALSE(FirebaseController::ready());
     EXPECT_THAT(log.messages.back(), HasSubstr("UnavailableUpdaterequired"));
     EXPECT_TRUE(analytics.onMessageReceived.HasListeners());
+}
+
+TEST_F(SignIn, TakingTheOtherAccountReplacesTheLocalRecordByItsCloudCopy) {
+    StoredSettings::SetString("login", "google");
+    GooglePlayController::LoginPlayfab();
+    game.Tap("Robin Ashgrove");
+    game.RunUntil("the Google sign-in", [] { return Backend::IsSignedIn(); });
+    const std::string robin = GooglePlayController::playfabId;
+    auto copy = SaveDataSecure::New();
+    copy->gold = 2468;
+    PlayfabPlayerDataManager::SetUserData(SaveStore::key, *copy, [](bool) {});
+    game.Run(1);
+
+    GooglePlayController::ForgetCredentials();
+    DataStorage::currentData->playfabId = "0123456789ABCDEF";
+    GooglePlayController::LoginPlayfab();
+    game.AwaitText("Account change detected");
+    game.Tap("Yes");
+    game.AwaitText("Load Complete");
+    EXPECT_EQ(DataStorage::GetGold(), 2468);
+    EXPECT_EQ(DataStorage::currentData->playfabId, robin);
+}
+
+TEST_F(SignIn, AClosedFacebookScreenIsAFailureThatKeepsThePromptOpen) {
+    game.errors.Allow("Login FB Error: Cancelled");
+    std::optional<bool> result;
+    GooglePlayController::LoginPlayfab([&](bool success) { result = success; });
+    game.Tap("Sign In Prompt/Facebook");
+    game.Tap("Stand In Window/Close");
+    game.AwaitText("Login FB Error: Cancelled");
+    EXPECT_FALSE(result.has_value()) << "only a success or Cancel goes on";
+    EXPECT_TRUE(PromptShown());
+    EXPECT_TRUE(PopUp::Loadings().empty());
+    EXPECT_FALSE(StoredSettings::Has("login"));
 }
