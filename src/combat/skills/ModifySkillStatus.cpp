@@ -2,6 +2,13 @@
 
 #include "combat/skills/SkillStatus.h"
 #include "platform/core/Text.h"
+#include "platform/scene/StartupHook.h"
+
+STARTUP_HOOK(ModifySkillStatus, OnRun);
+
+void ModifySkillStatus::OnRun() {
+    Log::Info("testing modified skill reset");
+}
 
 void ModifiedField::Describe(Type<ModifiedField>& type) {
     type.Field("fieldPath", &ModifiedField::fieldPath);

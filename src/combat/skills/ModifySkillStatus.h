@@ -19,6 +19,8 @@ struct ModifiedField {
 /// A skill made from another with some numbers changed, as cards and their sets hold them.
 struct ModifySkillStatus {
     static void Describe(Type<ModifySkillStatus>& type);
+    /// Notes in the log, before the first scene, that derived skills start anew in this run.
+    static void OnRun();
 
     /// Made on first use and kept: a copy of `baseSkill` with `modifiedFields` applied in order.
     const SkillStatus& GetSkillStatus();

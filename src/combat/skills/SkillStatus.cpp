@@ -119,7 +119,7 @@ std::string SkillStatus::GetDescription() const {
 
 std::string SkillStatus::ReplaceFieldsInString(std::string_view text, void* startObj, const ValueType& type) {
     std::string result(text);
-    for (size_t open = result.find('{'); open != result.npos; open = result.find('{', open + 1)) {
+    for (size_t open = result.find('{'); open != result.npos; open = result.find('{', open)) {
         const size_t close = result.find('}', open);
         if (close == result.npos) break;
         const std::string placeholder = result.substr(open, close - open + 1);
@@ -148,7 +148,7 @@ std::string SkillStatus::ReplaceFieldsInString(std::string_view text, void* star
             if (!indexed) break;
         }
         result = Text::Replace(result, placeholder, gathered);
-        open = open + gathered.size() - 1;
+        open += gathered.size();
     }
     return result;
 }

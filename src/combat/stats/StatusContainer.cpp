@@ -75,6 +75,7 @@ void StatusContainer::OnCreate() {
 
 void StatusContainer::OnStart() {
     FindPeers();
+    RefreshData();
 }
 
 void StatusContainer::FindPeers() {

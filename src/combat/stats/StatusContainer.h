@@ -59,7 +59,7 @@ public:
 
 private:
     void OnCreate() override;
-    /// Those that come after the container on its object are found when it starts.
+    /// Those that come after the container on its object are found, and receive their stats, when it starts.
     void OnStart() override;
     void FindPeers();
     /// Leaves a fighter at 1 health instead of dying while it has a second chance left.

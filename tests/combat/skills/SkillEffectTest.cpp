@@ -28,8 +28,8 @@ protected:
     }
 
     Ref<SkillStatus> Probe(const std::string& entries) {
-        game.WriteAsset("resources/Probe.xml", "<SkillStatus id=\"probe\"><conditionedStat>" + entries +
-                                                   "</conditionedStat></SkillStatus>");
+        game.WriteAsset("resources/Probe.xml",
+                        "<SkillStatus id=\"probe\"><conditionedStat>" + entries + "</conditionedStat></SkillStatus>");
         return Assets::Load<SkillStatus>("resources/Probe");
     }
 };
@@ -136,16 +136,18 @@ TEST_F(SkillEffects, PlaceholdersReadFieldsAndRunOverIndexes) {
       <ConditionedStats><data><statusValues><StatusValue statusType="attack" value="0.3" /></statusValues></data></ConditionedStats>)");
     const auto fill = [&](std::string_view text) { return SkillStatus::ReplaceFieldsInString(text, *skill); };
     EXPECT_EQ(fill("{conditionedStat[#].data.statusValues[0].value,/%}"), "10%/20%/30%");
-    EXPECT_EQ(fill("+{conditionedStat[1].data.statusValues[0].value%} and {conditionedStat[1].data.statusValues[0].value%}"),
-              "+20% and 20%");
+    EXPECT_EQ(
+        fill("+{conditionedStat[1].data.statusValues[0].value%} and {conditionedStat[1].data.statusValues[0].value%}"),
+        "+20% and 20%");
     EXPECT_EQ(fill("{conditionedStat[#].data.statusValues[0].value%}"), "10%") << "no separator, one value";
     EXPECT_EQ(fill("[{conditionedStat[5].data.statusValues[0].value}] {id}"), "[] probe");
+    EXPECT_EQ(fill("{nothing}{id} {id"), "probe {id") << "a path that leads nowhere leaves nothing";
 }
 
 TEST_F(SkillEffects, ATalentLevelDescribesItselfWithTheTextOfItsBaseId) {
     const std::string level3 = SkillStatus::GetSkillStatus("talent_keen_eye3")->GetDescription();
     EXPECT_EQ(level3, "Critical chance +9% and critical damage +30%");
-    EXPECT_EQ(SkillStatus::PrintAll({SkillStatus::GetSkillStatus("talent_keen_eye"),
-                                     SkillStatus::GetSkillStatus("skill_last_stand")}),
+    EXPECT_EQ(SkillStatus::PrintAll(
+                  {SkillStatus::GetSkillStatus("talent_keen_eye"), SkillStatus::GetSkillStatus("skill_last_stand")}),
               "Critical chance +3% and critical damage +10%Below 30% health, attack +25%");
 }
