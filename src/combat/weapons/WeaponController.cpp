@@ -5,6 +5,7 @@
 
 #include "app/widgets/AnimationHelper.h"
 #include "combat/faces/ExpressionController.h"
+#include "combat/movement/Movement.h"
 #include "combat/skills/ConditionedStats.h"
 #include "combat/ultimate/UltimateTrigger.h"
 #include "combat/stats/StatusContainer.h"
@@ -31,6 +32,7 @@ REGISTER_TYPE(WeaponController);
 namespace {
 
 constexpr float animatorGrace = 0.1f;
+constexpr float releaseUnpause = 0.1f;
 constexpr float activeSpriteTime = 0.15f;
 constexpr float sniperZoom = 4.9f;
 constexpr float sniperZoomTime = 0.2f;
@@ -53,6 +55,7 @@ void WeaponController::Describe(Type<WeaponController>& type) {
 
 void WeaponController::OnCreate() {
     audioSource = GetComponent<AudioSource>();
+    movement = GetComponent<Movement>();
     statusContainer = Self().GetOrAddComponent<StatusContainer>();
     ultimateTrigger = GetComponent<UltimateTrigger>();
     animator = Self().GetComponentInChildren<Animator>(Inactive::include);
@@ -104,9 +107,19 @@ void WeaponController::Charge() {
     }
     if (expressionController) expressionController->ChangeExpression("aiming");
     if (animator) animator->SetBool("hold", true);
+    if (movement && !chargePause) {
+        chargePause = true;
+        movement->SetPaused(true);
+    }
 }
 
 void WeaponController::Release() {
+    if (chargePause) {
+        chargePause = false;
+        Delay(releaseUnpause, [this] {
+            if (movement) movement->SetPaused(false);
+        });
+    }
     if (weapon->HoldToShoot() > 0) {
         if (expressionController) expressionController->Reset("aiming");
         if (IsCharged()) Attack();
@@ -190,6 +203,19 @@ Routine WeaponController::AwaitAttack(std::string trigger) {
     }
     PlaySFX();
     if (expressionController) expressionController->ChangeExpression("attack");
+    if (movement && weapon->stopAfterAttack > 0) {
+        movement->SetPaused(true);
+        StandUntilStopped(weapon);
+    }
+}
+
+void WeaponController::StandUntilStopped(Ref<Weapon> attacker) {
+    // A delay rather than a routine, so that the pause is given back even if the fighter is hidden meanwhile.
+    const float left = attacker ? attacker->stopAfterAttack - (Time::Now() - attacker->lastAttack) : 0;
+    Delay(std::max(left, 0.0f) + 0.001f, [this, attacker] {
+        if (attacker && Time::Now() - attacker->lastAttack <= attacker->stopAfterAttack) return StandUntilStopped(attacker);
+        if (movement) movement->SetPaused(false);
+    });
 }
 
 void WeaponController::Execute() {

@@ -14,6 +14,7 @@ class UltimateTrigger;
 class AudioSource;
 class Label;
 class LineRenderer;
+class Movement;
 class StatusContainer;
 class Unit;
 class Weapon;
@@ -86,6 +87,8 @@ private:
     void UpdateCharge();
     void DumpWeapon();
     Routine AwaitAttack(std::string trigger);
+    /// Gives the mover's pause back once the weapon's stop after its last attack is over.
+    void StandUntilStopped(Ref<Weapon> attacker);
     void Shoot(Ref<Weapon> shooter, StatusContainerData stats);
     void ShootRay(Weapon& shooter, const StatusContainerData& stats, float reach);
     void ShootProjectile(Weapon& shooter);
@@ -97,6 +100,8 @@ private:
     Ref<AudioSource> audioSource;
     Ref<StatusContainer> statusContainer;
     Ref<ExpressionController> expressionController;
+    /// Stands while charging and after attacks.
+    Ref<Movement> movement;
     /// Only the player character's.
     Ref<UltimateTrigger> ultimateTrigger;
     bool pressed = false;
@@ -105,6 +110,8 @@ private:
     Ref<Weapon> lastWeapon;
     RoutineHandle pendingAttack;
     bool attacking = false;
+    /// The mover's pause that charging holds; given back once, on release.
+    bool chargePause = false;
     bool errorSent = false;
     bool hitTriggered = false;
 };

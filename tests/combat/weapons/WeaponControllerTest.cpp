@@ -1,3 +1,4 @@
+#include "combat/movement/Movement.h"
 #include "combat/ultimate/UltimateTrigger.h"
 #include "platform/render/LineRenderer.h"
 #include "combat/weapons/WeaponFixture.h"
@@ -211,4 +212,22 @@ TEST_F(Hits, PushBearsAwayUnlessTheyResistIt) {
     EXPECT_LT(light->Self().Position().z, -4) << "away from the hero";
     EXPECT_FLOAT_EQ(heavy->knockbackResist, 1);
     EXPECT_FLOAT_EQ(heavy->Self().Position().x, 3);
+}
+
+TEST_F(Firing, ChargingHoldsTheMoverOnceAndGivesBackOnlyWhatItTook) {
+    const Ref<WeaponController> hero =
+        Hero(R"(delay="0" holdToShoot="0.5" ammo="10")", "", R"(<LineRenderer enabled="false" />)", "<Movement />");
+    const Ref<Movement> movement = hero->GetComponent<Movement>();
+    hero->Press(true);
+    hero->Press(true);
+    EXPECT_TRUE(movement->Paused());
+    hero->Press(false);
+    game.Run(0.15);
+    EXPECT_FALSE(movement->Paused()) << "two presses took one pause";
+
+    movement->SetPaused(true);
+    hero->weapon->weaponData->holdToShoot = 0;
+    Tap(hero);
+    game.Run(0.15);
+    EXPECT_TRUE(movement->Paused()) << "a release without a charge leaves a dash's pause alone";
 }
