@@ -1,3 +1,4 @@
+#include "combat/pickups/Pickable.h"
 #include "combat/player/PlayerController.h"
 #include "combat/units/Unit.h"
 #include "data/hub/DataStorage.h"
@@ -31,6 +32,25 @@ float PlayerX() {
 
 std::string TimerText() {
     return World::Find("Timer")->GetComponent<Label>()->Text();
+}
+
+Ref<Unit> NearestBear() {
+    std::vector<Ref<Unit>> bears = GameController::Units(Alliance::enemy);
+    return GameController::CheckClosestUnit(PlayerController::Instance()->Self().Position(), bears);
+}
+
+/// Walks on to the right and fights what comes, with the stick's keys and the attack button alone.
+void FightOn(Game& game) {
+    const Ref<Unit> bear = NearestBear();
+    const Vec3 hero = PlayerController::Instance()->Self().Position();
+    if (!bear || glm::distance(bear->Self().Position(), hero) > 4) {
+        game.HoldKey(Key::d, 0.4);
+        return;
+    }
+    const Vec3 to = bear->Self().Position() - hero;
+    if (std::abs(to.z) > 0.6f) game.HoldKey(to.z > 0 ? Key::w : Key::s, 0.15);
+    game.HoldKey(to.x > 0 ? Key::d : Key::a, std::abs(to.x) > 1.8f ? 0.2 : 0.05);
+    game.Hold("Stage HUD/Attack", 0.6);
 }
 
 }  // namespace
@@ -89,5 +109,54 @@ TEST(StageJourney, TheFirstStageOpensFromTheMenuAndItsBearsComeForTheHero) {
         AwaitScene(game, "Main");
         EXPECT_EQ(StageSpawner::stageData->id, "1-1");
         EXPECT_TRUE(PlayerController::Instance()->IsAlive());
+    }));
+}
+
+TEST(StageJourney, TheHeroFightsHerWayThroughTheFirstStage) {
+    Install install;
+    ASSERT_TRUE(install.Launch([](Game& game) {
+        OpenFirstStage(game);
+        game.RunUntil(
+            "a bear",
+            [&] {
+                FightOn(game);
+                return bool(NearestBear());
+            },
+            60);
+        const Ref<Unit> first = NearestBear();
+        game.RunUntil(
+            "the first bear within reach",
+            [&] {
+                FightOn(game);
+                return !first || first->Health() <= 0 ||
+                       glm::distance(first->Self().Position(), PlayerController::Instance()->Self().Position()) < 2;
+            },
+            60);
+        game.Press("Stage HUD/Attack");
+        game.RunUntil("the first bear's end", [&] { return !first || first->Health() <= 0; }, 10);
+        game.Release();
+        for (int frame = 0; frame < 8; ++frame) {
+            game.Screenshot(fmt::format("stage/bear down {}", frame));
+            game.Step(4);
+        }
+        EXPECT_TRUE(first.WasDestroyed() || first->Health() <= 0);
+        game.RunUntil(
+            "the end of the run",
+            [&] {
+                FightOn(game);
+                return GameController::instance->IsWinShowing() || GameController::instance->IsGameOverShowing();
+            },
+            400);
+        game.Run(1);
+        EXPECT_TRUE(GameController::instance->IsWinShowing());
+        EXPECT_TRUE(StageSpawner::IsStageCleared("1-1"));
+        game.ExpectTidyText();
+        game.Screenshot("stage/won");
+        game.RunUntil("the pickups of the field to reach her", [] { return Pickable::allPicks.empty(); }, 5);
+        const int gold = DataStorage::currentData->gold;
+        const float runGold = GameController::instance->Gold();
+        game.Tap("Win Window/Frame/Body/Answers/Main Menu");
+        AwaitScene(game, "Character Select");
+        EXPECT_EQ(DataStorage::currentData->gold, gold + static_cast<int>(std::nearbyint(runGold)));
     }));
 }

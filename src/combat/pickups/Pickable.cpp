@@ -90,7 +90,8 @@ void Pickable::OnPhysicsStep() {
     const Ref<PlayerController> player = PlayerController::Instance();
     const Ref<Movement> mover = player ? player->GetComponent<Movement>() : nullptr;
     const float base = mover && mover->forceRun ? runningFlightSpeed : flightSpeed;
-    Self().SetPosition(MoveTowards(Self().Position(), target, std::max(base, 2 * distance) * Time::physicsStep));
+    const float step = std::min(std::max(base, 2 * distance) * Time::physicsStep, distance);
+    Self().SetPosition(MoveTowards(Self().Position(), target, step));
 }
 
 void Pickable::Apply() {

@@ -32,6 +32,7 @@ bool HeldLeft(WeaponType type) {
 }  // namespace
 
 void PlayerController::Describe(Type<PlayerController>& type) {
+    type.Field("weaponsPref", &PlayerController::weaponsPref);
     type.Field("weapons", &PlayerController::weapons);
     type.Field("controlable", &PlayerController::controlable);
 }
@@ -58,7 +59,22 @@ void PlayerController::SpawnModel() {
     Spawn(character->pref, Self())->SetName("Model");
 }
 
+void PlayerController::InitWeapons() {
+    const Ref<SceneObject> model = Self().Find("Model");
+    if (!weaponController || !model || !weapons.empty()) return;
+    for (const Ref<Weapon>& pref : weaponsPref) {
+        const Ref<Weapon> weapon = SpawnWeapon(pref, *model);
+        weapon->RefreshData();
+        weapon->Self().SetActive(false);
+        weapons.push_back(weapon);
+    }
+    if (weapons.empty()) return;
+    weaponController->weapon = weapons.front();
+    weaponController->Activate();
+}
+
 void PlayerController::OnStart() {
+    InitWeapons();
     if (GameController::instance) GameController::instance->StartTimer();
 }
 

@@ -25,6 +25,8 @@ public:
     /// other slot with a live weapon. With no such slot nothing is taken.
     void DisableWeapon(Ref<Weapon> weapon = nullptr);
 
+    /// What she holds when her record equips nothing.
+    std::vector<Ref<Weapon>> weaponsPref;
     /// The live weapons, one a slot; an empty or taken slot reads as none.
     std::vector<Ref<Weapon>> weapons;
     /// Alive while its unit has health.
@@ -46,4 +48,6 @@ private:
     void OnDestroy() override;
     /// The chosen hero's model, in her skin; a trial hero of the stage stands in for her.
     void SpawnModel();
+    /// Puts the default weapons in her hands when she has none, and takes the first.
+    void InitWeapons();
 };

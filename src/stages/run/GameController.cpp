@@ -6,6 +6,7 @@
 #include "app/language/LanguageController.h"
 #include "app/log/MyLog.h"
 #include "app/ui/Transition.h"
+#include "combat/pickups/Pickable.h"
 #include "combat/player/PlayerController.h"
 #include "combat/units/Unit.h"
 #include "data/hub/DataStorage.h"
@@ -235,6 +236,11 @@ void GameController::Win() {
     if (row.stageType != StageType::survival || stageNumber > 1) {
         QuestSystem::QuestProgress({"clear", StageSelect::DifficultyName(), StageSpawner::GetChapterType(),
                                     StageSpawner::GetChapter(&row), std::to_string(stageNumber)});
+    }
+    if (const Ref<PlayerController> player = PlayerController::Instance()) {
+        for (const Ref<Pickable>& pickup : std::vector(Pickable::allPicks)) {
+            if (pickup) pickup->Absorb(player->Self());
+        }
     }
     SetEnabled(false);
     RecordBestTime(row);
