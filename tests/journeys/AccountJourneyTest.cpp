@@ -471,3 +471,26 @@ TEST(AccountJourney, TheSignInAndTheAccountWindowReadTidilyInEveryLanguage) {
         }
     }));
 }
+
+TEST(AccountJourney, ANewPlayerWhoseCloudCopyCannotBeReadStaysOnTheTitleAndOneWhoCancelsPlays) {
+    Install install;
+    ASSERT_TRUE(install.Launch([&](Game& game) {
+        game.errors.Allow("Got error retrieving user data");
+        game.errors.Allow("(error ");
+        ReachTitle(game);
+        game.GetService().SetFault(Service::Fault::rubbish, "/backend/Client/GetUserData");
+        OpenPrompt(game);
+        game.Tap("Sign In Prompt/Guest");
+        Acknowledge(game, "Load game fail!\nFail to get and parse data", "accounts/load game fail");
+        EXPECT_EQ(Scenes::ActiveName(), "Start");
+        ExpectNoOverlay();
+
+        game.GetService().SetFault(Service::Fault::none);
+        GooglePlayController::ForgetCredentials();
+        StoredSettings::Delete("login");
+        OpenPrompt(game);
+        game.Tap("Sign In Prompt/Cancel");
+        AwaitScene(game, "Dialogue");
+        EXPECT_FALSE(Backend::IsSignedIn());
+    }));
+}
