@@ -92,6 +92,19 @@ Bitmap Game::Screenshot(const std::string& name) {
     return picture;
 }
 
+Bitmap Game::ScreenshotStrip(const std::string& name, int frames, double secondsApart, glm::ivec4 area) {
+    Bitmap strip;
+    for (int frame = 0; frame < frames; ++frame) {
+        if (frame > 0) Run(secondsApart);
+        Bitmap picture = Application::Capture();
+        if (area.z > 0) picture = picture.Crop(area.x, area.y, area.z, area.w);
+        if (frame == 0) strip = Bitmap(picture.width * frames, picture.height);
+        strip.Paste(picture, picture.width * frame, 0);
+    }
+    if (const char* folder = std::getenv("WILDMARCH_SCREENSHOTS")) strip.Save(Files::Below(folder, name + ".png"));
+    return strip;
+}
+
 void Game::WriteAsset(const std::string& name, const std::string& content) {
     Files::Write(install.AssetPath() / name, content);
 }

@@ -49,6 +49,9 @@ public:
     /// Draws the present frame, which nothing else does, and returns it. When $WILDMARCH_SCREENSHOTS names a folder,
     /// the picture is also written there as `name`.png.
     Bitmap Screenshot(const std::string& name);
+    /// Draws `frames` frames, `secondsApart` of play between them, cut to `area` (left, top, width and height in
+    /// pixels; the whole frame when empty), and lays them side by side, written as Screenshot does.
+    Bitmap ScreenshotStrip(const std::string& name, int frames, double secondsApart, glm::ivec4 area = {});
 
     /// Adds a file such as "templates/Probe.xml" to this install's assets.
     void WriteAsset(const std::string& name, const std::string& content);

@@ -12,6 +12,6 @@ void ProjectileClone::Describe(Type<ProjectileClone>& type) {
 
 void ProjectileClone::OnCreate() {
     if (!cloneOnCreate || !projectileToClone || !targetClone) return;
-    Log::Error("clone damage, {} {}", projectileToClone->damage, targetClone->damage);
+    Log::Info("clone damage, {} {}", projectileToClone->damage, targetClone->damage);
     targetClone->damage = projectileToClone->damage;
 }

@@ -173,7 +173,6 @@ TEST_F(Projectiles, ACloneTakesTheDamageOfItsSource) {
           <Object name="Bomblet" active="false"><Projectile damage="1" />
             <ProjectileClone projectileToClone="#Shell" targetClone="#Bomblet" /></Object>
         </Object>)");
-    game.errors.Expect("clone damage, 33 1");
     shell->At("Bomblet").SetActive(true);
     EXPECT_FLOAT_EQ(shell->At("Bomblet").GetComponent<Projectile>()->damage, 33);
 }

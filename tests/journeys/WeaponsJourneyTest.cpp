@@ -1,0 +1,93 @@
+#include "combat/player/PlayerController.h"
+#include "combat/units/Unit.h"
+#include "combat/weapons/Weapon.h"
+#include "combat/weapons/WeaponController.h"
+#include "data/hub/DataStorage.h"
+#include "journeys/ShellSteps.h"
+#include "platform/scene/World.h"
+#include "stages/enemies/EnemyController.h"
+#include "stages/run/GameController.h"
+#include "support/Game.h"
+
+namespace {
+
+using ShellSteps::AwaitScene;
+using ShellSteps::ReachMenu;
+
+void OpenFirstStage(Game& game) {
+    ReachMenu(game);
+    game.Tap("Main Menu/Play");
+    game.RunUntil("the stage or its opening", [] {
+        return (Scenes::ActiveName() == "Main" || Scenes::ActiveName() == "Dialogue") && !UIFunctions::IsLoading();
+    });
+    if (Scenes::ActiveName() == "Dialogue") game.Tap("Dialogue/Skip");
+    AwaitScene(game, "Main");
+}
+
+/// Puts a copy of the weapon in the hero's hand, full, in place of the one she held.
+Ref<Weapon> Arm(const std::string& id) {
+    PlayerController& hero = *PlayerController::Instance();
+    WeaponController& controller = *hero.weaponController;
+    if (controller.weapon) {
+        controller.Deactivate();
+        controller.weapon->Self().Destroy();
+    }
+    const Ref<Weapon> weapon =
+        PlayerController::SpawnWeapon(DataStorage::allWeaponsDict.At(id), hero.Self().At("Model"));
+    weapon->weaponController = &controller;
+    controller.weapon = weapon;
+    weapon->SetAmmo(weapon->MaxAmmo());
+    controller.Activate();
+    return weapon;
+}
+
+/// A row of bears in front of the hero, who will not come closer.
+std::vector<Ref<Unit>> Bears(Game& game, int count, float from) {
+    const Vec3 hero = PlayerController::Instance()->Self().Position();
+    std::vector<Ref<Unit>> bears;
+    for (int bear = 0; bear < count; ++bear) {
+        const Ref<SceneObject> object = Spawn(Assets::Load<SceneObject>("templates/enemies/brown_bear"),
+                                              hero + Vec3(from + 1.6f * static_cast<float>(bear), 0, 0.4f * (bear % 2)),
+                                              std::nullopt, GameController::instance->scaler);
+        object->At("Model").SetLocalAngles({0, 180, 0});
+        if (const Ref<Component> behaviour = object->GetComponent<EnemyController>()) behaviour->SetEnabled(false);
+        bears.push_back(object->GetComponent<Unit>());
+    }
+    game.Step();
+    return bears;
+}
+
+/// The bears that were hurt, or are gone.
+int Hurt(const std::vector<Ref<Unit>>& bears) {
+    return static_cast<int>(
+        std::ranges::count_if(bears, [](const Ref<Unit>& bear) { return !bear || bear->Health() < bear->GetMaxHealth(); }));
+}
+
+}  // namespace
+
+TEST(WeaponsJourney, EachKindOfWeaponFiresAtTheBearsInTheFirstStage) {
+    Install install;
+    ASSERT_TRUE(install.Launch([](Game& game) {
+        OpenFirstStage(game);
+        game.Run(1);
+        WeaponController& controller = *PlayerController::Instance()->weaponController;
+        const char* kinds[] = {"hg_t1", "ar_t3", "sn_t2", "sg_t2", "melee_t2", "cs_t1", "gr_t1",
+                               "rpg_t1", "rpg_t2", "rpg_t3", "mn_t3", "th_t1", "hg_t4", "ar_t4"};
+        for (const char* id : kinds) {
+            const Ref<Weapon> weapon = Arm(id);
+            const bool trap = weapon->weaponData->weaponType == WeaponType::mine;
+            const std::vector<Ref<Unit>> bears = Bears(game, 3, trap ? 1.8f : 3.5f);
+            game.Run(0.3);
+            controller.Press(true);
+            game.ScreenshotStrip(fmt::format("weapons/{}", id), 4, 0.06, {250, 200, 640, 330});
+            game.Run(weapon->HoldToShoot() + 1.5);
+            controller.Press(false);
+            game.Run(1);
+            EXPECT_GT(Hurt(bears), 0) << id << " hurt no bear";
+            for (const Ref<Unit>& bear : bears) {
+                if (bear) bear->Self().Destroy();
+            }
+            game.Run(0.5);
+        }
+    }));
+}
