@@ -1,5 +1,6 @@
 #include "progression/inventory/Inventory.h"
 
+#include "app/language/LanguageController.h"
 #include "app/navigation/UIFunctions.h"
 #include "app/popup/PopUp.h"
 #include "data/hub/DataStorage.h"
@@ -165,8 +166,9 @@ Ref<Item> Inventory::GetItem(const std::string& itemId) {
 
 void Inventory::CheckItemExistInGame(const std::string& itemId) {
     if (AllItems().Contains(itemId)) return;
-    PopUp::Message("item: " + itemId +
-                       "\nNot found! Please update the game or contact report bug if you are using the latest version",
+    PopUp::Message(LanguageController::Format("item: {0}\nNot found! Please update the game or contact report bug if "
+                                              "you are using the latest version",
+                                              itemId),
                    UIFunctions::QuitGame);
     GetItem(itemId);
 }

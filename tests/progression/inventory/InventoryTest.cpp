@@ -1,3 +1,4 @@
+#include "app/language/LanguageController.h"
 #include "app/popup/PopUp.h"
 #include "data/hub/DataStorage.h"
 #include "platform/storage/Files.h"
@@ -191,7 +192,14 @@ TEST_F(InventoryTest, AnUnknownItemStopsTheGrantAndTellsThePlayer) {
     EXPECT_EQ(DataStorage::GetGold(), gold + 5);
     EXPECT_EQ(Inventory::GetItemQty("stella"), stella);
     game->Step(30);
-    EXPECT_TRUE(game->Sees("item: nothing_such"));
+    EXPECT_TRUE(game->Sees(
+        "item: nothing_such\nNot found! Please update the game or contact report bug if you are using the latest version"));
+
+    // In the player's language, with the id in its place.
+    LanguageController::SetLanguage(LanguageType::JP);
+    EXPECT_THROW(Inventory::AddItem("nothing_else", 1), std::invalid_argument);
+    game->Step(30);
+    EXPECT_TRUE(game->Sees("アイテム：nothing_else\n見つかりません！ゲームを更新してください。最新版をご利用の場合は、不具合報告からご連絡ください"));
     game->Tap("OK");
     game->Step(60);
     EXPECT_TRUE(Application::IsQuitting());
