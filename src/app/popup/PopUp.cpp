@@ -256,6 +256,8 @@ void PopUp::ShowFullScreen(const ItemQty& item) {
     SceneObject& screen = *fullScreenSkin;
     screen.SetActive(true);
     const Ref<Image> picture = screen.At("Skin Portrait").GetComponent<Image>();
+    // Nothing of the one before while the portrait loads, nor when no hero has one for this item.
+    picture->SetSprite(GlobalReferences::Instance().transparantSprite);
     const std::string& id = item.item->Id();
     const auto& characters = DataStorage::instance->allCharacters;
 

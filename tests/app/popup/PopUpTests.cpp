@@ -1,9 +1,12 @@
 #include "app/language/LanguageController.h"
 #include "app/popup/PopUp.h"
 #include "data/hub/DataStorage.h"
+#include "data/hub/GlobalReferences.h"
 #include "platform/core/EnumNames.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/controls/Button.h"
+#include "progression/characters/CharacterInfo.h"
 #include "progression/inventory/Inventory.h"
 #include "support/Game.h"
 
@@ -132,6 +135,20 @@ TEST_F(PopUps, ASkinThatNoHeroWearsYetIsPresentedByItsNameAndRarity) {
     EXPECT_TRUE(game.Sees("Sailor Dress"));
     EXPECT_TRUE(game.Sees("Rare"));
     EXPECT_TRUE(Inventory::IsItemOwned("rado_sailor"));
+}
+
+TEST_F(PopUps, AnItemThatNoHeroHasAPortraitForShowsNoneAfterAHeroWhoHas) {
+    // A skin that a newer table names before the install has its portrait.
+    std::erase_if(DataStorage::instance->allCharacters.Find("Vazad")->Get()->_skins,
+                  [](const SkinPortrait& skin) { return skin.name == "vazad_maple"; });
+    PopUp::ShowGetItems({{"rado", 1}, {"vazad_maple", 1}});
+    game.AwaitText("Rado");
+    const Ref<Image> picture = PopUp::instance->Self().At("Full Screen Skin/Skin Portrait").GetComponent<Image>();
+    game.Run(0.5);
+    EXPECT_NE(picture->GetSprite(), GlobalReferences::Instance().transparantSprite);
+    game.Tap("Full Screen Skin/Close");
+    game.AwaitText("Maple");
+    EXPECT_EQ(picture->GetSprite(), GlobalReferences::Instance().transparantSprite);
 }
 
 TEST_F(PopUps, AFilledWindowWaitsToBeOpenedAndItsOkRunsTheCallerOnce) {
