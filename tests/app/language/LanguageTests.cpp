@@ -78,3 +78,14 @@ TEST_F(Languages, ALabelWithoutAnIdIsLookedUpUnderItsTextInLowerCase) {
     EXPECT_EQ(screen->At("Named").GetComponent<Label>()->Text(), "Play");
     EXPECT_EQ(screen->At("Unknown").GetComponent<Label>()->Text(), "Nowhere");
 }
+
+TEST_F(Languages, AWindowOpenedAtTheEndOfAFrameIsDrawnTranslated) {
+    LanguageController::SetLanguage(LanguageType::PT);
+    const auto screen = game.SpawnXml(R"(<Canvas name="Screen">
+        <Label name="Play" text="Play" /><Panel name="Window" active="false"><Label name="Play" text="Play" /></Panel></Canvas>)");
+    game.Step();
+    screen->At("Play").GetComponent<Label>()->StartRoutine(
+        Routines::After(Wait::EndOfFrame(), [screen] { screen->At("Window").SetActive(true); }));
+    game.Step();
+    EXPECT_EQ(screen->At("Window/Play").GetComponent<Label>()->Text(), "Jogar");
+}
