@@ -4,6 +4,7 @@
 #include "data/hub/DataStorage.h"
 #include "platform/core/Random.h"
 #include "platform/scene/Scenes.h"
+#include "stages/StageFixture.h"
 #include "stages/run/GameController.h"
 #include "stages/run/IndividualSpawner.h"
 #include "stages/run/StageData.h"
@@ -19,32 +20,8 @@ struct Point {
     bool operator==(const Point&) const = default;
 };
 
-class StageLayout : public testing::Test {
+class StageLayout : public StageFixture {
 protected:
-    StageLayout() { game.AwaitData(); }
-
-    /// Opens the stage scene on a row of its own, as the menu would.
-    void Open(const StageData& row) {
-        auto stage = std::make_shared<StageData>(row);
-        StageSpawner::stageData = stage;
-        DataStorage::lastScene = "Character Select";
-        Scenes::Load("Main");
-        game.Run(0.2);
-    }
-
-    static StageData Row(int seed, float segmentLength = 0) {
-        StageData row;
-        row.id = "9-1";
-        row.seed = seed;
-        row.enemyCount = 20;
-        row.enemyTypes = {"brown_bear"};
-        row.baseHealth = 10;
-        row.segmentPercents = {0.5f, 0.5f};
-        row.segmentCrates = {0, 0};
-        row.segmentLength = segmentLength;
-        return row;
-    }
-
     static std::vector<Point> Layout() {
         std::vector<Point> points;
         for (const Ref<IndividualSpawner>& point : StageSpawner::instance->PendingSpawners()) {
@@ -56,8 +33,6 @@ protected:
     static int Ahead(const std::vector<Point>& points) {
         return static_cast<int>(std::ranges::count_if(points, [](const Point& point) { return point.trigger > 0; }));
     }
-
-    Game game{Game::NoScene()};
 };
 
 }  // namespace

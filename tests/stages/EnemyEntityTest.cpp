@@ -1,0 +1,97 @@
+#include "combat/pickups/Pickable.h"
+#include "combat/units/Unit.h"
+#include "combat/weapons/Weapon.h"
+#include "combat/weapons/WeaponController.h"
+#include "data/tables/SHVAsset.h"
+#include "platform/assets/Assets.h"
+#include "platform/scene/Spawn.h"
+#include "stages/StageFixture.h"
+#include "stages/enemies/EnemyEntity.h"
+#include "stages/run/GameController.h"
+#include "stages/select/StageSelect.h"
+
+namespace {
+
+class EnemyStats : public StageFixture {
+protected:
+    ~EnemyStats() override { StageSelect::difficulty = Difficulty::easy; }
+
+    static Ref<EnemyEntity> SpawnBear() {
+        return Spawn(Assets::Load<SceneObject>("templates/enemies/brown_bear"), Vec3(8, 0, 0))
+            ->GetComponent<EnemyEntity>();
+    }
+
+    static float Chance(const Unit& unit, const std::string& name) {
+        for (const DropChance& entry : unit.dropChances) {
+            if (entry.drop && entry.drop->Name() == name) return entry.chance;
+        }
+        return -1;
+    }
+};
+
+}  // namespace
+
+TEST_F(EnemyStats, HealthAndDamageDoubleWithEachDifficultyWhileRewardsGrowByHalf) {
+    const float health[] = {10, 20, 40, 80};
+    const float damage[] = {2, 4, 8, 16};
+    const float gold[] = {4, 6, 9, 13.5f};
+    for (int d = 0; d < 4; ++d) {
+        StageSelect::difficulty = static_cast<Difficulty>(d);
+        Open(Row(3));
+        const Ref<EnemyEntity> bear = SpawnBear();
+        EXPECT_FLOAT_EQ(bear->unit->GetMaxHealth(), health[d]) << d;
+        EXPECT_FLOAT_EQ(bear->unit->Health(), health[d]) << d;
+        EXPECT_FLOAT_EQ(bear->weaponController->weapon->weaponData->damage, damage[d]) << d;
+        const Ref<SceneObject> coin = Spawn(Assets::Load<SceneObject>("templates/pickups/Coin"), Vec3(8, 1, 0));
+        bear->unit->onRandomDrop.Raise(coin);
+        EXPECT_FLOAT_EQ(coin->GetComponent<Pickable>()->gold, gold[d]) << d;
+    }
+    // Each bear writes into its own copy of the weapon's row, never into the table's.
+    EXPECT_FLOAT_EQ(SHVAsset::Main().GetFromSheet<WeaponData>(std::string("bear_claw"))->damage, 1);
+}
+
+TEST_F(EnemyStats, AStageBossIsAStrongerLargerBearWhoseSecondCountingAdjustsTheCoin) {
+    StageData row = Row(3);
+    Open(row);
+    const Ref<EnemyEntity> bear = SpawnBear();
+    // The default drops come after the coin rule on the first count, so the coin keeps its table chance.
+    EXPECT_FLOAT_EQ(Chance(*bear->unit, "Coin"), 0.3f);
+    bear->MakeStageBoss();
+    EXPECT_TRUE(bear->isBoss);
+    EXPECT_FLOAT_EQ(bear->Self().LocalScale().x, 1.5f);
+    EXPECT_FLOAT_EQ(bear->unit->GetMaxHealth(), 80);
+    EXPECT_FLOAT_EQ(Chance(*bear->unit, "Coin"), 0.6f);
+
+    row.baseGold = 0;
+    Open(row);
+    const Ref<EnemyEntity> poor = SpawnBear();
+    poor->MakeStageBoss();
+    EXPECT_FLOAT_EQ(Chance(*poor->unit, "Coin"), 0);
+}
+
+TEST_F(EnemyStats, ADeadBearLeavesItsSideAndItsBodyGoesAfterTheFall) {
+    Open(Row(3));
+    const Ref<EnemyEntity> bear = SpawnBear();
+    ASSERT_EQ(GameController::Units(Alliance::enemy).size(), 1u);
+    int deaths = 0;
+    bear->onDeath.Subscribe(bear, [&] { ++deaths; });
+    bear->unit->AddHealth(-100, "test");
+    EXPECT_EQ(deaths, 1);
+    EXPECT_TRUE(GameController::Units(Alliance::enemy).empty());
+    EXPECT_FALSE(bear->IsEnabled());
+    bear->unit->AddHealth(-100, "test");
+    EXPECT_EQ(deaths, 1);
+    game.Run(1);
+    EXPECT_TRUE(bear);
+    game.Run(1.2);
+    EXPECT_FALSE(bear);
+}
+
+TEST_F(EnemyStats, AnUnknownEnemyIsGivenHealthAndLeftUnscaled) {
+    Open(Row(3));
+    const Ref<EnemyEntity> bear = SpawnBear();
+    bear->enemyData.id = "no_such_bear";
+    bear->RefreshData();
+    EXPECT_TRUE(bear->enemyData.id.empty());
+    EXPECT_FLOAT_EQ(bear->enemyData.healthMultiplier, 1);
+}

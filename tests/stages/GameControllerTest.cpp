@@ -1,0 +1,123 @@
+#include "combat/player/PlayerController.h"
+#include "combat/units/Unit.h"
+#include "stages/StageFixture.h"
+#include "stages/run/GameController.h"
+#include "stages/select/StageSelect.h"
+
+namespace {
+
+class StageEnd : public StageFixture {
+protected:
+    ~StageEnd() override { StageSelect::difficulty = Difficulty::easy; }
+
+    /// Plays for `seconds` and wins, on that difficulty.
+    void WinAfter(Difficulty difficulty, double seconds) {
+        StageSelect::difficulty = difficulty;
+        Open(Row(5));
+        game.Run(seconds);
+        StageSpawner::instance->Win();
+        game.Run(0.1);
+    }
+
+    static std::vector<float> Times() { return DataStorage::currentData->stageResults.ValueOr("9-1"); }
+};
+
+}  // namespace
+
+TEST_F(StageEnd, AWinKeepsTheBestTimeOfEachDifficultyAndPadsTheLowerOnes) {
+    WinAfter(Difficulty::hard, 3);
+    std::vector<float> times = Times();
+    ASSERT_EQ(times.size(), 3u);
+    EXPECT_EQ(times[0], 0);
+    EXPECT_EQ(times[1], 0);
+    const float hard = times[2];
+    EXPECT_NEAR(hard, 3, 0.5);
+    EXPECT_TRUE(StageSpawner::IsStageCleared("9-1", Difficulty::easy));
+    EXPECT_FALSE(StageSpawner::IsStageCleared("9-1", Difficulty::nightmare));
+
+    WinAfter(Difficulty::easy, 2);
+    times = Times();
+    EXPECT_NEAR(times[0], 2, 0.5);
+    EXPECT_EQ(times[2], hard);
+
+    WinAfter(Difficulty::hard, 5);
+    EXPECT_EQ(Times()[2], hard);
+    WinAfter(Difficulty::hard, 1);
+    EXPECT_LT(Times()[2], hard);
+}
+
+TEST_F(StageEnd, OnlyTheFirstEndOfARunCounts) {
+    Open(Row(5));
+    GameController& controller = *GameController::instance;
+    int overs = 0;
+    controller.onGameOver.Subscribe(&controller, [&] { ++overs; });
+    controller.GameOver();
+    controller.GameOver();
+    StageSpawner::instance->Win();
+    EXPECT_EQ(overs, 1);
+    EXPECT_TRUE(controller.IsGameOverShowing());
+    EXPECT_FALSE(controller.IsWinShowing());
+    EXPECT_TRUE(Times().empty());
+
+    Open(Row(5));
+    StageSpawner::instance->Win();
+    StageSpawner::instance->Win();
+    GameController::instance->GameOver();
+    EXPECT_EQ(Times().size(), 1u);
+    EXPECT_FALSE(GameController::instance->IsGameOverShowing());
+    // Won, the hero can no longer fall.
+    PlayerController::Instance()->unit->AddHealth(-1000, "test");
+    EXPECT_FALSE(GameController::instance->IsGameOverShowing());
+}
+
+TEST_F(StageEnd, FallingInASurvivalRunEndsItAsAWin) {
+    StageData row = Row(5);
+    row.stageType = StageType::survival;
+    Open(row);
+    int overs = 0;
+    GameController::instance->onGameOver.Subscribe(GameController::instance, [&] { ++overs; });
+    PlayerController::Instance()->unit->AddHealth(-1000, "test");
+    EXPECT_TRUE(GameController::instance->IsWinShowing());
+    EXPECT_EQ(overs, 0);
+}
+
+TEST_F(StageEnd, ThePauseStopsTheClockButNotOnceTheStageIsWon) {
+    Open(Row(5));
+    game.Run(1.5);
+    GameController::instance->Pause(true);
+    EXPECT_EQ(Time::Scale(), 0);
+    const float elapsed = GameController::instance->ElapsedTime();
+    game.Run(1);
+    EXPECT_EQ(GameController::instance->ElapsedTime(), elapsed);
+    GameController::instance->Pause(false);
+    EXPECT_EQ(Time::Scale(), 1);
+    StageSpawner::instance->Win();
+    GameController::instance->Pause(true);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(StageEnd, TheRunsGoldIsBankedRoundedHalfToEvenWhenTheSceneCloses) {
+    for (const auto& [run, banked] : {std::pair{12.5f, 12}, {13.5f, 14}, {7.4f, 7}}) {
+        Open(Row(5));
+        const int before = DataStorage::currentData->gold;
+        GameController::instance->SetGold(run);
+        Open(Row(5));
+        EXPECT_EQ(DataStorage::currentData->gold, before + banked) << run;
+    }
+}
+
+TEST_F(StageEnd, TheNearestUnitIsFoundAfterTheDestroyedAreDropped) {
+    Open(Row(5));
+    std::vector<Ref<Unit>> units;
+    for (const float x : {9.f, 4.f, 6.f}) {
+        const Ref<SceneObject> object = SceneObject::Create("Target");
+        object->SetPosition({x, 0, 0});
+        units.push_back(object->AddComponent<Unit>());
+    }
+    units[1]->Self().DestroyNow();
+    const Ref<Unit> nearest = GameController::CheckClosestUnit({0, 0, 0}, units);
+    EXPECT_EQ(units.size(), 2u);
+    EXPECT_EQ(nearest, units[1]);
+    std::vector<Ref<Unit>> none;
+    EXPECT_FALSE(GameController::CheckClosestUnit({0, 0, 0}, none));
+}

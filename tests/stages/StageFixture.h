@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "data/hub/DataStorage.h"
+#include "platform/scene/Scenes.h"
+#include "stages/run/StageData.h"
+#include "stages/run/StageSpawner.h"
+#include "support/Game.h"
+
+/// The stage scene opened on a row of the test's own, as the menu would open it.
+class StageFixture : public testing::Test {
+protected:
+    StageFixture() { game.AwaitData(); }
+
+    void Open(const StageData& row) {
+        StageSpawner::stageData = std::make_shared<StageData>(row);
+        DataStorage::lastScene = "Character Select";
+        Scenes::Load("Main");
+        game.Run(0.2);
+    }
+
+    /// Twenty bears over two segments, with the defaults of the spawner.
+    static StageData Row(int seed, float segmentLength = 0) {
+        StageData row;
+        row.id = "9-1";
+        row.seed = seed;
+        row.enemyCount = 20;
+        row.enemyTypes = {"brown_bear"};
+        row.baseHealth = 10;
+        row.baseDamage = 2;
+        row.baseGold = 4;
+        row.baseExp = 3;
+        row.segmentPercents = {0.5f, 0.5f};
+        row.segmentCrates = {0, 0};
+        row.segmentLength = segmentLength;
+        return row;
+    }
+
+    Game game{Game::NoScene()};
+};
