@@ -5,11 +5,14 @@
 #include "data/accounts/PlayfabPlayerDataManager.h"
 #include "data/hub/DataStorage.h"
 #include "data/save/SaveStore.h"
+#include "data/unlock/PlayTime.h"
+#include "platform/scene/World.h"
 #include "platform/services/PlayGames.h"
 #include "platform/services/backend/Backend.h"
 #include "platform/services/standins/StandInAnalytics.h"
 #include "platform/services/standins/StandInPlayGames.h"
 #include "platform/storage/StoredSettings.h"
+#include "platform/ui/Label.h"
 #include "service/Service.h"
 #include "support/Game.h"
 #include "support/LogCapture.h"
@@ -120,19 +123,29 @@ TEST_F(SignIn, AGoogleSavedGameLoadsOnlyWhenItReads) {
     DataStorage::Save();
     const std::string before = StoredSettings::GetString(SaveStore::key);
 
-    playGames.PutSavedGame("Robin Ashgrove", saved, "{ \"gold\": ");
-    game.errors.Allow("unexpected end of input");
+    auto copy = SaveDataSecure::New();
+    copy->gold = 4321;
+    PlayGames::SavedGame second = saved;
+    second.totalTimePlayed = TimeSpan::FromSeconds(1);
+    playGames.PutSavedGame("Robin Ashgrove", second, copy->Serialize());
     std::optional<std::pair<bool, std::string>> failed;
     GooglePlayController::instance->LoadGame(
         true, [&](bool nothing, const std::string& why) { failed.emplace(nothing, why); });
     game.Tap("Robin Ashgrove");
     game.RunUntil("the Google copy", [&] { return failed.has_value(); });
+    EXPECT_EQ(failed, std::pair(true, std::string())) << "a second of play is an empty game";
+    EXPECT_NE(DataStorage::GetGold(), 4321);
+
+    playGames.PutSavedGame("Robin Ashgrove", saved, "{ \"gold\": ");
+    game.errors.Allow("unexpected end of input");
+    failed.reset();
+    GooglePlayController::instance->LoadGame(
+        true, [&](bool nothing, const std::string& why) { failed.emplace(nothing, why); });
+    game.RunUntil("the Google copy", [&] { return failed.has_value(); });
     EXPECT_EQ(failed, std::pair(true, std::string()));
     EXPECT_EQ(StoredSettings::GetString(SaveStore::key), before) << "a copy that does not read changes nothing";
     EXPECT_TRUE(DataStorage::currentData->googleId.empty());
 
-    auto copy = SaveDataSecure::New();
-    copy->gold = 4321;
     playGames.PutSavedGame("Robin Ashgrove", saved, copy->Serialize());
     failed.reset();
     GooglePlayController::instance->LoadGame(
@@ -199,4 +212,32 @@ TEST_F(SignIn, AClosedFacebookScreenIsAFailureThatKeepsThePromptOpen) {
     EXPECT_TRUE(PromptShown());
     EXPECT_TRUE(PopUp::Loadings().empty());
     EXPECT_FALSE(StoredSettings::Has("login"));
+}
+
+TEST_F(SignIn, ACloudCopyPlayedMoreThanFiveMinutesLongerIsOfferedAndAMarkedOneIsLoaded) {
+    StoredSettings::SetString("login", "deviceId");
+    ASSERT_EQ(Login(), true);
+    // The play time stands still, so that the margins are exact.
+    for (const Ref<PlayTime>& counter : World::FindComponents<PlayTime>()) counter->RemoveNow();
+    const TimeSpan local = DataStorage::currentData->playTime;
+    const Ref<SceneObject> panel = game.SpawnXml("<Canvas name=\"Save Panel\"><Label name=\"Description\" /></Canvas>");
+    GooglePlayController::instance->CheckLastSaved(panel->At("Description").GetComponent<Label>());
+    for (const auto& [extra, forced, outcome] :
+         {std::tuple(299, false, "Save Complete"), std::tuple(300, false, "Save Complete"),
+          std::tuple(301, false, "Other data found on cloud!"), std::tuple(3600, true, "Load Complete")}) {
+        auto copy = SaveDataSecure::Deserialize(DataStorage::currentData->Serialize());
+        copy->playTime = local + TimeSpan::FromSeconds(extra);
+        copy->gold = 11;
+        copy->forceLoad = forced;
+        PlayfabPlayerDataManager::SetUserData(SaveStore::key, *copy, [](bool) {});
+        game.Run(1);
+        GooglePlayController::instance->SaveGame(false);
+        game.Run(1);
+        EXPECT_TRUE(PopUp::Loadings().empty());
+        EXPECT_TRUE(game.Sees(outcome)) << extra;
+        if (game.CanTap("No")) game.Tap("No");
+        if (game.CanTap("Message Answers/OK")) game.Tap("Message Answers/OK");
+        game.Run(1);
+    }
+    EXPECT_EQ(DataStorage::GetGold(), 11) << "the marked copy";
 }
