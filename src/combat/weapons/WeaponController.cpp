@@ -5,6 +5,7 @@
 
 #include "app/widgets/AnimationHelper.h"
 #include "combat/faces/ExpressionController.h"
+#include "combat/player/Combo.h"
 #include "combat/movement/Movement.h"
 #include "combat/skills/ConditionedStats.h"
 #include "combat/ultimate/UltimateTrigger.h"
@@ -58,6 +59,7 @@ void WeaponController::OnCreate() {
     movement = GetComponent<Movement>();
     statusContainer = Self().GetOrAddComponent<StatusContainer>();
     ultimateTrigger = GetComponent<UltimateTrigger>();
+    combo = GetComponent<Combo>();
     animator = Self().GetComponentInChildren<Animator>(Inactive::include);
     if (!animator) return;
     expressionController = animator->GetComponent<ExpressionController>();

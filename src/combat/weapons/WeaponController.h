@@ -9,6 +9,7 @@
 #include "platform/scene/Layer.h"
 
 class Animator;
+class Combo;
 class ExpressionController;
 class UltimateTrigger;
 class AudioSource;
@@ -104,6 +105,8 @@ private:
     Ref<Movement> movement;
     /// Only the player character's.
     Ref<UltimateTrigger> ultimateTrigger;
+    /// Only the player character's.
+    Ref<Combo> combo;
     bool pressed = false;
     float holdTime = 0;
     Ref<Weapon> attackingWeapon;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "combat/player/Combo.h"
 #include "combat/skills/ConditionedStats.h"
 #include "combat/stats/StatusContainer.h"
 #include "combat/stats/StatusEffectController.h"
@@ -203,6 +204,7 @@ bool WeaponController::Impact(SceneObject& hitTransform, Vec3 pos, float damage,
             Spawn(usedWeapon->hitVfx, Vec3(pos.x, pos.y, Self().Position().z - 0.1f), Quat(1, 0, 0, 0));
         effect->SetActive(true);
     }
+    if (damage >= 0 && combo) combo->AddCombo();
     unit->knockbackResist = std::min(unit->knockbackResist, 1.0f);
     onImpact.Raise(unit, usedWeapon);
     if (usedWeapon && statusData) Knockback(hitTransform, *unit, pos, *usedWeapon, *statusData, from);

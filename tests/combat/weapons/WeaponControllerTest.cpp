@@ -1,4 +1,5 @@
 #include "combat/movement/Movement.h"
+#include "combat/player/Combo.h"
 #include "combat/ultimate/UltimateTrigger.h"
 #include "platform/render/LineRenderer.h"
 #include "combat/weapons/WeaponFixture.h"
@@ -230,4 +231,35 @@ TEST_F(Firing, ChargingHoldsTheMoverOnceAndGivesBackOnlyWhatItTook) {
     Tap(hero);
     game.Run(0.15);
     EXPECT_TRUE(movement->Paused()) << "a release without a charge leaves a dash's pause alone";
+}
+
+TEST_F(Hits, CountAComboThatEndsWhenTheHeroIsHurtOrAfterAQuietSpell) {
+    const Ref<WeaponController> hero =
+        Hero(R"(delay="0" damage="1" range="10" accuracy="1")", "", "", R"(<Unit health="50" /><Combo comboDuration="2" />)");
+    const Ref<Combo> combo = hero->GetComponent<Combo>();
+    const Ref<Unit> bear = Bear(4, 1000);
+    for (int shot = 0; shot < 3; ++shot, game.Step()) hero->Attack();
+    EXPECT_EQ(combo->Count(), 3);
+    hero->GetComponent<Unit>()->AddHealth(-5, "bear");
+    EXPECT_EQ(combo->Count(), 0);
+    hero->Attack();
+    game.Run(1.5);
+    hero->Attack();
+    game.Run(1.5);
+    EXPECT_EQ(combo->Count(), 2) << "each hit starts the spell again";
+    game.Run(1);
+    EXPECT_EQ(combo->Count(), 0);
+}
+
+TEST_F(Hits, PullTheBearToTheAttackerWithAPullingWeapon) {
+    const Ref<WeaponController> hero = Hero(R"(delay="0" damage="1" range="10" accuracy="1")", "", "", "<PullTarget />");
+    const Ref<Unit> bear = game.SpawnXml(R"(
+        <Object name="Bear" layer="Enemy" position="5 0 0"><Rigidbody useGravity="false" />
+          <CapsuleCollider radius="0.5" height="2" center="0 1 0" /><Unit health="100" /><StatusContainer /></Object>)")
+                                 ->GetComponent<Unit>();
+    game.Step();
+    hero->Attack();
+    game.Run(0.4);
+    EXPECT_NEAR(bear->Self().Position().x, 0, 0.05f);
+    EXPECT_NEAR(bear->Self().Position().z, -0.2f, 0.05f);
 }
