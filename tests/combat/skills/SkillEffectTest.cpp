@@ -1,5 +1,7 @@
 #include "combat/skills/SkillStatus.h"
+#include "combat/skills/SummonProjectileSO.h"
 #include "combat/units/FighterFixture.h"
+#include "combat/weapons/Projectile.h"
 #include "combat/weapons/Weapon.h"
 #include "combat/weapons/WeaponController.h"
 #include "platform/scene/Spawn.h"
@@ -150,4 +152,25 @@ TEST_F(SkillEffects, ATalentLevelDescribesItselfWithTheTextOfItsBaseId) {
     EXPECT_EQ(SkillStatus::PrintAll(
                   {SkillStatus::GetSkillStatus("talent_keen_eye"), SkillStatus::GetSkillStatus("skill_last_stand")}),
               "Critical chance +3% and critical damage +10%Below 30% health, attack +25%");
+}
+
+TEST_F(SkillEffects, ASummonedPawHitsWithAShareOfTheWeaponsDamage) {
+    const Ref<SummonProjectileSO> summon = Assets::Load<SummonProjectileSO>("resources/Summons/Paw Strike");
+    summon->summonChance = 1;
+    const Ref<Unit> hero = Armed(100);
+    const Ref<SceneObject> bear = game.SpawnXml(
+        R"(<Object name="Bear" layer="Enemy" position="1.6 0 0"><Unit health="500" /><Rigidbody useGravity="false" /><BoxCollider size="1 2 1" /></Object>)");
+    const Ref<WeaponController> controller = hero->GetComponent<WeaponController>();
+    const float share = 0.5f * controller->CalcDamage(0, controller->weapon, hero->statusContainer->data, nullptr);
+    ASSERT_GT(share, 0);
+
+    summon->Summon(hero->statusContainer, nullptr);
+    EXPECT_FLOAT_EQ(summon->projectile->damage, share) << "written into the template";
+    game.Run(0.2);
+    EXPECT_FLOAT_EQ(bear->GetComponent<Unit>()->Health(), 500 - share);
+
+    summon->summonOnTarget = true;
+    summon->Summon(hero->statusContainer, nullptr);
+    game.Run(0.2);
+    EXPECT_FLOAT_EQ(bear->GetComponent<Unit>()->Health(), 500 - share) << "no target, no paw";
 }
