@@ -12,6 +12,7 @@
 #include "data/hub/DataStorage.h"
 #include "liveops/offers/MonthlyMuffinsSystem.h"
 #include "liveops/pass/BearPassWindow.h"
+#include "liveops/shop/CurrencyShop.h"
 #include "platform/Application.h"
 #include "platform/assets/Assets.h"
 #include "platform/audio/AudioSource.h"
@@ -71,6 +72,7 @@ void UIFunctions::Describe(Type<UIFunctions>& type) {
     type.Action("SaveData", &UIFunctions::SaveData);
     type.Action("ShowInventory", &UIFunctions::ShowInventory);
     type.Action("ClaimDailyMuffin", &UIFunctions::ClaimDailyMuffin);
+    type.Action("BuyMuffin", &UIFunctions::BuyMuffin);
     type.Action("BuyBP", &UIFunctions::BuyBP);
     type.Action("BuyMonthlyMuffins", &UIFunctions::BuyMonthlyMuffins);
     type.Action("DebugInput", &UIFunctions::DebugInput);
@@ -257,6 +259,10 @@ void UIFunctions::UnlockWeapon(const std::string& id) {
 
 void UIFunctions::ShowInventory(Ref<SceneObject> container) {
     Inventory::ShowItems(DataStorage::currentData->ownedItems, *container, true, false, false);
+}
+
+void UIFunctions::BuyMuffin(int pack) {
+    CurrencyShop::BuyMuffin(pack);
 }
 
 void UIFunctions::BuyBP(int bpType) {

@@ -55,6 +55,8 @@ public:
     static void SaveData();
     /// A slot in the container for each item that the player owns.
     static void ShowInventory(Ref<SceneObject> container);
+    /// The grant of a bought muffin pack, when its purchase completes.
+    static void BuyMuffin(int pack);
     /// The grant of a bought pass, when its purchase completes.
     static void BuyBP(int bpType);
     static void BuyMonthlyMuffins();
