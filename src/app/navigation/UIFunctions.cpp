@@ -10,6 +10,8 @@
 #include "app/remote/RemoteContentManager.h"
 #include "data/accounts/GooglePlayController.h"
 #include "data/hub/DataStorage.h"
+#include "hub/kitchen/CookingWindow.h"
+#include "hub/lodge/LodgeController.h"
 #include "liveops/offers/MonthlyMuffinsSystem.h"
 #include "liveops/pass/BearPassWindow.h"
 #include "liveops/shop/CurrencyShop.h"
@@ -75,6 +77,8 @@ void UIFunctions::Describe(Type<UIFunctions>& type) {
     type.Action("BuyMuffin", &UIFunctions::BuyMuffin);
     type.Action("BuyBP", &UIFunctions::BuyBP);
     type.Action("BuyMonthlyMuffins", &UIFunctions::BuyMonthlyMuffins);
+    type.Action("OpenLodgeWIP", &UIFunctions::OpenLodgeWIP);
+    type.Action("OpenCookingWindow", &UIFunctions::OpenCookingWindow);
     type.Action("DebugInput", &UIFunctions::DebugInput);
     type.Action("ShowFPS", &UIFunctions::ShowFPS);
     type.Action("PlusGold", &UIFunctions::PlusGold);
@@ -271,6 +275,14 @@ void UIFunctions::BuyBP(int bpType) {
 
 void UIFunctions::BuyMonthlyMuffins() {
     MonthlyMuffinsSystem::Bought();
+}
+
+void UIFunctions::OpenLodgeWIP() {
+    LodgeController::instance->wipNoticeWindow->SetActive(true);
+}
+
+void UIFunctions::OpenCookingWindow() {
+    LodgeController::instance->cookingWindow->Self().SetActive(true);
 }
 
 void UIFunctions::ClaimDailyMuffin() {

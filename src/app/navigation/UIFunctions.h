@@ -60,6 +60,9 @@ public:
     /// The grant of a bought pass, when its purchase completes.
     static void BuyBP(int bpType);
     static void BuyMonthlyMuffins();
+    /// The lodge's notice of what is still being built.
+    static void OpenLodgeWIP();
+    static void OpenCookingWindow();
     /// Five muffins, once a game day.
     static void ClaimDailyMuffin();
     static void DebugInput(const std::string& key);
