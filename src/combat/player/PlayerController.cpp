@@ -1,5 +1,7 @@
 #include "combat/player/PlayerController.h"
 
+#include <cmath>
+
 #include "combat/stats/StatusContainer.h"
 #include "combat/units/Unit.h"
 #include "combat/weapons/Weapon.h"
@@ -108,4 +110,14 @@ void PlayerController::DisableWeapon(Ref<Weapon> weapon) {
     });
     weapon->Self().Destroy();
     ++disabledWeaponCount;
+}
+
+void PlayerController::PlusAmmo(float percentage) {
+    const float gain = statusContainer ? statusContainer->data.GetTotalValue(StatusType::ammoGain) : 0;
+    for (const Ref<Weapon>& weapon : weapons) {
+        if (!weapon) continue;
+        const double added = std::nearbyint(weapon->MaxAmmo() * percentage * (1 + gain));
+        weapon->SetAmmo(weapon->Ammo() + static_cast<int>(added));
+    }
+    if (weaponController) weaponController->RefreshAmmo();
 }

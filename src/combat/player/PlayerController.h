@@ -24,6 +24,9 @@ public:
     /// Takes a weapon (none: the current one) away for the rest of the stage, after the hero has changed to the first
     /// other slot with a live weapon. With no such slot nothing is taken.
     void DisableWeapon(Ref<Weapon> weapon = nullptr);
+    /// Gives every live weapon this share of its maximum ammunition, raised by the `ammoGain` total; halves round to
+    /// the even neighbour.
+    void PlusAmmo(float percentage);
 
     /// What she holds when her record equips nothing.
     std::vector<Ref<Weapon>> weaponsPref;
