@@ -117,7 +117,7 @@ void RemoteContentManager::Finish(RemoteContent::Status status, OnDone onDone) {
 
 void RemoteContentManager::UpdateCatalog() {
     MyLog::Log("checking catalog");
-    StartRoutine(CheckCatalog());
+    instance->StartRoutine(instance->CheckCatalog());
 }
 
 Routine RemoteContentManager::CheckCatalog() {

@@ -26,8 +26,8 @@ public:
     /// Reports none when nothing is missing, succeeded after a download, and failed when the size is unknown or the
     /// download broke off. When the player declines, nothing is reported.
     void Confirmation(OnDone onDone);
-    /// Looks for a newer catalogue of content.
-    void UpdateCatalog();
+    /// Looks for a newer catalogue of content, and logs what it finds.
+    static void UpdateCatalog();
     /// Such as "1.5 MB": the largest unit of 1000 in which the size is at least 1, with at most two decimals.
     static std::string SizeText(int64_t bytes);
 

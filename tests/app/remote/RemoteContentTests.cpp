@@ -92,3 +92,31 @@ TEST_F(Remote, ACatalogueNameCannotLeaveItsFolder) {
     EXPECT_THAT(outcomes, testing::ElementsAre(Status::failed));
     EXPECT_EQ(Http::SendAndWait({.url = "local://content/bundles/%2E%2E%2Fcatalog.json"}).status, 404);
 }
+
+TEST(RemoteCatalogue, TheMakersButtonSaysWhetherTheServiceOffersMoreThanTheInstall) {
+    Game game{{.firstScene = "Debug Scene"}};
+    game.Run(0.5);
+    std::vector<std::string> lines;
+    const int listener = Log::Listen([&](const LogLine& line) {
+        if (line.message.starts_with("Catalog") || line.message.starts_with("Can't connect")) {
+            lines.push_back(line.message.substr(0, line.message.find('\n')));
+        }
+    });
+    const auto check = [&] {
+        game.Tap("Tools/Content/Catalog");
+        game.Run(1);
+    };
+    game.errors.Expect("Can't connect to catalog");
+    game.GetService().SetFault(Service::Fault::down, "/content/");
+    check();
+    game.GetService().SetFault(Service::Fault::none);
+    {
+        TestContent content(game.GetService(), 1'000);
+        check();
+    }
+    TestContent empty(game.GetService(), 0);
+    empty.WriteCatalog(R"({"bundles": []})");
+    check();
+    Log::Unlisten(listener);
+    EXPECT_THAT(lines, testing::ElementsAre("Can't connect to catalog", "Catalog Updated!", "Catalog No Update!"));
+}
