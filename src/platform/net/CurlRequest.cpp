@@ -18,6 +18,9 @@ CurlRequest::CurlRequest(const HttpRequest& request) {
     CURL* curl = Handle();
     curl_easy_setopt(curl, CURLOPT_URL, Http::Resolve(request.url).c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    // The library's defaults already, spelt out so that nobody loosens them in passing.
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, request.followRedirects ? 1L : 0L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, mostRedirects);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
