@@ -14,7 +14,6 @@ void HitFlash::Describe(Type<HitFlash>& type) {
 
 void HitFlash::OnStart() {
     unit = Self().GetComponentInParent<Unit>();
-    group = Self().GetComponentInChildren<SortingGroup>();
     if (!unit) return;
     lastHealth = unit->Health();
     unit->onHealthChanged.Subscribe(this, [this] {
@@ -24,6 +23,8 @@ void HitFlash::OnStart() {
 }
 
 void HitFlash::Flash() {
+    // A hero's model is put on after the fighter starts.
+    if (!group) group = Self().GetComponentInChildren<SortingGroup>();
     if (!group) return;
     Tween::KillAll(group);
     Tween::Between(group, color, Color::Black(), duration, [group = group](Color value) { group->SetEmission(value); });
