@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <string_view>
 
 #include <linebreak.h>
 
@@ -27,9 +28,17 @@ bool IsDigit(char32_t code) {
     return code >= '0' && code <= '9';
 }
 
-/// Unicode would break here, but Korean wraps between words and a price stays with its coin.
+/// A small kana, the long-vowel mark or an iteration mark, which Japanese never puts first on a line.
+bool IsKanaThatFollows(char32_t code) {
+    static constexpr std::u32string_view marks = U"ぁぃぅぇぉっゃゅょゎゕゖゝゞァィゥェォッャュョヮヵヶーヽヾ々";
+    return marks.find(code) != marks.npos || (code >= 0x31F0 && code <= 0x31FF) || (code >= 0xFF67 && code <= 0xFF70);
+}
+
+/// Unicode would break here, but Korean wraps between words, a price stays with its coin, and a small kana with the
+/// letter before it.
 bool BelongTogether(char32_t before, char32_t after) {
     if (IsHangul(after)) return IsHangul(before) || IsDigit(before);
+    if (IsKanaThatFollows(after)) return true;
     return (before == Letter::spriteCode && IsDigit(after)) || (IsDigit(before) && after == Letter::spriteCode);
 }
 

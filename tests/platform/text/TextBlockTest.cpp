@@ -59,6 +59,7 @@ TEST_F(TextBlockTest, WrapsAsEachScriptDoes) {
     EXPECT_THAT(Lines("Bears are bold\n\nnow", 100), ElementsAre("Bears are ", "bold\n", "\n", "now"));
     EXPECT_THAT(Lines("森林里的熊。变大胆了", 105), ElementsAre("森林里的", "熊。变大胆", "了"));
     EXPECT_THAT(Lines("クマが「きた」よ", 85), ElementsAre("クマが", "「きた」", "よ"));
+    EXPECT_THAT(Lines("デイリーマフィン", 125), ElementsAre("デイリーマ", "フィン"));
     EXPECT_THAT(Lines("곰들이 대담해졌다", 110), ElementsAre("곰들이 ", "대담해졌다"));
     EXPECT_THAT(Lines("Pay <sprite=1>500", 85), ElementsAre("Pay ", "\uFFFC500"));
     EXPECT_THAT(Lines("WWW", 5), ElementsAre("W", "W", "W"));
