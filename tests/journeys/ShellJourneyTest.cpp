@@ -71,6 +71,7 @@ TEST(ShellJourney, AFirstLaunchAsksForTheLanguageAndThePrivacyNoticeOnce) {
         game.Screenshot("shell/prologue PT");
         game.Tap("Dialogue/Next");
         game.Tap("Pular");
+        game.Tap("Sim");
         AwaitScene(game, "Character Select");
         EXPECT_TRUE(DataStorage::currentData->prologueDone);
         EXPECT_TRUE(game.Sees("Bem-vindo à cabana!"));
@@ -108,7 +109,7 @@ TEST(ShellJourney, TheTitleAndTheMenuSpeakEveryLanguage) {
                           [] { return Scenes::ActiveName() != "Start" && !UIFunctions::IsLoading(); });
             if (Scenes::ActiveName() == "Dialogue") {
                 AwaitScene(game, "Dialogue");
-                game.Tap("Dialogue/Skip");
+                Journeys::SkipConversation(game);
             }
             AwaitScene(game, "Character Select");
             if (game.CanTap("Announcement Window/OK")) game.Tap("Announcement Window/OK");

@@ -9,6 +9,7 @@
 #include "stages/run/StageData.h"
 #include "stages/run/StageSpawner.h"
 #include "support/Game.h"
+#include "support/Journeys.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ void OpenFirstStage(Game& game) {
     game.RunUntil("the stage or its opening", [] {
         return (Scenes::ActiveName() == "Main" || Scenes::ActiveName() == "Dialogue") && !UIFunctions::IsLoading();
     });
-    if (Scenes::ActiveName() == "Dialogue") game.Tap("Dialogue/Skip");
+    if (Scenes::ActiveName() == "Dialogue") Journeys::SkipConversation(game);
     AwaitScene(game, "Main");
 }
 

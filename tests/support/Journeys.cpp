@@ -13,6 +13,11 @@ void Journeys::SignInAsGuest(Game& game) {
     if (game.CanTap("Sign In Prompt/Guest")) game.Tap("Sign In Prompt/Guest");
 }
 
+void Journeys::SkipConversation(Game& game) {
+    game.Tap("Dialogue/Skip");
+    game.Tap("Confirmation/Frame/Body/Answers/Yes");
+}
+
 void Journeys::ReachMenu(Game& game) {
     game.Run(1);
     if (game.Sees("English")) game.Tap("English");
@@ -21,7 +26,7 @@ void Journeys::ReachMenu(Game& game) {
     game.Tap("Canvas/Start");
     SignInAsGuest(game);
     game.RunUntil("the title to close", [] { return Scenes::ActiveName() != "Start" && !UIFunctions::IsLoading(); });
-    if (Scenes::ActiveName() == "Dialogue") game.Tap("Dialogue/Skip");
+    if (Scenes::ActiveName() == "Dialogue") SkipConversation(game);
     AwaitScene(game, "Character Select");
     if (game.CanTap("Announcement Window/OK")) game.Tap("Announcement Window/OK");
     for (game.Run(1.5); game.CanTap("Next"); game.Run(0.6)) game.Tap("Next");

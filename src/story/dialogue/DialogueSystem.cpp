@@ -155,7 +155,7 @@ void DialogueSystem::OnStart() {
     for (ActorUI& slot : actorUIs) {
         defaultActorsPos.push_back(Vec2(slot.portrait->Self().LocalPosition()));
         slot.portrait->SetSprite(nullptr);
-        SetGroupAlpha(*slot.portrait, 0);
+        slot.portrait->SetAlpha(0);
         if (slot.expression) slot.expression->SetAlpha(0);
     }
     moveTweeners.assign(actorUIs.size(), Tween());

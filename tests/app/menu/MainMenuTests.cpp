@@ -8,6 +8,7 @@
 #include "platform/ui/controls/InputField.h"
 #include "progression/inventory/Inventory.h"
 #include "support/Game.h"
+#include "support/Journeys.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ TEST_F(MainMenu, TheLodgeAndTheRoguelikeOpenAfterTheirIntroductionsAndStraightAw
             if (visit == 0) {
                 EXPECT_EQ(Scenes::ActiveName(), "Dialogue") << door;
                 game.Run(1);
-                game.Tap("Dialogue/Skip");
+                Journeys::SkipConversation(game);
             }
             game.RunUntil(place, [&] { return Scenes::ActiveName() == place && !UIFunctions::IsLoading(); });
         }
