@@ -24,7 +24,7 @@ inline void LeaveTitle(Game& game) {
     game.Tap("Canvas/Start");
     Journeys::SignInAsGuest(game);
     game.RunUntil("the title to close", [] { return Scenes::ActiveName() != "Start" && !UIFunctions::IsLoading(); });
-    if (Scenes::ActiveName() == "Dialogue") game.Tap("Dialogue/Skip");
+    if (Scenes::ActiveName() == "Dialogue") Journeys::SkipConversation(game);
 }
 
 /// Plays from the splash into the main menu as whoever launches, and closes what greets the player there.

@@ -1,50 +1,133 @@
 #include "app/navigation/UIFunctions.h"
 #include "data/hub/DataStorage.h"
+#include "data/tables/SHVAsset.h"
+#include "platform/core/Json.h"
 #include "platform/scene/Scenes.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Label.h"
+#include "progression/inventory/Inventory.h"
+#include "service/Service.h"
+#include "story/ConversationParser.h"
 #include "story/dialogue/DialogueSystem.h"
 #include "support/Game.h"
+#include "support/Journeys.h"
+
+using Journeys::AwaitScene;
 
 namespace {
 
+Json Row(std::initializer_list<std::pair<const char*, const char*>> cells) {
+    Json row = Json::Object();
+    for (const auto& [column, text] : cells) row.Set(column, text);
+    return row;
+}
+
+/// The player in the scene "Dialogue", on the game's own tables or on a sheet of the test's own.
 class DialoguePlayer : public HubTest {
 protected:
-    void AwaitScene(const std::string& scene) {
-        game.RunUntil(scene, [&] { return Scenes::ActiveName() == scene && !UIFunctions::IsLoading(); });
-        game.Run(0.5);
+    DialoguePlayer() { DataStorage::currentData->prologueDone = true; }
+
+    void Serve(std::vector<Json> rows) {
+        game.GetService().Sheets().SetRows("large", "Conversation Data", Json::Array(std::move(rows)));
+        bool pulled = false;
+        SHVAsset::Large().PullData([&pulled](bool) { pulled = true; });
+        game.RunUntil("the large tables", [&pulled] { return pulled; });
+        ConversationParser::isParsed = false;
     }
+
+    void Play(const std::string& name, bool playback = false, DialogueSystem::Callback callback = {}) {
+        DialogueSystem::PlayConversation(name, playback, std::move(callback));
+        AwaitScene(game, "Dialogue");
+    }
+
+    static DialogueSystem& Player() { return *World::FindComponent<DialogueSystem>(); }
+    static const Label& Message() {
+        return *World::Find("Dialogue/Interface/Message Box/Message")->GetComponent<Label>();
+    }
+
+    void Skip() { Journeys::SkipConversation(game); }
 };
 
 }  // namespace
 
-TEST_F(DialoguePlayer, PlaysLineByLineAndLeavesItsEndActionToItsOwnConversation) {
-    DataStorage::currentData->prologueDone = true;
-    DialogueSystem::PlayConversation("Lodge Opening", false, [] { UIFunctions::GoToSceneStatic("Lodge"); });
-    AwaitScene("Dialogue");
-    EXPECT_TRUE(game.Sees("The lodge is ours again! Bears out, kettle on."));
-    game.Tap("Dialogue/Next");
-    EXPECT_TRUE(game.Sees("I planted carrots by the porch. Please don't cook them yet."));
-    game.Tap("Dialogue/Next");
-    game.Tap("Dialogue/Next");
-    AwaitScene("Lodge");
-    EXPECT_TRUE(std::ranges::count(DataStorage::currentData->conversationsWatched, "Lodge Opening"));
+TEST_F(DialoguePlayer, AnAssetsOwnEndComesFirstAndACallerCallbackWaitsForTheNextConversationThatEndsWithoutOne) {
+    std::vector<std::string> ran;
+    Play("RGL Intro", false, [&] { ran.push_back("shop"); });
+    Skip();
+    AwaitScene(game, "Roguelike");
+    EXPECT_TRUE(ran.empty());
 
-    // Without an action of its own, a conversation ends in the main menu, not where the last one led.
-    DialogueSystem::PlayConversation("Prologue 2");
-    AwaitScene("Dialogue");
-    game.Tap("Dialogue/Skip");
-    AwaitScene("Character Select");
+    // The callback that the asset's end overruled stays for the next conversation without an end of its own.
+    Play("Prologue 3");
+    Skip();
+    game.Run(1);
+    EXPECT_EQ(ran, std::vector<std::string>{"shop"});
+
+    Play("Prologue 3");
+    Skip();
+    AwaitScene(game, "Character Select");
+    EXPECT_EQ(ran.size(), 1);
 }
 
-TEST_F(DialoguePlayer, AConversationWithAnEndOfItsOwnGoesThereWhateverTheCallerAsked) {
-    DataStorage::currentData->prologueDone = true;
-    DialogueSystem::PlayConversation("RGL Intro", false, [] { UIFunctions::GoToSceneStatic("Shop"); });
-    AwaitScene("Dialogue");
-    game.Tap("Dialogue/Skip");
-    AwaitScene("Roguelike");
+TEST_F(DialoguePlayer, APlaybackEndsInTheMenuAndStillCountsAsWatched) {
+    DataStorage::currentData->conversationsWatched.clear();
+    Play("RGL Intro", true);
+    Skip();
+    AwaitScene(game, "Character Select");
+    EXPECT_TRUE(std::ranges::count(DataStorage::currentData->conversationsWatched, "RGL Intro"));
+}
 
-    // The action that the conversation's own end overruled is not left for the next one.
-    DialogueSystem::PlayConversation("Prologue 3");
-    AwaitScene("Dialogue");
-    game.Tap("Dialogue/Skip");
-    AwaitScene("Character Select");
+TEST_F(DialoguePlayer, ATapCompletesTheTypingLineAndTheNextShowsTheNextLine) {
+    Serve({Row({{"conversationId", "Picnic"},
+                {"talkingActor", "Zod"},
+                {"actors", "vovev,zod"},
+                {"messageEN", "A long line that takes a good while to type out, letter by letter."}}),
+           Row({{"talkingActor", "Vovev"}, {"actors", "vovev,zod"}, {"messageEN", "Short."}})});
+    DialogueSystem::PlayConversation("Picnic");
+    game.RunUntil("the first line", [] { return Scenes::ActiveName() == "Dialogue" && !UIFunctions::IsLoading(); });
+    game.RunUntil("the typing", [] {
+        const Label& message = Message();
+        return message.LetterCount() > 0 && message.VisibleLetters() > 3;
+    });
+    EXPECT_LT(Message().VisibleLetters(), Message().LetterCount());
+    EXPECT_TRUE(Player().IsTyping());
+    game.Tap("Dialogue/Next");
+    EXPECT_FALSE(Player().IsTyping());
+    EXPECT_GE(Message().VisibleLetters(), Message().LetterCount());
+    EXPECT_EQ(Player().DialogueIndex(), 0);
+    game.Tap("Dialogue/Next");
+    EXPECT_EQ(Player().DialogueIndex(), 1);
+    game.Run(1);
+    EXPECT_TRUE(game.Sees("Short."));
+    EXPECT_TRUE(game.Sees("Vovev"));
+}
+
+TEST_F(DialoguePlayer, TypingWaitsLongerAfterAFullStopWithinTheLine) {
+    Serve({Row({{"conversationId", "Dots"}, {"talkingActor", "Zod"}, {"messageEN", "A. B"}})});
+    DialogueSystem::PlayConversation("Dots");
+    game.RunUntil("the line", [] { return Scenes::ActiveName() == "Dialogue" && !UIFunctions::IsLoading(); });
+    game.RunUntil("the stop", [] { return Message().VisibleLetters() == 2; });
+    // 0.03 s a letter, and six times that after the stop.
+    game.Run(0.15);
+    EXPECT_EQ(Message().VisibleLetters(), 2);
+    game.Run(0.1);
+    EXPECT_GE(Message().VisibleLetters(), 3);
+}
+
+TEST_F(DialoguePlayer, TheFirstCompletionOfSomeConversationsPaysOnce) {
+    Serve({Row({{"conversationId", "Stage 1-15 End"}, {"talkingActor", "Zod"}, {"messageEN", "Done."}}),
+           Row({{"conversationId", "Zod Bond 1"}, {"talkingActor", "Zod"}, {"messageEN", "Hello."}}),
+           Row({{"conversationId", "Zod Bond 10"}, {"talkingActor", "Zod"}, {"messageEN", "Again."}})});
+    DataStorage::currentData->conversationsWatched.clear();
+    const auto owned = [](const char* item) { return Inventory::GetItemQty(item); };
+    const int muffins = owned("muffin");
+    const int gold = owned("gold");
+    for (const char* name : {"Stage 1-15 End", "Stage 1-15 End", "Zod Bond 1", "Zod Bond 10"}) {
+        Play(name);
+        Skip();
+        AwaitScene(game, "Character Select");
+        if (game.Sees("Items Earned!")) game.Tap("OK");
+    }
+    EXPECT_EQ(owned("muffin"), muffins + 50 + 20);
+    EXPECT_EQ(owned("gold"), gold + 10000);
 }

@@ -1,6 +1,7 @@
 // The operations that the cells of a conversation's lines call by name, and how a cell is read.
 
 #include "app/language/LanguageController.h"
+#include "app/navigation/LoadingScreen.h"
 #include "app/remote/TextureCache.h"
 #include "app/ui/Transition.h"
 #include "combat/camera/CameraShake.h"
@@ -20,7 +21,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTweens.h"
-#include "app/navigation/LoadingScreen.h"
 #include "story/Actor.h"
 #include "story/Conversation.h"
 #include "story/ConversationParser.h"
@@ -168,8 +168,8 @@ void DialogueSystem::FlashBack(bool val) {
 void DialogueSystem::PauseMusic() {
     if (pausingMusic || !audioSource) return;
     pausingMusic = true;
-    Tween::To(audioSource, [this] { return audioSource->Volume(); }, [this](float v) { audioSource->SetVolume(v); },
-              0.0f, 1)
+    Tween::To(
+        audioSource, [this] { return audioSource->Volume(); }, [this](float v) { audioSource->SetVolume(v); }, 0.0f, 1)
         .OnComplete([this] {
             lastPlayState = audioSource->PlayPosition();
             audioSource->Stop();
@@ -188,8 +188,9 @@ void DialogueSystem::ResumeMusic() {
 }
 
 void DialogueSystem::SetVolume(float volume, float duration) {
-    Tween::To(audioSource, [this] { return audioSource->Volume(); }, [this](float v) { audioSource->SetVolume(v); },
-              volume, duration);
+    Tween::To(
+        audioSource, [this] { return audioSource->Volume(); }, [this](float v) { audioSource->SetVolume(v); }, volume,
+        duration);
 }
 
 // Backgrounds and pictures.
@@ -292,9 +293,8 @@ Routine DialogueSystem::ShowCG(std::string spriteName, bool fade, float fadeDura
 
 void DialogueSystem::LoadSprite(const std::string& spriteName, std::function<void(Ref<Sprite>)> onDone) {
     if (const AssetReference* reference = allImagesRef.Find(spriteName)) {
-        reference->Load().Then(this, [onDone](const AssetHandle& load) {
-            onDone(load.Succeeded() ? load.Result<Sprite>() : nullptr);
-        });
+        reference->Load().Then(
+            this, [onDone](const AssetHandle& load) { onDone(load.Succeeded() ? load.Result<Sprite>() : nullptr); });
         return;
     }
     if (const Ref<Sprite>* sprite = allImages.Find(Text::ToLower(spriteName))) return onDone(*sprite);

@@ -125,12 +125,9 @@ Ref<Conversation> DialogueSystem::FindConversation(const std::string& conversati
     return all ? all->ValueOr(conversationName) : nullptr;
 }
 
-void DialogueSystem::OnCreate() {
+void DialogueSystem::OnStart() {
     if (choiceSystem) choiceSystem->dialogueSystem = this;
     if (screenTransform) screenStartPos = Vec3(screenTransform->AnchoredPosition(), 0);
-}
-
-void DialogueSystem::OnStart() {
     ConversationParser::Parse();
     for (const auto* list : {&_allImages, &popupImages}) {
         for (const Ref<Sprite>& sprite : *list) {
@@ -175,7 +172,8 @@ void DialogueSystem::WarmUp() {
     if (conversation->cacheFunctions) StartDialougeFunctions(*conversation->cacheFunctions, {});
     for (const auto& [name, skin] : forceSkins) {
         const Ref<Actor> actor = ConversationParser::allActors.ValueOr(Text::ToLower(name));
-        if (actor && actor->characterInfo) actor->characterInfo->GetPortraitTemplate(this, [](Ref<Object>) {}, skin, false);
+        if (actor && actor->characterInfo)
+            actor->characterInfo->GetPortraitTemplate(this, [](Ref<Object>) {}, skin, false);
     }
     forceSkins.Clear();
     for (const Ref<Actor>& actor : conversation->actors) actor->GetPortrait(this, [](Ref<Object>) {});
@@ -217,6 +215,8 @@ void DialogueSystem::NextDialogue(int indexPlus) {
     messageLabel->SetText(text);
     StartDialougeFunctions(line->functionName, line->functionDelay);
     typing.Stop();
+    // Hidden at once, so that a line that waits for a fade before it types is not taken for a typed one.
+    nextSign->Self().SetActive(false);
     typing = StartRoutine(Typing(line));
 }
 
@@ -237,7 +237,6 @@ Routine DialogueSystem::Typing(std::shared_ptr<Dialogue> line) {
     messageLabel->SetVisibleLetters(0);
     co_await Wait::Until([this] { return !pause && fadeScreenImage->Alpha() < 1 && !dialogueHidden; });
     RefreshSprites();
-    if (nextSign->Self().IsActive()) nextSign->OutTransition(false);
     nextSign->Self().SetActive(false);
     if (std::exchange(nameSet, false)) {
     } else {
@@ -269,19 +268,23 @@ void DialogueSystem::TypingComplete() {
 }
 
 void DialogueSystem::SkipScene() {
-    PopUp::Confirmation("Skip scene?", [this] {
-        nextSign->Self().SetActive(true);
-        dialogueIndex = static_cast<int>(conversation->dialogues.size());
-        // A pending step back must not land the skip on an earlier line.
-        skipCount = 0;
-        SendEvent("skip_conversation");
-        NextDialogue(1);
-    });
+    // After the question has closed, so that whatever the end asks next is not closed with it.
+    PopUp::Confirmation("Skip scene?", [this] { Delay(0, [this] { SkipToEnd(); }); });
+}
+
+void DialogueSystem::SkipToEnd() {
+    nextSign->Self().SetActive(true);
+    dialogueIndex = static_cast<int>(conversation->dialogues.size());
+    // A pending step back must not land the skip on an earlier line.
+    skipCount = 0;
+    SendEvent("skip_conversation");
+    NextDialogue(1);
 }
 
 void DialogueSystem::Finish() {
     SendEvent("end_conversation");
-    if (DebugActivation::CheckTester()) return PopUp::Confirmation("Conversation end. Continue?", [this] { End(); });
+    if (DebugActivation::CheckTester())
+        return PopUp::Confirmation("Conversation end. Continue?", [this] { Delay(0, [this] { End(); }); });
     End();
 }
 
@@ -344,7 +347,8 @@ void DialogueSystem::RefreshSprites() {
             if (slot.expression) {
                 slot.expression->SetAlpha(0);
                 if (slot.expression->Self().ChildCount() > 0) {
-                    if (const Ref<Image> mask = slot.expression->Self().Child(0).GetComponent<Image>()) mask->SetAlpha(0);
+                    if (const Ref<Image> mask = slot.expression->Self().Child(0).GetComponent<Image>())
+                        mask->SetAlpha(0);
                 }
             }
             continue;

@@ -120,7 +120,6 @@ public:
 private:
     friend struct ScriptTable;
 
-    void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
 
@@ -131,6 +130,7 @@ private:
     void CallCell(const std::string& cell);
     void CompleteTyping();
     void TypingComplete();
+    void SkipToEnd();
     void Finish();
     void End();
     void SendEvent(const std::string& name) const;

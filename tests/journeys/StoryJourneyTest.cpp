@@ -1,0 +1,111 @@
+#include "app/navigation/UIFunctions.h"
+#include "data/hub/DataStorage.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/Scenes.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "story/dialogue/DialogueSystem.h"
+#include "support/Game.h"
+#include "support/Install.h"
+#include "support/Journeys.h"
+
+using Journeys::AwaitScene;
+
+namespace {
+
+DialogueSystem& Player() {
+    return *World::FindComponent<DialogueSystem>();
+}
+
+Color SlotColor(int slot) {
+    return World::Find(fmt::format("Dialogue/Screen/Portraits/Slot {}", slot))->GetComponent<Image>()->GetColor();
+}
+
+float ScreenFade() {
+    return World::Find("Dialogue/Screen Fade")->GetComponent<Image>()->Alpha();
+}
+
+/// The picture of the background in front.
+std::string Background() {
+    const Ref<SceneObject> a = World::Find("Dialogue/Screen/Background A");
+    const Ref<SceneObject> b = World::Find("Dialogue/Screen/Background B");
+    const SceneObject& front = a->SiblingIndex() > b->SiblingIndex() ? *a : *b;
+    const Ref<Sprite> sprite = front.GetComponent<Image>()->GetSprite();
+    return front.IsActive() && sprite ? sprite->Name() : "";
+}
+
+/// Waits for the line to be typed out, and taps on to the next.
+void NextLine(Game& game) {
+    game.RunUntil("the line to be typed", [] { return !Player().IsTyping(); });
+    game.Tap("Dialogue/Next");
+}
+
+}  // namespace
+
+TEST(StoryJourney, AFreshStartPlaysThePrologueLineByLineAndRemembersIt) {
+    Install install;
+    EXPECT_TRUE(install.Launch([](Game& game) {
+        game.Run(1);
+        if (game.Sees("English")) game.Tap("English");
+        AwaitScene(game, "Start");
+        if (game.CanTap("Privacy Notice/Accept")) game.Tap("Privacy Notice/Accept");
+        game.Tap("Canvas/Start");
+        Journeys::SignInAsGuest(game);
+        game.RunUntil("the prologue", [] { return Scenes::ActiveName() == "Dialogue" && !UIFunctions::IsLoading(); });
+        game.RunUntil("the first line to type", [] { return Player().DialogueIndex() == 0; });
+        game.Run(0.3);
+        EXPECT_TRUE(Player().IsTyping());
+        game.Screenshot("story/prologue typing");
+        game.RunUntil("the line to be typed", [] { return !Player().IsTyping(); });
+        EXPECT_TRUE(game.Sees("Morning, lodge!"));
+        EXPECT_EQ(Background(), "lodge");
+
+        // Zod speaks: she is lit and Vovev beside her is grey.
+        game.Tap("Dialogue/Next");
+        game.Run(0.2);
+        EXPECT_EQ(Player().DialogueIndex(), 1);
+        EXPECT_TRUE(Player().IsTyping());
+        game.Tap("Dialogue/Next");
+        EXPECT_FALSE(Player().IsTyping()) << "a tap completes the line";
+        EXPECT_EQ(Player().DialogueIndex(), 1);
+        game.Run(0.5);
+        EXPECT_TRUE(game.Sees("Porridge should not smoke."));
+        EXPECT_TRUE(game.Sees("Zod"));
+        EXPECT_EQ(SlotColor(1), Color(0.5f, 0.5f, 0.5f, 1));
+        EXPECT_EQ(SlotColor(2), Color::White());
+        game.ExpectTidyText();
+        game.Screenshot("story/prologue speaker lit");
+
+        while (Player().DialogueIndex() < 4) NextLine(game);
+        game.RunUntil("the choices", [&] { return game.CanTap("Ask it nicely"); });
+        game.Screenshot("story/prologue choice");
+        game.Tap("Charge!");
+        EXPECT_EQ(Player().DialogueIndex(), 6);
+        game.RunUntil("the line to be typed", [] { return !Player().IsTyping(); });
+        EXPECT_TRUE(game.Sees("why am I the only one charging?"));
+
+        while (Player().DialogueIndex() < 9) NextLine(game);
+        // The new place is put in under black, and the line waits for the screen to clear.
+        EXPECT_EQ(Background(), "lodge");
+        game.RunUntil("the screen to go black", [] { return ScreenFade() >= 1; });
+        EXPECT_FALSE(game.Sees("keeps the apron"));
+        game.Screenshot("story/prologue under black");
+        game.RunUntil("the screen to clear", [] { return ScreenFade() <= 0; });
+        EXPECT_EQ(Background(), "meadow");
+        game.RunUntil("the line to be typed", [] { return !Player().IsTyping(); });
+        game.ExpectTidyText();
+        game.Screenshot("story/prologue meadow");
+
+        for (int line = Player().DialogueIndex(); Scenes::ActiveName() == "Dialogue" && line < 12; ++line)
+            NextLine(game);
+        game.RunUntil("the line to be typed", [] { return !Player().IsTyping(); });
+        game.Tap("Dialogue/Next");
+        AwaitScene(game, "Character Select");
+        game.Screenshot("story/after the prologue");
+    }));
+    EXPECT_TRUE(install.Launch([](Game& game) {
+        game.AwaitData();
+        EXPECT_TRUE(std::ranges::count(DataStorage::currentData->conversationsWatched, "Prologue"));
+    }));
+}
