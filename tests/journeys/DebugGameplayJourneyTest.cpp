@@ -7,6 +7,7 @@
 #include "platform/scene/World.h"
 #include "platform/ui/controls/Toggle.h"
 #include "support/Game.h"
+#include "support/Journeys.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ TEST(DebugGameplayJourney, GodModeIsForTestersAndPutsItsStatsOnTheHeroOnlyWhereI
         game.RunUntil("the stage or its opening", [] {
             return (Scenes::ActiveName() == "Main" || Scenes::ActiveName() == "Dialogue") && !UIFunctions::IsLoading();
         });
-        if (Scenes::ActiveName() == "Dialogue") game.Tap("Dialogue/Skip");
+        if (Scenes::ActiveName() == "Dialogue") Journeys::SkipConversation(game);
         AwaitScene(game, "Main");
         EXPECT_FALSE(World::FindComponent<DebugGameplay>(Inactive::include));
         EXPECT_FALSE(game.Sees("God mode"));

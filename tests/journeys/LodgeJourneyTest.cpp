@@ -16,7 +16,7 @@ TEST(LodgeJourney, TheFirstVisitOpensWithItsConversationAndTheLodgeOffersItsKitc
         ShellSteps::ReachMenu(game);
         game.Tap("Right Dock/Lodge");
         AwaitScene(game, "Dialogue");
-        game.Tap("Dialogue/Skip");
+        Journeys::SkipConversation(game);
         AwaitScene(game, "Lodge");
         EXPECT_TRUE(Lists::Contains(DataStorage::currentData->conversationsWatched, "Lodge Opening"));
 
