@@ -11,6 +11,7 @@
 #include "stages/enemies/EnemyController.h"
 #include "stages/run/GameController.h"
 #include "support/Game.h"
+#include "support/Journeys.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ void OpenFirstStage(Game& game) {
     game.RunUntil("the stage or its opening", [] {
         return (Scenes::ActiveName() == "Main" || Scenes::ActiveName() == "Dialogue") && !UIFunctions::IsLoading();
     });
-    if (Scenes::ActiveName() == "Dialogue") game.Tap("Dialogue/Skip");
+    if (Scenes::ActiveName() == "Dialogue") Journeys::SkipConversation(game);
     AwaitScene(game, "Main");
 }
 
