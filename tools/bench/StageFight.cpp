@@ -1,0 +1,92 @@
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <numeric>
+
+#include "bench/Benchmark.h"
+#include "data/hub/DataStorage.h"
+#include "platform/assets/Assets.h"
+#include "platform/core/Random.h"
+#include "platform/render/Batcher.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/Scenes.h"
+#include "platform/scene/Spawn.h"
+#include "stages/run/GameController.h"
+#include "stages/run/StageData.h"
+#include "stages/run/StageSpawner.h"
+#include "support/ToolRun.h"
+
+namespace {
+
+constexpr int frames = 300;
+
+struct FrameTimes {
+    double mean = 0;
+    double p99 = 0;
+};
+
+/// The stage scene on a row without spawn points of its own, and `count` live bears around the hero.
+void OpenFight(ToolRun& run, int count) {
+    while (!DataStorage::HasLoaded()) run.Step();
+    auto row = std::make_shared<StageData>();
+    row->id = "9-1";
+    row->enemyCount = 0;
+    row->baseHealth = 100000;
+    row->baseDamage = 0;
+    row->segmentPercents = {1};
+    row->segmentCrates = {0};
+    StageSpawner::stageData = row;
+    DataStorage::lastScene = "Character Select";
+    Scenes::Load("Main");
+    run.Run(0.5);
+    Random random(3);
+    const Ref<SceneObject> bear = Assets::Load<SceneObject>("templates/enemies/brown_bear");
+    for (int index = 0; index < count; ++index)
+        Spawn(bear, Vec3(random.Range(-6.f, 30.f), 0, random.Range(-3.f, 2.f)), {}, GameController::instance->scaler);
+    run.Run(1);
+}
+
+/// The simulation of each frame, everything but drawing.
+FrameTimes Simulate(ToolRun& run) {
+    std::vector<double> times;
+    for (int frame = 0; frame < frames; ++frame) {
+        const auto start = std::chrono::steady_clock::now();
+        run.Step();
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    const double mean = std::accumulate(times.begin(), times.end(), 0.0) / static_cast<double>(times.size());
+    std::ranges::sort(times);
+    return {mean, times[static_cast<size_t>(std::ceil(0.99 * static_cast<double>(times.size()))) - 1]};
+}
+
+FrameTimes Fight(int count, int* drawCalls) {
+    ToolRun run(true);
+    OpenFight(run, count);
+    if (GameController::Units(Alliance::enemy).size() != static_cast<size_t>(count))
+        throw std::runtime_error("The bears did not all come");
+    const FrameTimes times = Simulate(run);
+    if (drawCalls) {
+        RenderTexture screen(Screen::Size().x, Screen::Size().y);
+        const int before = Batcher::Instance().DrawCalls();
+        Application::Draw(&screen);
+        *drawCalls = Batcher::Instance().DrawCalls() - before;
+    }
+    return times;
+}
+
+}  // namespace
+
+/// A stage with a crowd of live bears walking at the hero and swiping at her.
+BENCHMARK(StageFight200) {
+    int drawCalls = 0;
+    const FrameTimes times = Fight(200, &drawCalls);
+    return {{"200 bears simulation ms", times.mean, 2},
+            {"200 bears simulation p99 ms", times.p99, 4},
+            {"200 bears draw calls", static_cast<double>(drawCalls), 40}};
+}
+
+BENCHMARK(StageFight400) {
+    const FrameTimes times = Fight(400, nullptr);
+    return {{"400 bears simulation ms", times.mean}, {"400 bears simulation p99 ms", times.p99}};
+}
