@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "combat/player/PlayerController.h"
+#include "combat/units/Unit.h"
 #include "data/hub/DataStorage.h"
 #include "platform/core/Random.h"
 #include "platform/scene/Scenes.h"
+#include "platform/scene/World.h"
 #include "stages/StageFixture.h"
 #include "stages/run/GameController.h"
 #include "stages/run/IndividualSpawner.h"
@@ -73,6 +75,22 @@ TEST_F(StageLayout, ASegmentPlacesSomeEnemiesAheadAndKeepsTheRestForTheRush) {
     EXPECT_EQ(Layout().size(), 11u);
     EXPECT_EQ(Ahead(Layout()), 3);
     StageSelect::difficulty = Difficulty::easy;
+}
+
+TEST_F(StageLayout, EachSegmentStandsItsCratesBetweenItsEnds) {
+    StageData row = Row(7);
+    row.segmentCrates = {3, 1};
+    Open(row);
+    std::vector<Ref<Unit>> crates;
+    for (const Ref<Unit>& unit : World::FindComponents<Unit>()) {
+        if (unit->Self().Name().starts_with("Crate")) crates.push_back(unit);
+    }
+    ASSERT_EQ(crates.size(), 3u);
+    for (const Ref<Unit>& crate : crates) {
+        EXPECT_GE(crate->Self().Position().x, 21);
+        EXPECT_LE(crate->Self().Position().x, 124);
+        EXPECT_EQ(crate->Self().Position().y, 0);
+    }
 }
 
 TEST_F(StageLayout, EveryEnemyOfAShortSegmentWaitsForTheRush) {

@@ -4,10 +4,13 @@
 
 #include "app/log/MyLog.h"
 #include "combat/player/PlayerController.h"
+#include "combat/units/Unit.h"
+#include "data/utility/GlobalRandom.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Spawn.h"
+#include "platform/ui/Label.h"
 #include "stages/enemies/EnemyEntity.h"
 #include "stages/run/GameController.h"
 #include "stages/run/IndividualSpawner.h"
@@ -127,6 +130,27 @@ void StageSpawner::LaySegment(int segment) {
     const int waiting = static_cast<int>(rushEnemyPercent * share * enemyCount);
     LayOut(waiting, X(right) - rushSegmentLength - rushOverhang, X(right) + rushOverhang, topZ - 0.5f, bottomZ + 0.5f,
            0, 0);
+    const int crateCount =
+        static_cast<size_t>(segment) < row.segmentCrates.size() ? row.segmentCrates[static_cast<size_t>(segment)] : 0;
+    PlaceCrates(crateCount, X(left) + aheadMargin + 1, X(right) - 1);
+}
+
+Ref<Unit> StageSpawner::RandomCrate() const {
+    return crates.empty() ? nullptr : GlobalRandom::Generator().Pick(crates);
+}
+
+void StageSpawner::PlaceCrates(int count, float fromX, float toX) {
+    Random& random = Random::Shared();
+    for (int i = 0; i < count; ++i) {
+        const float x = random.Range(fromX, toX);
+        const float z = random.Range(top->Position().z - 1, bottom->Position().z + 1);
+        const Ref<Unit> crate = RandomCrate();
+        if (!crate) continue;
+        const Ref<Unit> placed = Spawn(crate, Vec3(x, 0, z), crate->Self().LocalRotation());
+        if (stageData->stageType != StageType::gold) continue;
+        std::erase_if(placed->dropChances,
+                      [](const DropChance& entry) { return entry.drop && entry.drop->Name() == "Coin"; });
+    }
 }
 
 void StageSpawner::LayOut(int count, float fromX, float toX, float topZ, float bottomZ, float minTrigger,
@@ -236,6 +260,8 @@ void StageSpawner::OnPhysicsStep() {
 Routine StageSpawner::Rush() {
     if (inRush || RunEnded()) co_return;
     const StageData& row = *stageData;
+    if (row.stageType == StageType::survival && survivalInfoText)
+        survivalInfoText->SetText(fmt::format("WAVE {}", wave + 1));
     lastRush = Time::Now();
     inRush = true;
     MoveLeftEdge(X(right) - rushSegmentLength);

@@ -16,6 +16,7 @@ class Collider;
 class EnemyEntity;
 class IndividualSpawner;
 class Label;
+class Unit;
 class MapController;
 struct StageData;
 
@@ -90,7 +91,12 @@ public:
     static inline std::shared_ptr<StageData> stageData;
     static inline Ref<StageSpawner> instance;
 
+    /// A crate template, chosen by the shared source outside the layout's: none when the scene has none.
+    Ref<Unit> RandomCrate() const;
+
     std::vector<Ref<EnemyEntity>> enemies;
+    /// The templates of the crates that segments hold; the scene's `SetStageCrates` fills it.
+    std::vector<Ref<Unit>> crates;
     OrderedMap<std::string, Ref<EnemyEntity>> allEnemies;
     float totalChance = 0;
     bool noEnemy = false;
@@ -105,6 +111,7 @@ private:
     void BindButtons();
     void LayOut(int count, float fromX, float toX, float topZ, float bottomZ, float minTrigger, float maxTrigger);
     void LaySegment(int segment);
+    void PlaceCrates(int count, float fromX, float toX);
     void FinishSegments();
     void WinAfterDelay();
     void SetUpEnemy(EnemyEntity& enemy);
