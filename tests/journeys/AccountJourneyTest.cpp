@@ -145,6 +145,15 @@ TEST(AccountJourney, AGuestAddsAUsernameAndASecondInstallLoadsTheSameProgress) {
             ExpectNoOverlay();
         },
         shared.Launch()));
+    EXPECT_TRUE(second.Launch(
+        [&](Game& game) {
+            ReachTitle(game);
+            game.Tap("Canvas/Start");
+            Acknowledge(game, "Load Complete", "accounts/remembered username");
+            EXPECT_FALSE(GooglePlayController::instance->IsPromptShown()) << "the username is remembered";
+            EXPECT_EQ(GooglePlayController::playfabId, first.Noted("id"));
+        },
+        shared.Launch()));
 }
 
 namespace {
