@@ -35,4 +35,15 @@ inline void ReachMenu(Game& game) {
     for (game.Run(1.5); game.CanTap("Next"); game.Run(0.6)) game.Tap("Next");
 }
 
+/// From the main menu into the first stage, past its opening conversation.
+inline void OpenFirstStage(Game& game) {
+    ReachMenu(game);
+    game.Tap("Main Menu/Play");
+    game.RunUntil("the stage or its opening", [] {
+        return (Scenes::ActiveName() == "Main" || Scenes::ActiveName() == "Dialogue") && !UIFunctions::IsLoading();
+    });
+    if (Scenes::ActiveName() == "Dialogue") Journeys::SkipConversation(game);
+    AwaitScene(game, "Main");
+}
+
 }  // namespace ShellSteps

@@ -14,18 +14,7 @@
 namespace {
 
 using ShellSteps::AwaitScene;
-using ShellSteps::ReachMenu;
-
-/// From the main menu into the first stage, past its opening conversation.
-void OpenFirstStage(Game& game) {
-    ReachMenu(game);
-    game.Tap("Main Menu/Play");
-    game.RunUntil("the stage or its opening", [] {
-        return (Scenes::ActiveName() == "Main" || Scenes::ActiveName() == "Dialogue") && !UIFunctions::IsLoading();
-    });
-    if (Scenes::ActiveName() == "Dialogue") Journeys::SkipConversation(game);
-    AwaitScene(game, "Main");
-}
+using ShellSteps::OpenFirstStage;
 
 float PlayerX() {
     return PlayerController::Instance()->Self().Position().x;

@@ -13,17 +13,7 @@
 namespace {
 
 using ShellSteps::AwaitScene;
-using ShellSteps::ReachMenu;
-
-void OpenFirstStage(Game& game) {
-    ReachMenu(game);
-    game.Tap("Main Menu/Play");
-    game.RunUntil("the stage or its opening", [] {
-        return (Scenes::ActiveName() == "Main" || Scenes::ActiveName() == "Dialogue") && !UIFunctions::IsLoading();
-    });
-    if (Scenes::ActiveName() == "Dialogue") Journeys::SkipConversation(game);
-    AwaitScene(game, "Main");
-}
+using ShellSteps::OpenFirstStage;
 
 /// Puts a copy of the weapon in the hero's hand, full, in place of the one she held.
 Ref<Weapon> Arm(const std::string& id) {

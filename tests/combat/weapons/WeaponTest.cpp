@@ -92,3 +92,22 @@ TEST_F(Weapons, ShowTheirAmmunitionAndTheHeldWeaponsAfterAChain) {
     EXPECT_EQ(label->Text(), "11/12");
     EXPECT_EQ(hero->weapon->weaponChain->Ammo(), 2) << "the chain uses its own rounds";
 }
+
+TEST_F(Weapons, TakenInHandBringTheirStatsAndTakeTheLastOnesAway) {
+    const Ref<WeaponController> hero = Hero(R"(ammo="5")", "", R"(<Weapon name="Spare"><weaponData id="spare" /></Weapon>)");
+    const Ref<Weapon> gun = hero->weapon;
+    const Ref<Weapon> spare = gun->Self().At("Spare").GetComponent<Weapon>();
+    const auto total = [&] { return hero->GetComponent<StatusContainer>()->data.GetTotalValue(StatusType::attack); };
+    hero->Deactivate();
+    gun->GetStatusContainer().ParseStatusData("attack;0.1", false);
+    spare->GetStatusContainer().ParseStatusData("attack;0.25", false);
+
+    hero->Activate();
+    EXPECT_FLOAT_EQ(total(), 0.1f);
+    hero->weapon = spare;
+    hero->Activate();
+    EXPECT_FLOAT_EQ(total(), 0.25f);
+    hero->Deactivate();
+    EXPECT_FLOAT_EQ(total(), 0);
+    EXPECT_FALSE(spare->Self().IsActive());
+}
