@@ -2,6 +2,7 @@
 
 #include "app/language/LanguageController.h"
 #include "app/ui/Transition.h"
+#include "combat/stats/StatusContainer.h"
 #include "combat/weapons/Weapon.h"
 #include "data/hub/DataStorage.h"
 #include "platform/audio/AudioSource.h"
@@ -116,6 +117,7 @@ void ItemDetails::ShowWeapon(const Item& item) {
     const std::vector<std::string> parts = Text::Split(item.itemData->Description(), '|');
     if (weaponDescText) weaponDescText->SetText(parts.empty() ? "" : parts[0]);
     std::string extra = parts.size() > 1 ? parts[1] + "\n\n" : "";
+    extra += weapon->GetStatusContainer().Print();
     if (extra.empty()) extra = LanguageController::GetText("no special effect");
     if (weaponExtraStatText) weaponExtraStatText->SetText(extra);
     weapon->Self().DestroyNow();

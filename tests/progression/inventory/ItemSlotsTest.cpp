@@ -119,6 +119,9 @@ TEST_F(ItemSlots, DetailsOfferUseAndSaleOnlyFromTheInventory) {
     EXPECT_TRUE(Details("Weapon").IsActive());
     EXPECT_FALSE(Details("Generic").IsActive());
     EXPECT_EQ(ItemDetails::overrideWeaponLevel, 0);
+    EXPECT_EQ(Shown("Extra Stats"), "No special effect");
+    ItemDetails::ShowWeaponDetails("melee_t3", 0);
+    EXPECT_THAT(Shown("Extra Stats"), HasSubstr("35% chance to freeze for 2.0 s")) << "the weapon's own stats";
     game.Run(0.5);
     game.ExpectTidyText();
     game.Screenshot("inventory/weapon details");
