@@ -96,6 +96,11 @@ TEST_F(ItemSlots, TheWindowListsACategoryByNameAndFollowsTheInventory) {
     Inventory::AddItem("quivlet_t1", 1);
     game.Step(2);
     EXPECT_THAT(NamesIn(grid), ElementsAre("Dull Quivlet", "Green Quivlet", "Stella"));
+
+    Inventory::ConsumeOrAddItems(ItemCounts{{"carrot_seed", 3}, {"carrot", 2}}, true);
+    game.Tap("crop");
+    game.Step();
+    EXPECT_THAT(NamesIn(grid), ElementsAre("Carrot", "Carrot Seeds")) << "the seeds go with the crops";
 }
 
 TEST_F(ItemSlots, DetailsOfferUseAndSaleOnlyFromTheInventory) {
