@@ -82,6 +82,10 @@ void Unit::OnCreate() {
 }
 
 void Unit::OnStart() {
+    if (!animator) {
+        animator = Self().GetComponentInChildren<Animator>();
+        if (animator) expressionController = animator->GetComponent<ExpressionController>();
+    }
     if (!statusEffectController) statusEffectController = GetComponent<StatusEffectController>();
     if (!statusContainer) statusContainer = GetComponent<StatusContainer>();
 }

@@ -73,7 +73,7 @@ public:
 
 private:
     void OnCreate() override;
-    /// Finds the stat components that come after the unit on its object.
+    /// Finds the stat components that come after the unit on its object, and a model put on since.
     void OnStart() override;
     void Redraw();
 
