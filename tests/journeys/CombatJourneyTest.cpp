@@ -16,17 +16,7 @@
 namespace {
 
 using ShellSteps::AwaitScene;
-using ShellSteps::ReachMenu;
-
-void OpenFirstStage(Game& game) {
-    ReachMenu(game);
-    game.Tap("Main Menu/Play");
-    game.RunUntil("the stage or its opening", [] {
-        return (Scenes::ActiveName() == "Main" || Scenes::ActiveName() == "Dialogue") && !UIFunctions::IsLoading();
-    });
-    if (Scenes::ActiveName() == "Dialogue") Journeys::SkipConversation(game);
-    AwaitScene(game, "Main");
-}
+using ShellSteps::OpenFirstStage;
 
 /// A bear that stands still a few steps in front of the hero.
 Ref<Unit> StillBear(Game& game, float ahead) {

@@ -50,8 +50,8 @@ std::vector<Ref<Unit>> Bears(Game& game, int count, float from) {
 
 /// The bears that were hurt, or are gone.
 int Hurt(const std::vector<Ref<Unit>>& bears) {
-    return static_cast<int>(
-        std::ranges::count_if(bears, [](const Ref<Unit>& bear) { return !bear || bear->Health() < bear->GetMaxHealth(); }));
+    return static_cast<int>(std::ranges::count_if(
+        bears, [](const Ref<Unit>& bear) { return !bear || bear->Health() < bear->GetMaxHealth(); }));
 }
 
 }  // namespace
@@ -62,8 +62,8 @@ TEST(WeaponsJourney, EachKindOfWeaponFiresAtTheBearsInTheFirstStage) {
         OpenFirstStage(game);
         game.Run(1);
         WeaponController& controller = *PlayerController::Instance()->weaponController;
-        const char* kinds[] = {"hg_t1", "ar_t3", "sn_t2", "sg_t2", "melee_t2", "cs_t1", "gr_t1",
-                               "rpg_t1", "rpg_t2", "rpg_t3", "mn_t3", "th_t1", "hg_t4", "ar_t4"};
+        const char* kinds[] = {"hg_t1",  "ar_t3",  "sn_t2",  "sg_t2", "melee_t2", "cs_t1", "gr_t1",
+                               "rpg_t1", "rpg_t2", "rpg_t3", "mn_t3", "th_t1",    "hg_t4", "ar_t4"};
         for (const char* id : kinds) {
             const Ref<Weapon> weapon = Arm(id);
             const bool trap = weapon->weaponData->weaponType == WeaponType::mine;
