@@ -1,4 +1,5 @@
 #include "combat/units/FighterFixture.h"
+#include "platform/scene/World.h"
 
 using StatusEffects = FighterTest;
 
@@ -94,6 +95,10 @@ TEST_F(StatusEffects, ASecondChanceLeavesOneHealthOnceAndTheNextBlowKills) {
     EXPECT_FLOAT_EQ(bear->Health(), 1);
     EXPECT_EQ(bear->statusContainer->secondChanceUsed, 1);
     EXPECT_EQ(deaths, 0);
+    const auto shining = [] { return bool(World::Find("secondChance(Clone)")); };
+    EXPECT_TRUE(shining()) << "the getting up shows";
+    game.Run(1.5);
+    EXPECT_FALSE(shining()) << "and goes";
     bear->AddHealth(-500, "Rifle");
     EXPECT_FLOAT_EQ(bear->Health(), 0);
     EXPECT_EQ(deaths, 1);
