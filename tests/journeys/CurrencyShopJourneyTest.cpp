@@ -1,4 +1,5 @@
 #include "data/hub/DataStorage.h"
+#include "liveops/offers/MonthlyMuffinsSystem.h"
 #include "journeys/ShellSteps.h"
 #include "platform/scene/World.h"
 #include "support/Game.h"
@@ -92,5 +93,41 @@ TEST(CurrencyShopJourney, GoldThatCostsMoreMuffinsThanThePlayerHasIsRefused) {
         game.AwaitText("Not enough muffins");
         EXPECT_EQ(DataStorage::currentData->gold, gold);
         EXPECT_EQ(DataStorage::currentData->muffin, 5);
+    }));
+}
+
+TEST(CurrencyShopJourney, TheMonthlyMuffinsAndTheElitePassAreSoldThroughTheStore) {
+    Install install;
+    ASSERT_TRUE(install.Launch([&](Game& game) {
+        ShellSteps::ReachMenu(game);
+        game.Tap("Muffin Shop");
+        game.Run(0.5);
+        game.Tap("Monthly Muffins");
+        game.Tap("Cancel");
+        game.Run(0.5);
+        EXPECT_LE(MonthlyMuffinsSystem::MonthlyLeft(), TimeSpan());
+        const int muffins = DataStorage::currentData->muffin;
+        game.Tap("Monthly Muffins");
+        game.Tap("Buy for nothing");
+        // The term's first day pays at once.
+        game.AwaitText("Monthly Muffins Reward");
+        game.Run(0.6);
+        game.Tap("Items Earned/OK");
+        game.Run(0.5);
+        EXPECT_GT(MonthlyMuffinsSystem::MonthlyLeft(), TimeSpan::FromDays(29));
+        EXPECT_EQ(DataStorage::currentData->muffin, muffins + MonthlyMuffinsSystem::dailyMuffins);
+        game.Tap("Currency Shop Window/Close");
+        game.Run(0.5);
+
+        game.Tap("Left Dock/Pass");
+        game.Run(0.5);
+        EXPECT_EQ(DataStorage::currentData->bearPassSave.bpType, 0);
+        game.Tap("Get Elite");
+        game.Tap("Buy for nothing");
+        game.Run(0.5);
+        EXPECT_EQ(DataStorage::currentData->bearPassSave.bpType, 1);
+        EXPECT_FALSE(game.CanTap("Get Elite"));
+        game.ExpectTidyText();
+        game.Screenshot("shell/elite pass");
     }));
 }

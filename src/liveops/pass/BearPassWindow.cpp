@@ -1,11 +1,13 @@
 #include "liveops/pass/BearPassWindow.h"
 
 #include "app/language/LanguageController.h"
+#include "app/navigation/UIFunctions.h"
 #include "app/popup/PopUp.h"
 #include "data/hub/DataStorage.h"
 #include "data/tables/SHVAsset.h"
 #include "liveops/pass/BattlePassData.h"
 #include "liveops/quests/QuestSystem.h"
+#include "liveops/shop/Store.h"
 #include "platform/scene/Spawn.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -18,6 +20,8 @@ void BearPassWindow::Describe(Type<BearPassWindow>& type) {
     type.Field("pointBar", &BearPassWindow::pointBar);
     type.Field("timeLeftText", &BearPassWindow::timeLeftText);
     type.Field("claimButton", &BearPassWindow::claimButton);
+    type.Field("eliteButton", &BearPassWindow::eliteButton);
+    type.Action("PurchaseElite", &BearPassWindow::PurchaseElite);
     type.Action("Refresh", &BearPassWindow::Refresh);
     type.Action("Claim", &BearPassWindow::Claim);
 }
@@ -111,6 +115,7 @@ void BearPassWindow::Refresh() {
         ranks[i]->At("Elite/Elite Claimed").SetActive(i < save.claim2);
     }
     claimButton->SetActive(save.claim1 < rank || (save.bpType > 0 && save.claim2 < rank));
+    if (eliteButton) eliteButton->SetActive(save.bpType == 0);
 }
 
 void BearPassWindow::BuyBP(int bpType) {
@@ -124,6 +129,10 @@ void BearPassWindow::BuyBP(int bpType) {
         PopUp::ShowGetItems(special, "Items Earned!", false, true, {}, ItemSource::Other, true);
     }
     if (instance) instance->Refresh();
+}
+
+void BearPassWindow::PurchaseElite() {
+    Store::Buy(this, "bear_pass_elite", [] { UIFunctions::BuyBP(1); });
 }
 
 void BearPassWindow::Claim() {

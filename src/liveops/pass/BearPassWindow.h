@@ -32,6 +32,8 @@ public:
 
     /// The grant of a bought pass: 1 the elite one, 2 the special one, which also gives its reward and 3000 points.
     static void BuyBP(int bpType);
+    /// Asks the store to sell the elite pass.
+    void PurchaseElite();
 
     void Refresh();
     /// Pays every reached rank that is not claimed yet, on each open track.
@@ -52,5 +54,7 @@ private:
     Ref<Image> pointBar;
     Ref<Label> timeLeftText;
     Ref<SceneObject> claimButton;
+    /// Offered while the elite track is locked.
+    Ref<SceneObject> eliteButton;
     std::vector<Ref<SceneObject>> ranks;
 };

@@ -1,5 +1,7 @@
 #include "liveops/shop/CurrencyShop.h"
 
+#include "liveops/shop/Store.h"
+
 #include "app/language/LanguageController.h"
 #include "app/log/MyLog.h"
 #include "app/navigation/UIFunctions.h"
@@ -9,7 +11,6 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Lists.h"
 #include "platform/scene/Spawn.h"
-#include "platform/services/Purchases.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -22,6 +23,7 @@ void CurrencyShop::Describe(Type<CurrencyShop>& type) {
     type.Field("muffinContainerIcons", &CurrencyShop::muffinContainerIcons);
     type.Action("BuyGold", &CurrencyShop::BuyGold);
     type.Action("PurchaseMuffin", &CurrencyShop::PurchaseMuffin);
+    type.Action("PurchaseMonthlyMuffins", &CurrencyShop::PurchaseMonthlyMuffins);
 }
 REGISTER_TYPE(CurrencyShop);
 
@@ -78,9 +80,11 @@ void CurrencyShop::RefreshDoubles() {
 }
 
 void CurrencyShop::PurchaseMuffin(int id) {
-    Purchases::Current().Buy(this, ProductId(id), [id](const Purchases::Result& result) {
-        if (result.outcome == Purchases::Outcome::completed) UIFunctions::BuyMuffin(id);
-    });
+    Store::Buy(this, ProductId(id), [id] { UIFunctions::BuyMuffin(id); });
+}
+
+void CurrencyShop::PurchaseMonthlyMuffins() {
+    Store::Buy(this, "monthly_muffins", [] { UIFunctions::BuyMonthlyMuffins(); });
 }
 
 void CurrencyShop::BuyGold(int gold, int muffinPrice) {

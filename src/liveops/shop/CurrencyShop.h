@@ -23,6 +23,8 @@ public:
 
     /// Asks the store to sell pack `id`; a completed purchase grants it.
     void PurchaseMuffin(int id);
+    /// Asks the store to sell a term of monthly muffins.
+    void PurchaseMonthlyMuffins();
     void BuyGold(int gold, int muffinPrice);
     /// The grant of a bought pack: its muffins, twice over the first time. Waits for the price list.
     static void BuyMuffin(int id);
