@@ -1,46 +1,13 @@
-#include "app/navigation/UIFunctions.h"
-#include "data/hub/DataStorage.h"
-#include "data/tables/SHVAsset.h"
-#include "platform/core/Json.h"
-#include "platform/scene/Scenes.h"
-#include "platform/scene/World.h"
 #include "platform/ui/Label.h"
 #include "progression/inventory/Inventory.h"
-#include "service/Service.h"
-#include "story/ConversationParser.h"
-#include "story/dialogue/DialogueSystem.h"
-#include "support/Game.h"
-#include "support/Journeys.h"
+#include "story/StoryTest.h"
 
 using Journeys::AwaitScene;
 
 namespace {
 
-Json Row(std::initializer_list<std::pair<const char*, const char*>> cells) {
-    Json row = Json::Object();
-    for (const auto& [column, text] : cells) row.Set(column, text);
-    return row;
-}
-
-/// The player in the scene "Dialogue", on the game's own tables or on a sheet of the test's own.
-class DialoguePlayer : public HubTest {
+class DialoguePlayer : public StoryTest {
 protected:
-    DialoguePlayer() { DataStorage::currentData->prologueDone = true; }
-
-    void Serve(std::vector<Json> rows) {
-        game.GetService().Sheets().SetRows("large", "Conversation Data", Json::Array(std::move(rows)));
-        bool pulled = false;
-        SHVAsset::Large().PullData([&pulled](bool) { pulled = true; });
-        game.RunUntil("the large tables", [&pulled] { return pulled; });
-        ConversationParser::isParsed = false;
-    }
-
-    void Play(const std::string& name, bool playback = false, DialogueSystem::Callback callback = {}) {
-        DialogueSystem::PlayConversation(name, playback, std::move(callback));
-        AwaitScene(game, "Dialogue");
-    }
-
-    static DialogueSystem& Player() { return *World::FindComponent<DialogueSystem>(); }
     static const Label& Message() {
         return *World::Find("Dialogue/Interface/Message Box/Message")->GetComponent<Label>();
     }

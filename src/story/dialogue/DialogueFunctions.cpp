@@ -148,9 +148,11 @@ void DialogueSystem::CallCell(const std::string& cell) {
 // Music and sounds.
 
 void DialogueSystem::ChangeMusic(const std::string& clipName) {
+    const Ref<AudioClip>* clip = allSounds.Find(Text::ToLower(clipName));
+    if (!clip) throw std::invalid_argument("the conversation screen has no sound " + clipName);
     Tween::CompleteAll(audioSource);
     audioSource->SetVolume(defaultVolume);
-    audioSource->SetClip(allSounds.At(Text::ToLower(clipName)));
+    audioSource->SetClip(*clip);
     lastPlayState = 0;
     audioSource->Play();
 }
@@ -220,11 +222,12 @@ void DialogueSystem::SwapBackground(std::string spriteName, bool fade) {
     // Nothing to show again before the first background: the picture is only cleared away.
     if (spriteName.empty() && bgIndex < 0) return;
     if (!spriteName.empty()) {
-        const Ref<Sprite> sprite = allImages.At(Text::ToLower(spriteName));
+        const Ref<Sprite>* sprite = allImages.Find(Text::ToLower(spriteName));
+        if (!sprite) throw std::invalid_argument("the conversation screen has no picture " + spriteName);
         if (bgIndex >= 0) PlayHide(backgroundImage[bgIndex % 2]->Self());
         ++bgIndex;
         Image& next = *backgroundImage[bgIndex % 2];
-        next.SetSprite(sprite);
+        next.SetSprite(*sprite);
         next.SetColor(Color::White());
         PlaceAbove(next, *backgroundImage[(bgIndex + 1) % 2]);
     }

@@ -1,0 +1,93 @@
+#include "app/language/LanguageController.h"
+#include "app/navigation/LoadingScreen.h"
+#include "app/navigation/UIFunctions.h"
+#include "data/hub/DataStorage.h"
+#include "data/tables/SHVAsset.h"
+#include "platform/scene/Scenes.h"
+#include "platform/scene/World.h"
+#include "platform/ui/controls/Button.h"
+#include "story/Actor.h"
+#include "story/Conversation.h"
+#include "story/ConversationData.h"
+#include "story/ConversationParser.h"
+#include "story/dialogue/ChoiceSystem.h"
+#include "story/dialogue/DialogueSystem.h"
+#include "support/Game.h"
+
+namespace {
+
+using Path = std::vector<int>;
+
+/// Plays a conversation to its end by taps, taking at the n-th choice the button that `path` names (the first when
+/// it names none). Gives the number of buttons at each choice met.
+std::vector<int> PlayThrough(Game& game, const std::string& name, const Path& path) {
+    DialogueSystem::PlayConversation(name, true);
+    game.RunUntil(name, [] { return Scenes::ActiveName() == "Dialogue" && !UIFunctions::IsLoading(); });
+    std::vector<int> offered;
+    for (int taps = 0; Scenes::ActiveName() == "Dialogue"; ++taps) {
+        if (taps > 400) throw std::runtime_error(name + " does not end");
+        game.Run(0.4);
+        const Ref<ChoiceSystem> choices = World::FindComponent<ChoiceSystem>(Inactive::include);
+        if (choices && choices->IsShowing()) {
+            const auto buttons = choices->Self().GetComponentsInChildren<Button>();
+            const size_t at = offered.size();
+            offered.push_back(static_cast<int>(buttons.size()));
+            game.Tap(buttons.at(at < path.size() ? path[at] : 0));
+        } else if (game.CanTap("Dialogue/Next")) {
+            game.Tap("Dialogue/Next");
+        }
+    }
+    game.RunUntil("the end of " + name, [] { return !UIFunctions::IsLoading(); });
+    return offered;
+}
+
+/// The next way through, choice by choice, or none after the last.
+std::optional<Path> NextPath(Path path, const std::vector<int>& offered) {
+    path.resize(offered.size());
+    for (int at = static_cast<int>(offered.size()) - 1; at >= 0; --at) {
+        if (path[at] + 1 < offered[at]) {
+            ++path[at];
+            path.resize(at + 1);
+            return path;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+using Conversations = HubTest;
+
+TEST_F(Conversations, EveryRowNamesActorsAndExpressionsThatExist) {
+    for (const auto& row : SHVAsset::Large().GetSheet<ConversationData>(ConversationParser::SheetName())) {
+        const std::string where = row->conversationId + " " + row->Message();
+        for (size_t k = 0; k < row->actors.size(); ++k) {
+            const std::string name = Text::ToLower(Text::Trim(row->actors[k]));
+            if (name.empty()) continue;
+            const Ref<Actor> actor = ConversationParser::allActors.ValueOr(name);
+            ASSERT_TRUE(actor) << name << " in " << where;
+            const std::string expression =
+                k < row->expressions.size() ? Text::ToLower(Text::Replace(row->expressions[k], " ", "")) : "";
+            EXPECT_TRUE(expression.empty() || actor->expressions.Contains(expression)) << expression << " in " << where;
+        }
+        EXPECT_TRUE(row->expressions.size() <= row->actors.size()) << where;
+    }
+}
+
+TEST_F(Conversations, EveryConversationPlaysToItsEndThroughEveryChoice) {
+    // Every function, picture and sound that a line names is run; any error it logs fails the test.
+    DataStorage::currentData->prologueDone = true;
+    ConversationParser::Parse();
+    std::vector<std::string> names;
+    for (const auto& [name, conversation] : *ConversationParser::allConversations) names.push_back(name);
+    ASSERT_GE(names.size(), 3);
+    int ways = 0;
+    for (const std::string& name : names) {
+        for (std::optional<Path> path = Path{}; path; ++ways) {
+            const std::vector<int> offered = PlayThrough(game, name, *path);
+            EXPECT_EQ(LoadingScreen::PendingLoads(), 0) << name;
+            path = NextPath(*path, offered);
+        }
+    }
+    EXPECT_GT(ways, static_cast<int>(names.size())) << "some conversation offers a choice";
+}
