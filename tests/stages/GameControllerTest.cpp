@@ -121,3 +121,17 @@ TEST_F(StageEnd, TheNearestUnitIsFoundAfterTheDestroyedAreDropped) {
     std::vector<Ref<Unit>> none;
     EXPECT_FALSE(GameController::CheckClosestUnit({0, 0, 0}, none));
 }
+
+TEST_F(StageEnd, ARunningStageIsWonAtItsRightEdge) {
+    StageData row = Row(5);
+    row.stageType = StageType::running;
+    row.segmentPercents = {0.2f};
+    Open(row);
+    EXPECT_FLOAT_EQ(StageSpawner::GetBoundaries().max.x, 25);
+    EXPECT_EQ(StageSpawner::instance->PendingSpawners().size(), 20u);
+    game.Run(1);
+    EXPECT_FALSE(GameController::instance->IsWinShowing());
+    PlayerController::Instance()->Self().SetPosition({24.9f, 0, 0});
+    game.Run(0.3);
+    EXPECT_TRUE(GameController::instance->IsWinShowing());
+}

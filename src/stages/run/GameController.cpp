@@ -13,8 +13,11 @@
 #include "data/hub/GlobalReferences.h"
 #include "data/utility/GlobalRandom.h"
 #include "liveops/quests/QuestSystem.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Spawn.h"
 #include "platform/ui/Image.h"
@@ -29,6 +32,8 @@
 namespace {
 
 constexpr float portraitDelay = 0.2f;
+constexpr float focusPauseAfter = 5;
+constexpr float musicFade = 0.3f;
 
 bool Showing(const Ref<SceneObject>& window) {
     return window && window->IsActiveInHierarchy();
@@ -74,6 +79,8 @@ void GameController::Describe(Type<GameController>& type) {
     type.Action("NextSegment", &GameController::DebugNextSegment);
     type.Action("Rush", &GameController::DebugRush);
     type.Action("MoveRight", &GameController::MoveRight);
+    type.Action("SwitchCamera", &GameController::SwitchCamera);
+    type.Action("ChangeMusic", &GameController::ChangeMusic);
     type.Action("SetTimeScale", &GameController::SetTimeScale);
 }
 REGISTER_TYPE(GameController);
@@ -148,6 +155,34 @@ void GameController::OnPhysicsStep() {
     } else {
         ShowTime(ElapsedTime());
     }
+}
+
+void GameController::OnUpdate() {
+    // A phone put away mid-fight finds the stage paused; the first seconds of a scene are its own loading.
+    for (const InputEvent& event : Input::Events()) {
+        if (event.kind == InputEvent::Kind::focusLost && Time::SinceSceneLoad() > focusPauseAfter) Pause(true);
+    }
+}
+
+void GameController::ChangeMusic(Ref<AudioClip> clip) {
+    if (!BGM) return;
+    BGM->Fade(0, musicFade).OnComplete([self = Ref(this), clip] {
+        if (!self || !self->BGM) return;
+        const Ref<AudioSource>& BGM = self->BGM;
+        BGM->SetClip(clip);
+        BGM->Play();
+        BGM->Fade(1, musicFade);
+    });
+}
+
+void GameController::SwitchCamera() {
+    const Ref<Camera> camera = Camera::Main();
+    if (camera) camera->SetOrthographic(!camera->IsOrthographic());
+    if (const Ref<PlayerController> player = PlayerController::Instance()) {
+        const Vec3 position = player->Self().Position();
+        player->Self().SetPosition({position.x, 0, position.z});
+    }
+    if (StageSpawner::instance) MyLog::Log(fmt::format("top is:{}", StageSpawner::instance->TopLocalZ()));
 }
 
 void GameController::ShowTime(float seconds) {

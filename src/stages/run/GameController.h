@@ -7,6 +7,7 @@
 #include "stages/run/Alliance.h"
 #include "stages/run/StageTypeInfo.h"
 
+class AudioClip;
 class AudioSource;
 class Image;
 class Label;
@@ -37,6 +38,8 @@ public:
     void RefreshStageText();
     void CallStageTypeInfo();
     static void SetTimeScale(float value);
+    /// Fades the stage's music over to `clip`.
+    void ChangeMusic(Ref<AudioClip> clip);
 
     float Gold() const { return gold; }
     void SetGold(float value);
@@ -53,6 +56,7 @@ public:
     void DebugNextSegment();
     void DebugRush();
     void MoveRight(float x);
+    void SwitchCamera();
 
     static inline Ref<GameController> instance;
     /// The living units of each side; a stage's start empties them.
@@ -69,6 +73,7 @@ public:
 private:
     void OnCreate() override;
     void OnPhysicsStep() override;
+    void OnUpdate() override;
     void OnDestroy() override;
 
     void ShowPortrait();

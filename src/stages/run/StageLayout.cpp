@@ -231,6 +231,7 @@ Ref<EnemyEntity> StageSpawner::ChooseEnemy(float roll, bool boss) const {
 }
 
 void StageSpawner::SetUpEnemy(EnemyEntity& enemy) {
+    if (stageData->stageType == StageType::gold && enemy.enemyData.id != "treasure_bear") enemy.RemoveDrops("Coin");
     enemy.onDeath.Subscribe(this, [this] { ++enemyEliminatedInSegment; });
 }
 

@@ -5,6 +5,7 @@
 #include "app/log/MyLog.h"
 #include "app/menu/MenuController.h"
 #include "app/navigation/UIFunctions.h"
+#include "data/components/CallbackCollider.h"
 #include "data/hub/DataStorage.h"
 #include "data/tables/SHVAsset.h"
 #include "platform/core/Lists.h"
@@ -158,8 +159,17 @@ void StageSpawner::Init() {
     }
     if (!stageData) return;
     if (DataStorage::instance) allEnemies = DataStorage::instance->allEnemies;
+    if (stageData->stageType == StageType::running) MakeFinishLine();
     RefreshStage();
     if (segmentLength < shortSegment) rushEnemyPercent = 1;
+}
+
+void StageSpawner::MakeFinishLine() {
+    const Ref<CallbackCollider> finish = right->GetOrAddComponent<CallbackCollider>();
+    finish->enteredEvent.Subscribe(this, [this] { Win(); });
+    if (const Ref<Collider> edge = right->GetComponent<Collider>()) edge->SetTrigger(true);
+    if (right->ChildCount() > 0) right->Child(0).SetActive(true);
+    notSegmented = true;
 }
 
 void StageSpawner::RefreshStage() {
@@ -219,4 +229,8 @@ void StageSpawner::Win() {
 void StageSpawner::NextStage() {
     MyLog::Log("next stage");
     LoadStageData(NextStageId(), true, true);
+}
+
+float StageSpawner::TopLocalZ() const {
+    return top->LocalPosition().z;
 }

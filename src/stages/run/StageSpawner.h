@@ -74,6 +74,7 @@ public:
     void Win();
     void NextStage();
     void SetTopZ(float z);
+    float TopLocalZ() const;
     /// Moves the left edge, which walls the field behind the player.
     void MoveLeftEdge(float x);
 
@@ -108,6 +109,8 @@ private:
     void OnPhysicsStep() override;
 
     void Init();
+    /// A running stage is won by reaching its right edge.
+    void MakeFinishLine();
     void BindButtons();
     void LayOut(int count, float fromX, float toX, float topZ, float bottomZ, float minTrigger, float maxTrigger);
     void LaySegment(int segment);
