@@ -6,9 +6,12 @@
 #include "app/widgets/SceneObjectSelector.h"
 #include "app/widgets/TemplatePreviewImage.h"
 #include "app/widgets/world/Parallax.h"
+#include "app/widgets/world/EmoticonPop.h"
 #include "app/widgets/world/ShadowPosition.h"
+#include "app/widgets/world/SyncSpritePerspective.h"
 #include "data/hub/GlobalReferences.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "support/Game.h"
@@ -155,4 +158,49 @@ TEST_F(Widgets, EachPreviewHasItsOwnCameraFarFromTheFieldWhichFollowsTheElement)
     canvas->At("One").DestroyNow();
     game.Step();
     EXPECT_FALSE(camera);
+}
+
+TEST_F(Widgets, ASpriteUnderATiltedCameraIsStretchedAndKeepsFacingItWhileItsOwnerTurns) {
+    const Ref<SceneObject> world = game.SpawnXml(R"(
+        <Object name="World">
+          <Camera name="Main Camera" rotation="30 0 0" />
+          <Object name="Owner" position="2 0 0">
+            <SpriteRenderer name="Hero" sprite="art/effects/common/shadow"><SyncSpritePerspective /></SpriteRenderer>
+          </Object>
+        </Object>)");
+    game.Step();
+    SceneObject& hero = world->At("Owner/Sync Perspective Hero/Hero");
+    EXPECT_NEAR(hero.Parent()->LocalScale().y, 4.0f / 3, 1e-4);
+    EXPECT_NEAR(hero.Position().x, 2, 1e-4);
+
+    world->At("Owner").SetLocalAngles({0, 90, 0});
+    game.Step();
+    EXPECT_NEAR(glm::length(hero.Parent()->Angles()), 0, 1e-3) << "the holder keeps its rotation in the world";
+    EXPECT_NEAR(hero.LocalAngles().y, 90, 1e-3) << "the sprite turns with its owner under it";
+
+    SyncSpritePerspective::Detach(hero);
+    EXPECT_FALSE(hero.Parent());
+    EXPECT_NEAR(hero.Position().x, 2, 1e-4);
+}
+
+TEST_F(Widgets, AnEmoticonWaitsForTheOneShowingToFadeBeforeTheNext) {
+    const Ref<SceneObject> hero = game.SpawnXml(R"(
+        <Object name="Hero">
+          <EmoticonPop emotRenderer="#Bubble" emotSprites="art/effects/emoticons/heart, art/effects/emoticons/note" />
+          <SpriteRenderer name="Bubble" sprite="art/effects/emoticons/heart" />
+        </Object>)");
+    game.Step();
+    const Ref<EmoticonPop> pop = hero->GetComponent<EmoticonPop>();
+    const Ref<SpriteRenderer> bubble = hero->At("Bubble").GetComponent<SpriteRenderer>();
+    EXPECT_EQ(hero->At("Bubble").LocalScale(), Vec3(0));
+    pop->ShowEmot(1);
+    game.Run(1);
+    EXPECT_EQ(hero->At("Bubble").LocalScale(), Vec3(1));
+    pop->ShowEmot(0);
+    EXPECT_EQ(bubble->GetSprite()->Path(), "art/effects/emoticons/note") << "ignored while one shows";
+    game.Run(2.6);
+    EXPECT_LT(bubble->GetColor().a, 1) << "fading after three seconds";
+    pop->ShowEmot(0);
+    EXPECT_EQ(bubble->GetSprite()->Path(), "art/effects/emoticons/heart");
+    EXPECT_FLOAT_EQ(bubble->GetColor().a, 1);
 }
