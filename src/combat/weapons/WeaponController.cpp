@@ -344,6 +344,13 @@ float WeaponController::TotalWith(const Weapon& other, StatusType statusType) {
     Weapon& reading = const_cast<Weapon&>(other);
     const Ref<Weapon> current = weapon;
     const Ref<Weapon> inHand = lastWeapon;
+    if (inHand.Get() == &reading) {
+        // Its stats are in already: only the conditions that look at the weapon in hand need to see it.
+        weapon = &reading;
+        const float total = Total(statusType);
+        weapon = current;
+        return total;
+    }
     if (inHand) statusContainer->SeperateStatusData(inHand->GetStatusContainer().data);
     weapon = &reading;
     statusContainer->CombineStatusData(reading.GetStatusContainer().data);
