@@ -84,7 +84,8 @@ void VovevControl::OnUpdate() {
         weapon == WeaponType::melee ? animator->SetTrigger("attack") : ChangeWeaponType(WeaponType::melee);
     }
     if (Input::WasPressed(Key::x)) RangedAttackPressed();
-    if (isShooting && !Input::IsHeld(Key::x)) RangedAttackReleased();
+    const bool held = Input::IsHeld(Key::x);
+    if (std::exchange(xHeld, held) && !held) RangedAttackReleased();
     if (!isShooting) return;
     for (timer += Time::Delta(); timer >= cooldown; timer -= cooldown) animator->SetTrigger("attack");
 }

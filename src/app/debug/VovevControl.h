@@ -46,6 +46,8 @@ private:
     Ref<Animator> animator;
     bool isFacingRight = true;
     bool isShooting = false;
+    /// X was down in the last frame: its release stops the key's shooting, and not the on-screen button's.
+    bool xHeld = false;
     float timer = 0;
     float cooldown = 0.13f;
     Vec2 faceRight{1, 1};

@@ -67,3 +67,18 @@ TEST_F(TestRig, TheChoiceToolFindsEachChoiceAndWhatIsLeftAndShellsSayWhatTheyHit
     EXPECT_THAT(lines, testing::Contains(HasSubstr("nubruk: Shell")));
     Log::Unlisten(listener);
 }
+
+TEST_F(TestRig, TheOnScreenTriggerShootsUntilItIsLetGo) {
+    rig->RangedAttackPressed();
+    EXPECT_EQ(rig->Weapon(), WeaponType::assaultRifle);
+    game.Run(0.5);
+    const int shells = Count("Shell");
+    rig->RangedAttackPressed();
+    game.Run(0.4);
+    EXPECT_GE(Count("Shell"), shells + 2);
+    rig->RangedAttackReleased();
+    game.Run(0.3);
+    const int afterRelease = Count("Shell");
+    game.Run(0.4);
+    EXPECT_LE(Count("Shell"), afterRelease);
+}
