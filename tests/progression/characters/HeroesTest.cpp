@@ -2,12 +2,14 @@
 #include "platform/animation/Animator.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/controls/Button.h"
 #include "progression/characters/AccChanger.h"
 #include "progression/characters/CharacterInfo.h"
 #include "progression/characters/CharacterSelect.h"
 #include "progression/characters/SkinChanger.h"
 #include "progression/characters/TemplatePreviewEquip.h"
 #include "progression/inventory/Inventory.h"
+#include "progression/inventory/ItemDetails.h"
 #include "progression/inventory/ItemSlotPref.h"
 #include "support/Game.h"
 
@@ -91,6 +93,12 @@ TEST_F(Heroes, WeaponSlotsShowKnownWeaponsAtTheirLevelAndHideTheRest) {
     const std::array levels{55, 0, 0};
     CharacterSelect::RefreshEquippedWeapons(slots, ids, levels);
     EXPECT_EQ(slots[0]->qty->Text(), "Lv 40") << "a common weapon stops at 40";
+    slots[0]->button->Click();
+    game.Step();
+    const SceneObject* stats = ItemDetails::instance->Self().Search(
+        Inactive::include, [](SceneObject& each) { return each.Name() == "Basic Stats"; });
+    ASSERT_TRUE(stats && stats->IsActiveInHierarchy());
+    EXPECT_THAT(stats->GetComponent<Label>()->Text(), testing::HasSubstr("LEVEL\t40")) << "the details at that level";
 }
 
 TEST_F(Heroes, APreviewHoldsItsWeaponInThePoseOfItsKindAndWearsItsAccessory) {
