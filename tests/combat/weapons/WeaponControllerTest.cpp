@@ -263,3 +263,25 @@ TEST_F(Hits, PullTheBearToTheAttackerWithAPullingWeapon) {
     EXPECT_NEAR(bear->Self().Position().x, 0, 0.05f);
     EXPECT_NEAR(bear->Self().Position().z, -0.2f, 0.05f);
 }
+
+TEST_F(Firing, WaitsForTheAttackClipAndDropsItWhenTheWeaponChangesMeanwhile) {
+    const Ref<WeaponController> hero = Hero(R"(delay="0" ammo="10" damage="5" range="10" accuracy="1" weaponType="handgun")",
+                                            "", R"(<Weapon name="Other"><weaponData id="other" ammo="10" weaponType="handgun" damage="3" range="10" accuracy="1" /></Weapon>)",
+                                            R"(<Object name="Model" template="templates/heroes/Vovev" />)");
+    const Ref<Unit> bear = Bear(4);
+    hero->Activate();
+    game.Run(0.5);
+    hero->Attack();
+    EXPECT_TRUE(hero->IsAttacking());
+    EXPECT_FLOAT_EQ(bear->Health(), 100) << "the shot waits for the clip";
+    game.RunUntil("the clip's shot", [&] { return bear->Health() < 100; }, 3);
+    EXPECT_FALSE(hero->IsAttacking());
+
+    game.Run(1);
+    hero->Attack();
+    game.Step();
+    const Ref<Weapon> gun = hero->weapon;
+    hero->weapon = gun->Self().At("Other").GetComponent<Weapon>();
+    game.Run(2);
+    EXPECT_FLOAT_EQ(bear->Health(), 95) << "the change dropped the pending shot";
+}
