@@ -222,7 +222,10 @@ void DialogueSystem::NextDialogue(int indexPlus) {
 
 void DialogueSystem::Choose(int jump) {
     // A line still typing is completed first, so that the jump is not taken for that tap.
-    if (IsTyping()) CompleteTyping();
+    if (IsTyping()) {
+        CompleteTyping();
+        choiceSystem->Self().SetActive(false);
+    }
     NextDialogue(jump);
 }
 
