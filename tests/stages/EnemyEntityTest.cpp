@@ -1,10 +1,12 @@
 #include "combat/pickups/Pickable.h"
+#include "combat/player/PlayerController.h"
 #include "combat/units/Unit.h"
 #include "combat/weapons/Weapon.h"
 #include "combat/weapons/WeaponController.h"
 #include "data/tables/SHVAsset.h"
 #include "platform/assets/Assets.h"
 #include "platform/scene/Spawn.h"
+#include "platform/scene/World.h"
 #include "stages/StageFixture.h"
 #include "stages/enemies/EnemyEntity.h"
 #include "stages/run/GameController.h"
@@ -94,4 +96,30 @@ TEST_F(EnemyStats, AnUnknownEnemyIsGivenHealthAndLeftUnscaled) {
     bear->RefreshData();
     EXPECT_TRUE(bear->enemyData.id.empty());
     EXPECT_FLOAT_EQ(bear->enemyData.healthMultiplier, 1);
+}
+
+TEST_F(EnemyStats, ArrowsAtTheEdgePointAtTheBearsOutOfView) {
+    Open(Row(3));
+    const auto shownArrows = [] {
+        int shown = 0;
+        for (const Ref<SceneObject>& arrow : World::Find("Indicators")->Children()) shown += arrow->IsActive();
+        return shown;
+    };
+    game.Step(2);
+    EXPECT_EQ(shownArrows(), 0);
+    std::vector<Ref<EnemyEntity>> bears;
+    for (const float x : {40.f, 50.f, 60.f}) {
+        bears.push_back(SpawnBear());
+        bears.back()->Self().SetPosition({x, 0, 0});
+    }
+    game.Step(2);
+    EXPECT_EQ(shownArrows(), 3);
+    const Vec3 arrow = World::Find("Indicators")->Child(1).Position();
+    EXPECT_GT(arrow.x, 1100);
+    bears[0]->unit->AddHealth(-1000, "test");
+    game.Step(2);
+    EXPECT_EQ(shownArrows(), 2);
+    bears[1]->Self().SetPosition(PlayerController::Instance()->Self().Position() + Vec3(2, 0, 0));
+    game.Step(2);
+    EXPECT_EQ(shownArrows(), 1);
 }
