@@ -1,6 +1,6 @@
 #include "data/hub/DataStorage.h"
-#include "liveops/offers/MonthlyMuffinsSystem.h"
 #include "journeys/ShellSteps.h"
+#include "liveops/offers/MonthlyMuffinsSystem.h"
 #include "platform/scene/World.h"
 #include "support/Game.h"
 #include "support/Journeys.h"

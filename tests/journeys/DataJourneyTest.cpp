@@ -1,4 +1,5 @@
 #include "app/language/LanguageController.h"
+#include "app/navigation/LoadingScreen.h"
 #include "app/navigation/UIFunctions.h"
 #include "app/popup/PopUp.h"
 #include "app/remote/TextureCache.h"
@@ -195,6 +196,8 @@ TEST(DataJourney, ASaveFromALaterReleaseIsRefusedAndLeftAsItIs) {
         // Without a record the game stays where it was.
         EXPECT_EQ(Scenes::ActiveName(), "Splash");
         EXPECT_FALSE(DataStorage::currentData);
+        EXPECT_FALSE(UIFunctions::IsLoading());
+        EXPECT_FALSE(LoadingScreen::IsShown());
         EXPECT_TRUE(game.Sees("Data version error! Please update to the latest version!"));
         game.ExpectTidyText();
         game.Screenshot("data/later release refused");

@@ -1,17 +1,16 @@
 #include "liveops/shop/CurrencyShop.h"
 
-#include "liveops/shop/Store.h"
-
 #include "app/language/LanguageController.h"
 #include "app/log/MyLog.h"
 #include "app/navigation/UIFunctions.h"
 #include "app/popup/PopUp.h"
 #include "data/hub/DataStorage.h"
 #include "data/tables/SHVAsset.h"
+#include "liveops/shop/Store.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Lists.h"
-#include "platform/scene/Spawn.h"
 #include "platform/render/Sprite.h"
+#include "platform/scene/Spawn.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/controls/Button.h"
@@ -56,8 +55,9 @@ void CurrencyShop::AddGoldOffer(const GoldPriceData& row) {
     offer->SetActive(true);
     offer->At("Short Desc").GetComponent<Label>()->SetText("<sprite=1>" + std::to_string(row.gold));
     offer->At("Buy Button/Price Text").GetComponent<Label>()->SetText(std::to_string(row.priceMuffin));
-    offer->At("Buy Button").GetComponent<Button>()->onClick.Subscribe(
-        this, [this, gold = row.gold, price = row.priceMuffin] { BuyGold(gold, price); });
+    offer->At("Buy Button")
+        .GetComponent<Button>()
+        ->onClick.Subscribe(this, [this, gold = row.gold, price = row.priceMuffin] { BuyGold(gold, price); });
 }
 
 void CurrencyShop::AddMuffinPack(int position, const GoldPriceData& row) {
@@ -68,8 +68,9 @@ void CurrencyShop::AddMuffinPack(int position, const GoldPriceData& row) {
     pack->At("Double/Plus Quantity Text").GetComponent<Label>()->SetText("+" + std::to_string(row.muffin));
     doubles[position] = &pack->At("Double");
     pack->At("Short Desc").GetComponent<Label>()->SetText("<sprite=0>" + std::to_string(row.muffin));
-    pack->At("Buy Button").GetComponent<Button>()->onClick.Subscribe(
-        this, [this, id = position + 1] { PurchaseMuffin(id); });
+    pack->At("Buy Button").GetComponent<Button>()->onClick.Subscribe(this, [this, id = position + 1] {
+        PurchaseMuffin(id);
+    });
 }
 
 void CurrencyShop::RefreshDoubles() {

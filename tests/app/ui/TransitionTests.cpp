@@ -10,20 +10,18 @@ protected:
     /// A panel that fades in from nothing, activated now.
     Ref<Transition> Make(const std::string& attributes, const std::string& name = "Panel") {
         if (!screen) screen = game.SpawnXml(R"(<Canvas name="Screen" />)");
-        const Ref<SceneObject> panel = game.SpawnXml(
-            fmt::format(R"(<Panel name="{}" size="100" active="false"><CanvasGroup />
+        const Ref<SceneObject> panel =
+            game.SpawnXml(fmt::format(R"(<Panel name="{}" size="100" active="false"><CanvasGroup />
                 <Transition fromAlpha="0" {} /></Panel>)",
-                        name, attributes),
-            *screen);
+                                      name, attributes),
+                          *screen);
         const Ref<Transition> transition = panel->GetComponent<Transition>();
         transition->onComplete.Subscribe(transition, [this] { ++completed; });
         panel->SetActive(true);
         return transition;
     }
 
-    static float Alpha(const Ref<Transition>& transition) {
-        return transition->GetComponent<CanvasGroup>()->Alpha();
-    }
+    static float Alpha(const Ref<Transition>& transition) { return transition->GetComponent<CanvasGroup>()->Alpha(); }
 
     Ref<SceneObject> screen;
     int completed = 0;
