@@ -62,10 +62,10 @@ TEST(WeaponsJourney, EachKindOfWeaponFiresAtTheBearsInTheFirstStage) {
         OpenFirstStage(game);
         game.Run(1);
         WeaponController& controller = *PlayerController::Instance()->weaponController;
-        const char* kinds[] = {"melee_t1", "ar_t1", "sg_t1", "hg_t1",  "hg_t2", "hg_t3",  "ar_t2", "ar_t3", "ar_t4",  "sn_t1",  "sn_t2",
-                               "sg_t2",  "melee_t2", "melee_t3", "cs_t1", "cs_t2", "gr_t1", "gr_t2",  "gr_t3",
-                               "rpg_t1", "rpg_t2", "rpg_t3", "mn_t1", "mn_t2", "mn_t3",  "th_t1",  "th_t2",
-                               "th_t3",  "hg_t4"};
+        const char* kinds[] = {"melee_t1", "ar_t1", "sg_t1", "hg_t1",  "hg_t2",    "hg_t3",    "ar_t2", "ar_t3",
+                               "ar_t4",    "sn_t1", "sn_t2", "sg_t2",  "melee_t2", "melee_t3", "cs_t1", "cs_t2",
+                               "gr_t1",    "gr_t2", "gr_t3", "rpg_t1", "rpg_t2",   "rpg_t3",   "mn_t1", "mn_t2",
+                               "mn_t3",    "th_t1", "th_t2", "th_t3",  "hg_t4"};
         for (const char* id : kinds) {
             const Ref<Weapon> weapon = Arm(id);
             const bool trap = weapon->weaponData->weaponType == WeaponType::mine;

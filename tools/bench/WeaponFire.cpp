@@ -73,7 +73,8 @@ BENCHMARK(WeaponFire) {
     if (bears.front()->Health() == bears.front()->GetMaxHealth()) throw std::runtime_error("The shot hit no bear");
     const StatusContainerData stats = hero->StatusData();
     const double hits = Benchmark::MedianMilliseconds(30, [&] {
-        for (const Ref<Unit>& bear : bears) hero->Impact(bear->Self(), bear->Self().Position(), 0, hero->weapon, &stats);
+        for (const Ref<Unit>& bear : bears)
+            hero->Impact(bear->Self(), bear->Self().Position(), 0, hero->weapon, &stats);
     });
     return {{"shot through the crowd ms", shot, 5}, {"hit each us", hits * 1000 / bearCount, 50}};
 }

@@ -192,8 +192,8 @@ void Projectile::SweepPassed() {
     const float sweepRadius = SweepRadius(col.Get());
     if (!col || reach <= sweepRadius) return;
     const std::vector<Ref<Collider>> overlapping = Physics::OverlapSphere(here, sweepRadius, layer);
-    for (const CastHit& hit : Physics::SphereCastAll(lastStepPosition, sweepRadius, (here - lastStepPosition) / reach,
-                                                     reach, layer)) {
+    for (const CastHit& hit :
+         Physics::SphereCastAll(lastStepPosition, sweepRadius, (here - lastStepPosition) / reach, reach, layer)) {
         if (!hit.collider || hit.collider == col || Lists::Contains(touching, hit.collider)) continue;
         if (Lists::Contains(overlapping, hit.collider)) continue;
         Contact(*hit.collider);

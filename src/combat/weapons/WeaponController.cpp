@@ -5,12 +5,12 @@
 
 #include "app/widgets/AnimationHelper.h"
 #include "combat/faces/ExpressionController.h"
-#include "combat/player/Combo.h"
 #include "combat/movement/Movement.h"
+#include "combat/player/Combo.h"
 #include "combat/skills/ConditionedStats.h"
-#include "combat/ultimate/UltimateTrigger.h"
 #include "combat/stats/StatusContainer.h"
 #include "combat/stats/StatusEffectController.h"
+#include "combat/ultimate/UltimateTrigger.h"
 #include "combat/units/Unit.h"
 #include "combat/weapons/Projectile.h"
 #include "combat/weapons/Weapon.h"
@@ -215,7 +215,8 @@ void WeaponController::StandUntilStopped(Ref<Weapon> attacker) {
     // A delay rather than a routine, so that the pause is given back even if the fighter is hidden meanwhile.
     const float left = attacker ? attacker->stopAfterAttack - (Time::Now() - attacker->lastAttack) : 0;
     Delay(std::max(left, 0.0f) + 0.001f, [this, attacker] {
-        if (attacker && Time::Now() - attacker->lastAttack <= attacker->stopAfterAttack) return StandUntilStopped(attacker);
+        if (attacker && Time::Now() - attacker->lastAttack <= attacker->stopAfterAttack)
+            return StandUntilStopped(attacker);
         if (movement) movement->SetPaused(false);
     });
 }

@@ -118,8 +118,8 @@ void WeaponController::ShootRay(Weapon& shooter, const StatusContainerData& stat
 
 void WeaponController::ShootProjectile(Weapon& shooter) {
     SceneObject& muzzle = UsedSpawnPoint();
-    Vec3 origin = &muzzle == &Self() ? shooter.Self().ToWorld(shooter.projectile->Self().LocalPosition())
-                                     : muzzle.Position();
+    Vec3 origin =
+        &muzzle == &Self() ? shooter.Self().ToWorld(shooter.projectile->Self().LocalPosition()) : muzzle.Position();
     const Ref<SceneObject> scaler = GameController::instance ? GameController::instance->scaler : nullptr;
     const Ref<Projectile> projectile = Spawn(shooter.projectile, scaler);
 
@@ -185,7 +185,8 @@ bool WeaponController::Impact(SceneObject& hitTransform, Vec3 pos, float damage,
     const Ref<Unit> unit = UnitOf(hitTransform);
     if (!unit || unit->Health() <= 0) return false;
     if (damage == 0 && usedWeapon) damage = usedWeapon->Damage();
-    if (damage >= 0 && ultimateTrigger) ultimateTrigger->SetSkillCharge(ultimateTrigger->SkillCharge() + ultimateChargePerHit);
+    if (damage >= 0 && ultimateTrigger)
+        ultimateTrigger->SetSkillCharge(ultimateTrigger->SkillCharge() + ultimateChargePerHit);
     std::string kind;
     if (statusData) {
         StatusContainer* target = unit->statusContainer.Get();
@@ -214,12 +215,13 @@ bool WeaponController::Impact(SceneObject& hitTransform, Vec3 pos, float damage,
 
 void WeaponController::Knockback(SceneObject& hitTransform, Unit& unit, Vec3 pos, Weapon& usedWeapon,
                                  const StatusContainerData& statusData, std::optional<Vec3> from) {
-    const float distance = usedWeapon.weaponData->knockback *
-                           (1 + statusData.GetTotalValue(StatusType::knockback)) * (1 - unit.knockbackResist);
+    const float distance = usedWeapon.weaponData->knockback * (1 + statusData.GetTotalValue(StatusType::knockback)) *
+                           (1 - unit.knockbackResist);
     if (distance == 0) return;
     const Vec3 source = from.value_or(Self().Position());
     Vec3 target = pos + DirectionOrZero(source, hitTransform.Position()) * distance;
-    if (unit.Self().Tag() == "Player" && StageSpawner::instance) target = StageSpawner::ClampPointInBoundary(target, playerBorder);
+    if (unit.Self().Tag() == "Player" && StageSpawner::instance)
+        target = StageSpawner::ClampPointInBoundary(target, playerBorder);
     Tweens::Move(hitTransform, Axis::x, target.x, knockbackSpeed).SetSpeedBased();
     Tweens::Move(hitTransform, Axis::z, target.z, knockbackSpeed).SetSpeedBased();
 }

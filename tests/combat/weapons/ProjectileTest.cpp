@@ -1,8 +1,8 @@
 #include "combat/weapons/ProjectileClone.h"
 #include "combat/weapons/SetDeployable.h"
+#include "combat/weapons/WeaponFixture.h"
 #include "platform/core/Lists.h"
 #include "platform/physics/Rigidbody.h"
-#include "combat/weapons/WeaponFixture.h"
 
 using Projectiles = WeaponTest;
 
@@ -31,16 +31,17 @@ TEST_F(Projectiles, FlyTheirRangeAndAreGoneAtItsEnd) {
 }
 
 TEST_F(Projectiles, AreThrownAtTheirRangeAsASpeedUnderGravity) {
-    const Ref<Projectile> grenade = game.SpawnXml(Shot("Grenade", "", R"(<Rigidbody /><SphereCollider radius="0.2" isTrigger="true" />)"))
-                                        ->GetComponent<Projectile>();
+    const Ref<Projectile> grenade =
+        game.SpawnXml(Shot("Grenade", "", R"(<Rigidbody /><SphereCollider radius="0.2" isTrigger="true" />)"))
+            ->GetComponent<Projectile>();
     grenade->Self().SetActive(true);
     grenade->Launch(12, 2, 5, nullptr);
     EXPECT_EQ(grenade->GetComponent<Rigidbody>()->Velocity(), Vec3(12, 0, 0));
 }
 
 TEST_F(Projectiles, HitTheFirstBearFromTheLaunchingWeaponAndIgnoreOtherLayers) {
-    const Ref<WeaponController> hero = Hero(R"(delay="0" ammo="10" damage="12" range="15")",
-                                            R"(projectile="#Bullet")", Shot("Bullet", R"(speed="20")", flying));
+    const Ref<WeaponController> hero = Hero(R"(delay="0" ammo="10" damage="12" range="15")", R"(projectile="#Bullet")",
+                                            Shot("Bullet", R"(speed="20")", flying));
     game.SpawnXml(R"(<Object name="Friend" layer="Player" position="2 0 0"><Rigidbody isKinematic="true" />
                      <CapsuleCollider radius="0.5" height="2" center="0 1 0" /><Unit health="50" /></Object>)");
     const Ref<Unit> near = Bear(5);
@@ -53,8 +54,8 @@ TEST_F(Projectiles, HitTheFirstBearFromTheLaunchingWeaponAndIgnoreOtherLayers) {
 }
 
 TEST_F(Projectiles, DoNotPassThroughABearBetweenTwoSteps) {
-    const Ref<WeaponController> hero = Hero(R"(delay="0" ammo="10" damage="12" range="40")",
-                                            R"(projectile="#Bullet")", Shot("Bullet", R"(speed="600")", flying));
+    const Ref<WeaponController> hero = Hero(R"(delay="0" ammo="10" damage="12" range="40")", R"(projectile="#Bullet")",
+                                            Shot("Bullet", R"(speed="600")", flying));
     const Ref<Unit> thin = Bear(6);
     hero->Attack();
     game.Run(0.2);
@@ -120,8 +121,10 @@ TEST_F(Projectiles, ALastingOneHitZoneHurtsOncePerEntry) {
 
 TEST_F(Projectiles, HomeOnTheNearestBearAndFlyOnWhenNoneIsLeft) {
     const Ref<Projectile> missile =
-        game.SpawnXml(Shot("Missile", R"(speed="8" homing="true" targetAlliance="enemy")",
-                           R"(<Rigidbody isKinematic="true" useGravity="false" /><SphereCollider radius="0.2" isTrigger="true" />)"))
+        game
+            .SpawnXml(Shot(
+                "Missile", R"(speed="8" homing="true" targetAlliance="enemy")",
+                R"(<Rigidbody isKinematic="true" useGravity="false" /><SphereCollider radius="0.2" isTrigger="true" />)"))
             ->GetComponent<Projectile>();
     const Ref<Unit> bear = Bear(8, 100, 8);
     missile->Self().SetActive(true);

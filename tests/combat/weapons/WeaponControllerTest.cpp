@@ -1,8 +1,8 @@
 #include "combat/movement/Movement.h"
 #include "combat/player/Combo.h"
 #include "combat/ultimate/UltimateTrigger.h"
-#include "platform/render/LineRenderer.h"
 #include "combat/weapons/WeaponFixture.h"
+#include "platform/render/LineRenderer.h"
 
 using Firing = WeaponTest;
 using Hits = WeaponTest;
@@ -68,7 +68,8 @@ TEST_F(Firing, NeverRunsDryWithoutAMaximumYetClicksEmptyOnEveryPress) {
 }
 
 TEST_F(Firing, FiresABurstOverTimeWithTheStatsOfTheMomentItBegan) {
-    const Ref<WeaponController> hero = Hero(R"(delay="0" ammo="30" damage="10" burst="3" burstDelay="0.1" range="10" accuracy="1")");
+    const Ref<WeaponController> hero =
+        Hero(R"(delay="0" ammo="30" damage="10" burst="3" burstDelay="0.1" range="10" accuracy="1")");
     const Ref<Unit> bear = Bear(4, 1000);
     const auto container = hero->GetComponent<StatusContainer>();
     hero->Attack();
@@ -84,8 +85,8 @@ TEST_F(Firing, FiresABurstOverTimeWithTheStatsOfTheMomentItBegan) {
 }
 
 TEST_F(Firing, FiresAChargeOnlyWhenItIsFullOnRelease) {
-    const Ref<WeaponController> hero = Hero(R"(delay="0" holdToShoot="0.5" ammo="10" range="10")", "",
-                                            R"(<LineRenderer enabled="false" />)");
+    const Ref<WeaponController> hero =
+        Hero(R"(delay="0" holdToShoot="0.5" ammo="10" range="10")", "", R"(<LineRenderer enabled="false" />)");
     const Ref<Unit> bear = Bear(4);
     hero->Press(true);
     game.Run(0.3);
@@ -102,8 +103,8 @@ TEST_F(Firing, FiresAChargeOnlyWhenItIsFullOnRelease) {
 }
 
 TEST_F(Firing, StartsEveryChargeAfreshAndChargesAWeaponThatNeverRunsOut) {
-    const Ref<WeaponController> hero = Hero(R"(delay="1" holdToShoot="0.5" ammo="0" range="10")", "",
-                                            R"(<LineRenderer enabled="false" />)");
+    const Ref<WeaponController> hero =
+        Hero(R"(delay="1" holdToShoot="0.5" ammo="0" range="10")", "", R"(<LineRenderer enabled="false" />)");
     const Ref<Unit> bear = Bear(4);
     hero->Press(true);
     game.Run(0.6);
@@ -177,7 +178,8 @@ TEST_F(Hits, AddTheAmmunitionBonusAndCriticalsOfTheStats) {
 }
 
 TEST_F(Hits, ChargeTheUltimateAndNameTheWeaponThatHit) {
-    const Ref<WeaponController> hero = Hero(R"(delay="0" damage="10" range="10" accuracy="1")", "", "", "<UltimateTrigger />");
+    const Ref<WeaponController> hero =
+        Hero(R"(delay="0" damage="10" range="10" accuracy="1")", "", "", "<UltimateTrigger />");
     const Ref<UltimateTrigger> ultimate = hero->GetComponent<UltimateTrigger>();
     const Ref<Unit> bear = Bear(4);
     std::vector<std::string> sources;
@@ -186,7 +188,8 @@ TEST_F(Hits, ChargeTheUltimateAndNameTheWeaponThatHit) {
         return change;
     };
     const Ref<Weapon> rocket =
-        game.SpawnXml(R"(<Weapon name="Launcher"><weaponData id="davivezov_launcher" /></Weapon>)")->GetComponent<Weapon>();
+        game.SpawnXml(R"(<Weapon name="Launcher"><weaponData id="davivezov_launcher" /></Weapon>)")
+            ->GetComponent<Weapon>();
     const StatusContainerData none;
 
     EXPECT_TRUE(hero->Impact(bear->Self(), {4, 1, 0}, 0, nullptr, nullptr));
@@ -234,8 +237,8 @@ TEST_F(Firing, ChargingHoldsTheMoverOnceAndGivesBackOnlyWhatItTook) {
 }
 
 TEST_F(Hits, CountAComboThatEndsWhenTheHeroIsHurtOrAfterAQuietSpell) {
-    const Ref<WeaponController> hero =
-        Hero(R"(delay="0" damage="1" range="10" accuracy="1")", "", "", R"(<Unit health="50" /><Combo comboDuration="2" />)");
+    const Ref<WeaponController> hero = Hero(R"(delay="0" damage="1" range="10" accuracy="1")", "", "",
+                                            R"(<Unit health="50" /><Combo comboDuration="2" />)");
     const Ref<Combo> combo = hero->GetComponent<Combo>();
     const Ref<Unit> bear = Bear(4, 1000);
     for (int shot = 0; shot < 3; ++shot, game.Step()) hero->Attack();
@@ -252,11 +255,12 @@ TEST_F(Hits, CountAComboThatEndsWhenTheHeroIsHurtOrAfterAQuietSpell) {
 }
 
 TEST_F(Hits, PullTheBearToTheAttackerWithAPullingWeapon) {
-    const Ref<WeaponController> hero = Hero(R"(delay="0" damage="1" range="10" accuracy="1")", "", "", "<PullTarget />");
+    const Ref<WeaponController> hero =
+        Hero(R"(delay="0" damage="1" range="10" accuracy="1")", "", "", "<PullTarget />");
     const Ref<Unit> bear = game.SpawnXml(R"(
         <Object name="Bear" layer="Enemy" position="5 0 0"><Rigidbody useGravity="false" />
           <CapsuleCollider radius="0.5" height="2" center="0 1 0" /><Unit health="100" /><StatusContainer /></Object>)")
-                                 ->GetComponent<Unit>();
+                               ->GetComponent<Unit>();
     game.Step();
     hero->Attack();
     game.Run(0.4);
@@ -265,9 +269,10 @@ TEST_F(Hits, PullTheBearToTheAttackerWithAPullingWeapon) {
 }
 
 TEST_F(Firing, WaitsForTheAttackClipAndDropsItWhenTheWeaponChangesMeanwhile) {
-    const Ref<WeaponController> hero = Hero(R"(delay="0" ammo="10" damage="5" range="10" accuracy="1" weaponType="handgun")",
-                                            "", R"(<Weapon name="Other"><weaponData id="other" ammo="10" weaponType="handgun" damage="3" range="10" accuracy="1" /></Weapon>)",
-                                            R"(<Object name="Model" template="templates/heroes/Vovev" />)");
+    const Ref<WeaponController> hero = Hero(
+        R"(delay="0" ammo="10" damage="5" range="10" accuracy="1" weaponType="handgun")", "",
+        R"(<Weapon name="Other"><weaponData id="other" ammo="10" weaponType="handgun" damage="3" range="10" accuracy="1" /></Weapon>)",
+        R"(<Object name="Model" template="templates/heroes/Vovev" />)");
     const Ref<Unit> bear = Bear(4);
     hero->Activate();
     game.Run(0.5);

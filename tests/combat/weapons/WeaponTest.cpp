@@ -1,9 +1,9 @@
 #include "combat/weapons/MaterialGlow.h"
+#include "combat/weapons/WeaponFixture.h"
 #include "data/hub/DataStorage.h"
 #include "data/tables/FormulaData.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Label.h"
-#include "combat/weapons/WeaponFixture.h"
 
 using Weapons = WeaponTest;
 
@@ -26,8 +26,7 @@ TEST_F(Weapons, CapTheirLevelByTheRarityOfTheirItem) {
 }
 
 TEST_F(Weapons, DeriveAmmunitionPriceAndAChainsShareFromTheirRow) {
-    const Ref<WeaponController> hero = Hero(R"(ammo="15" basePrice="100" damage="30")",
-                                            R"(weaponChain="#Chain")",
+    const Ref<WeaponController> hero = Hero(R"(ammo="15" basePrice="100" damage="30")", R"(weaponChain="#Chain")",
                                             R"(<Weapon name="Chain"><weaponData id="chain" damage="0.5" /></Weapon>)");
     const Ref<Weapon> gun = hero->weapon;
     EXPECT_EQ(gun->MaxAmmo(), 15);
@@ -94,7 +93,8 @@ TEST_F(Weapons, ShowTheirAmmunitionAndTheHeldWeaponsAfterAChain) {
 }
 
 TEST_F(Weapons, TakenInHandBringTheirStatsAndTakeTheLastOnesAway) {
-    const Ref<WeaponController> hero = Hero(R"(ammo="5")", "", R"(<Weapon name="Spare"><weaponData id="spare" /></Weapon>)");
+    const Ref<WeaponController> hero =
+        Hero(R"(ammo="5")", "", R"(<Weapon name="Spare"><weaponData id="spare" /></Weapon>)");
     const Ref<Weapon> gun = hero->weapon;
     const Ref<Weapon> spare = gun->Self().At("Spare").GetComponent<Weapon>();
     const auto total = [&] { return hero->GetComponent<StatusContainer>()->data.GetTotalValue(StatusType::attack); };
