@@ -85,8 +85,7 @@ TEST_F(Firing, FiresABurstOverTimeWithTheStatsOfTheMomentItBegan) {
 }
 
 TEST_F(Firing, FiresAChargeOnlyWhenItIsFullOnRelease) {
-    const Ref<WeaponController> hero =
-        Hero(R"(delay="0" holdToShoot="0.5" ammo="10" range="10")", "", R"(<LineRenderer enabled="false" />)");
+    const Ref<WeaponController> hero = ChargingHero(R"(delay="0" holdToShoot="0.5" ammo="10")");
     const Ref<Unit> bear = Bear(4);
     hero->Press(true);
     game.Run(0.3);
@@ -103,8 +102,7 @@ TEST_F(Firing, FiresAChargeOnlyWhenItIsFullOnRelease) {
 }
 
 TEST_F(Firing, StartsEveryChargeAfreshAndChargesAWeaponThatNeverRunsOut) {
-    const Ref<WeaponController> hero =
-        Hero(R"(delay="1" holdToShoot="0.5" ammo="0" range="10")", "", R"(<LineRenderer enabled="false" />)");
+    const Ref<WeaponController> hero = ChargingHero(R"(delay="1" holdToShoot="0.5" ammo="0")");
     const Ref<Unit> bear = Bear(4);
     hero->Press(true);
     game.Run(0.6);
@@ -219,8 +217,7 @@ TEST_F(Hits, PushBearsAwayUnlessTheyResistIt) {
 }
 
 TEST_F(Firing, ChargingHoldsTheMoverOnceAndGivesBackOnlyWhatItTook) {
-    const Ref<WeaponController> hero =
-        Hero(R"(delay="0" holdToShoot="0.5" ammo="10")", "", R"(<LineRenderer enabled="false" />)", "<Movement />");
+    const Ref<WeaponController> hero = ChargingHero(R"(delay="0" holdToShoot="0.5" ammo="10")", "<Movement />");
     const Ref<Movement> movement = hero->GetComponent<Movement>();
     hero->Press(true);
     hero->Press(true);

@@ -41,6 +41,11 @@ protected:
         return controller;
     }
 
+    /// A hero whose weapon charges for `holdToShoot` seconds and shows a line when it is full.
+    Ref<WeaponController> ChargingHero(const std::string& row, const std::string& onHero = "") {
+        return Hero(row + R"( accuracy="1" range="10")", "", R"(<LineRenderer enabled="false" />)", onHero);
+    }
+
     static void Take(const Ref<WeaponController>& controller, const Ref<Weapon>& weapon) {
         weapon->weaponController = controller;
         controller->weapon = weapon;
