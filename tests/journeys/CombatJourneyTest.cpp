@@ -74,3 +74,33 @@ TEST(CombatJourney, AFlareSetsABearAlightAndEveryBlowAndTickShowsItsNumber) {
         EXPECT_FALSE(effects->IsAfflicted(StatusEffectType::burn)) << "and ends";
     }));
 }
+
+TEST(CombatJourney, AnEffectThatKnocksAWeaponAwayTakesTheHerosAndLeavesHerLastOne) {
+    Install install;
+    ASSERT_TRUE(install.Launch([](Game& game) {
+        OpenFirstStage(game);
+        game.Run(1);
+        PlayerController& hero = *PlayerController::Instance();
+        const Ref<Unit> bear = StillBear(game, 5);
+        const StatusContainerData knock = StatusContainer::ParseStatusData("disableWeapon;1").value();
+        const auto live = [&] {
+            return std::ranges::count_if(hero.weapons, [](const Ref<Weapon>& w) { return bool(w); });
+        };
+        ASSERT_EQ(live(), 1);
+        const Ref<Weapon> only = hero.weaponController->weapon;
+        bear->statusEffectController->ApplyStatusEffect(knock, 0);
+        game.Run(0.3);
+        EXPECT_TRUE(only) << "with no other weapon nothing is taken";
+        EXPECT_EQ(hero.disabledWeaponCount, 0);
+
+        const Ref<Weapon> spare =
+            PlayerController::SpawnWeapon(DataStorage::allWeaponsDict.At("hg_t1"), hero.Self().At("Model"));
+        hero.weapons.push_back(spare);
+        bear->statusEffectController->ApplyStatusEffect(knock, 0);
+        game.Run(0.3);
+        EXPECT_FALSE(only) << "the weapon in hand is gone, whoever suffered the effect";
+        EXPECT_EQ(hero.weaponController->weapon, spare);
+        EXPECT_EQ(hero.disabledWeaponCount, 1);
+        EXPECT_TRUE(bear->statusEffectController->afflicted.empty()) << "it leaves no affliction";
+    }));
+}
