@@ -109,3 +109,70 @@ TEST(StoryJourney, AFreshStartPlaysThePrologueLineByLineAndRemembersIt) {
         EXPECT_TRUE(std::ranges::count(DataStorage::currentData->conversationsWatched, "Prologue"));
     }));
 }
+
+TEST(StoryJourney, ATesterTakesTheOtherChoiceReadsTheLogAndPlaysTheSupperByNameWhichNobodyElseCan) {
+    Install install;
+    EXPECT_TRUE(install.Launch([](Game& game) {
+        game.Run(1);
+        if (game.Sees("English")) game.Tap("English");
+        AwaitScene(game, "Start");
+        if (game.CanTap("Privacy Notice/Accept")) game.Tap("Privacy Notice/Accept");
+        // One of the testers whom the mailbox sheet names; the backend has no such player.
+        game.errors.Allow("User not found");
+        DataStorage::currentData->playfabId = "2B8E6A0C4D1F9357";
+        game.Tap("Canvas/Start");
+        Journeys::SignInAsGuest(game);
+        AwaitScene(game, "Dialogue");
+        EXPECT_TRUE(game.Sees("Tester tools"));
+
+        while (Player().DialogueIndex() < 4) NextLine(game);
+        game.RunUntil("the choices", [&] { return game.CanTap("Ask it nicely"); });
+        game.Tap("Ask it nicely");
+        game.RunUntil("the line to be typed", [] { return !Player().IsTyping(); });
+        EXPECT_TRUE(game.Sees("Would you kindly put down my ladle?"));
+        // That way's line jumps over the other way's.
+        NextLine(game);
+        game.RunUntil("the line to be typed", [] { return !Player().IsTyping(); });
+        EXPECT_EQ(Player().DialogueIndex(), 7);
+
+        game.Tap("Log");
+        game.Run(0.6);
+        EXPECT_TRUE(game.Sees("Would you kindly put down my ladle?"));
+        EXPECT_FALSE(game.Sees("why am I the only one charging?"));
+        game.ExpectTidyText();
+        game.Screenshot("story/tester log");
+        game.Tap("Backlog Window/Frame/Close");
+        game.Run(0.5);
+
+        game.Type("Tester/Conversation", "Prologue 3");
+        game.PressKey(Key::enter);
+        game.RunUntil("the supper", [] { return UIFunctions::IsLoading(); });
+        AwaitScene(game, "Dialogue");
+        while (Player().DialogueIndex() < 6) NextLine(game);
+        game.RunUntil("the line to be typed", [] { return !Player().IsTyping(); });
+        game.Run(0.5);
+        EXPECT_TRUE(Player().cGAnimationController);
+        game.Screenshot("story/tester supper");
+        NextLine(game);
+        NextLine(game);
+        game.RunUntil("the picture to move on", [] { return Player().DialogueIndex() == 9; });
+        game.RunUntil("the line to be typed", [] { return !Player().IsTyping(); });
+        EXPECT_FALSE(Player().cGAnimationController);
+        game.Screenshot("story/tester after the supper");
+
+        Journeys::SkipConversation(game);
+        // A tester is asked before the end leads on.
+        game.AwaitText("Conversation end. Continue?");
+        game.Tap("Confirmation/Frame/Body/Answers/Yes");
+        AwaitScene(game, "Character Select");
+    }));
+    EXPECT_TRUE(install.Launch([](Game& game) {
+        game.AwaitData();
+        DataStorage::currentData->playfabId = "";
+        DialogueSystem::PlayConversation("Prologue 2");
+        AwaitScene(game, "Dialogue");
+        EXPECT_FALSE(game.Sees("Tester tools"));
+        EXPECT_FALSE(game.CanTap("Tester/Conversation"));
+        game.Screenshot("story/player without tools");
+    }));
+}

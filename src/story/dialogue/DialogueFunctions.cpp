@@ -425,7 +425,7 @@ void DialogueSystem::MoveCamera(float xPos, float yPos, float zoom, float durati
 // Names, skins and the scene's own objects.
 
 void DialogueSystem::ChangeName(const std::string& tempName) {
-    nameText->SetText(tempName);
+    ShowName(tempName);
     nameSet = true;
 }
 

@@ -243,7 +243,7 @@ Routine DialogueSystem::Typing(std::shared_ptr<Dialogue> line) {
     nextSign->Self().SetActive(false);
     if (std::exchange(nameSet, false)) {
     } else {
-        nameText->SetText(line->talkingActor ? line->talkingActor->Name() : "");
+        ShowName(line->talkingActor ? line->talkingActor->Name() : "");
     }
     if (line->isTranslated) {
         messageLabel->SetFont(defFont);
@@ -262,6 +262,13 @@ Routine DialogueSystem::Typing(std::shared_ptr<Dialogue> line) {
         co_await Wait::Seconds(typingDelay * (afterStop ? 6.0f : 1.0f));
     }
     TypingComplete();
+}
+
+void DialogueSystem::ShowName(const std::string& name) {
+    nameText->SetText(name);
+    // A line that nobody speaks shows no empty plate.
+    if (const Ref<SceneObject> plate = nameText->Self().Parent(); plate && plate->GetComponent<Image>())
+        plate->SetActive(!Text::Trim(name).empty());
 }
 
 void DialogueSystem::TypingComplete() {

@@ -130,6 +130,7 @@ private:
     void CallCell(const std::string& cell);
     void CompleteTyping();
     void TypingComplete();
+    void ShowName(const std::string& name);
     void SkipToEnd();
     void Finish();
     void End();
