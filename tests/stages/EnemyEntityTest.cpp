@@ -123,3 +123,20 @@ TEST_F(EnemyStats, ArrowsAtTheEdgePointAtTheBearsOutOfView) {
     game.Step(2);
     EXPECT_EQ(shownArrows(), 1);
 }
+
+TEST_F(EnemyStats, ABearInReachWaitsASecondAfterItComesThenMarksItsSwipeAndHits) {
+    StageData row = Row(3);
+    row.baseDamage = 5;
+    Open(row);
+    const Ref<Unit> hero = PlayerController::Instance()->unit;
+    const Ref<EnemyEntity> bear = SpawnBear();
+    bear->Self().SetPosition(hero->Self().Position() + Vec3(1.2f, 0, 0));
+    const float full = hero->Health();
+    game.Run(0.9);
+    EXPECT_EQ(hero->Health(), full);
+    EXPECT_FALSE(World::Find("Circle Warn"));
+    game.RunUntil("a marked swipe", [] { return bool(World::Find("Circle Warn")); }, 2);
+    EXPECT_EQ(hero->Health(), full);
+    game.RunUntil("the blow", [&] { return hero->Health() < full; }, 2);
+    EXPECT_FLOAT_EQ(hero->Health(), full - 5);
+}

@@ -1,5 +1,9 @@
 #include "combat/player/PlayerController.h"
 #include "combat/units/Unit.h"
+#include "liveops/quests/QuestData.h"
+#include "liveops/quests/QuestSystem.h"
+#include "platform/assets/Assets.h"
+#include "platform/scene/Spawn.h"
 #include "stages/StageFixture.h"
 #include "stages/run/GameController.h"
 #include "stages/select/StageSelect.h"
@@ -134,4 +138,28 @@ TEST_F(StageEnd, ARunningStageIsWonAtItsRightEdge) {
     PlayerController::Instance()->Self().SetPosition({24.9f, 0, 0});
     game.Run(0.3);
     EXPECT_TRUE(GameController::instance->IsWinShowing());
+}
+
+TEST_F(StageEnd, KillsAndTheClearAreReportedToTheQuests) {
+    const auto quest = [](const std::string& id, std::vector<std::string> tags) {
+        auto row = std::make_shared<QuestData>();
+        row->id = id;
+        row->tags = std::move(tags);
+        row->target = 10;
+        QuestSystem::questsData.Add(id, row);
+        return row;
+    };
+    const auto kills = quest("t_kills", {"kill", "minion", "brown_bear", "normal", "9-1"});
+    const auto bosses = quest("t_bosses", {"kill", "boss"});
+    const auto clears = quest("t_clears", {"clear", "normal", "story", "9", "1"});
+    StageSelect::difficulty = Difficulty::normal;
+    Open(Row(5));
+    const Ref<SceneObject> bear = Spawn(Assets::Load<SceneObject>("templates/enemies/brown_bear"), Vec3(8, 0, 0), {},
+                                        GameController::instance->scaler);
+    bear->GetComponent<Unit>()->AddHealth(-1000, "test");
+    EXPECT_EQ(kills->Progress(), 1);
+    EXPECT_EQ(bosses->Progress(), 0);
+    EXPECT_EQ(clears->Progress(), 0);
+    StageSpawner::instance->Win();
+    EXPECT_EQ(clears->Progress(), 1);
 }
