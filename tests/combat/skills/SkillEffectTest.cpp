@@ -174,3 +174,24 @@ TEST_F(SkillEffects, ASummonedPawHitsWithAShareOfTheWeaponsDamage) {
     game.Run(0.2);
     EXPECT_FLOAT_EQ(bear->GetComponent<Unit>()->Health(), 500 - share) << "no target, no paw";
 }
+
+using EarlySkills = BareGameTest;
+
+TEST_F(EarlySkills, AHitHealsThroughLifestealOnlyOnceTheSceneHasRunForASecond) {
+    const Ref<Unit> hero = game.SpawnXml(R"(<Object name="Hero"><Unit health="100" /><StatusContainer />
+                                              <StatusEffectController /></Object>)")
+                               ->GetComponent<Unit>();
+    game.Step();
+    hero->SetHealth(50);
+    StatusContainerData lifesteal;
+    lifesteal.skillStatuses.push_back(SkillStatus::GetSkillStatus("skill_lifesteal"));
+    hero->statusContainer->CombineStatusData(lifesteal);
+    const StatusContainerData& data = hero->statusContainer->data;
+    data.TriggerBuff(SkillTriggerType::hit, nullptr, 100);
+    EXPECT_FLOAT_EQ(hero->Health(), 50);
+    game.Run(1.1);
+    data.TriggerBuff(SkillTriggerType::attack, nullptr, 100);
+    EXPECT_FLOAT_EQ(hero->Health(), 50) << "another event";
+    data.TriggerBuff(SkillTriggerType::hit, nullptr, 100);
+    EXPECT_FLOAT_EQ(hero->Health(), 55) << "5 % of the hit's 100";
+}
