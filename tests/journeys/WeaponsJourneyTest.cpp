@@ -4,6 +4,8 @@
 #include "combat/weapons/WeaponController.h"
 #include "data/hub/DataStorage.h"
 #include "journeys/ShellSteps.h"
+#include "platform/render/Camera.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/scene/World.h"
 #include "stages/enemies/EnemyController.h"
 #include "stages/run/GameController.h"
@@ -82,5 +84,55 @@ TEST(WeaponsJourney, EachKindOfWeaponFiresAtTheBearsInTheFirstStage) {
             }
             game.Run(0.5);
         }
+    }));
+}
+
+TEST(WeaponsJourney, AChargedRifleFiresOnlyWhenFullAndAGrenadeHitsAGroup) {
+    Install install;
+    ASSERT_TRUE(install.Launch([](Game& game) {
+        OpenFirstStage(game);
+        game.Run(1);
+        WeaponController& controller = *PlayerController::Instance()->weaponController;
+        const Ref<Weapon> rifle = Arm("sn_t1");
+        std::vector<Ref<Unit>> bears = Bears(game, 3, 3.5f);
+        const int full = rifle->Ammo();
+        controller.Press(true);
+        game.Run(0.3);
+        controller.Press(false);
+        game.Run(1);
+        EXPECT_EQ(rifle->Ammo(), full) << "let go before the charge was full";
+        EXPECT_EQ(Hurt(bears), 0);
+
+        controller.Press(true);
+        game.Run(rifle->HoldToShoot() + 0.2);
+        EXPECT_TRUE(rifle->Line()->IsEnabled()) << "the sight line shows the full charge";
+        controller.Press(false);
+        float closest = Camera::Main()->Size();
+        game.RunUntil("the shot", [&] {
+            closest = std::min(closest, Camera::Main()->Size());
+            return rifle->Ammo() < full;
+        });
+        for (int frame = 0; frame < 20; ++frame, game.Step()) closest = std::min(closest, Camera::Main()->Size());
+        EXPECT_LT(closest, 4.95f) << "the camera zooms in";
+        EXPECT_EQ(Hurt(bears), 3) << "the shot pierces the line";
+        for (const Ref<Unit>& bear : bears) {
+            if (bear) bear->Self().Destroy();
+        }
+
+        const Ref<Weapon> grenade = Arm("gr_t1");
+        bears = Bears(game, 1, 4);
+        const Vec3 at = bears[0]->Self().Position();
+        for (const Vec3 beside : {Vec3(0.8f, 0, 0.6f), Vec3(-0.2f, 0, -0.9f)}) {
+            const Ref<SceneObject> bear = Spawn(Assets::Load<SceneObject>("templates/enemies/brown_bear"), at + beside,
+                                                std::nullopt, GameController::instance->scaler);
+            bear->GetComponent<EnemyController>()->SetEnabled(false);
+            bears.push_back(bear->GetComponent<Unit>());
+        }
+        controller.Press(true);
+        game.Run(0.1);
+        controller.Press(false);
+        game.Run(2);
+        EXPECT_EQ(Hurt(bears), 3) << "the blast reaches the whole group";
+        game.Screenshot("weapons/grenade group");
     }));
 }
