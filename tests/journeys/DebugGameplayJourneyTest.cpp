@@ -3,9 +3,11 @@
 #include "combat/stats/StatusContainer.h"
 #include "combat/units/Unit.h"
 #include "data/hub/DataStorage.h"
+#include "data/save/CharacterProgressSecure.h"
 #include "journeys/ShellSteps.h"
 #include "platform/scene/World.h"
 #include "platform/ui/controls/Toggle.h"
+#include "progression/characters/CharacterSelect.h"
 #include "support/Game.h"
 #include "support/Journeys.h"
 
@@ -29,7 +31,7 @@ void Retry(Game& game) {
 
 }  // namespace
 
-TEST(DebugGameplayJourney, GodModeIsForTestersAndPutsItsStatsOnTheHeroOnlyWhereItWasSwitchedOn) {
+TEST(DebugGameplayJourney, TestersGiveTheHeroExperienceAndGodModeWhoseStatsAreOnlyWhereItWasSwitchedOn) {
     Install install;
     ASSERT_TRUE(install.Launch([](Game& game) {
         ShellSteps::ReachMenu(game);
@@ -47,6 +49,12 @@ TEST(DebugGameplayJourney, GodModeIsForTestersAndPutsItsStatsOnTheHeroOnlyWhereI
         const float attack = Attack();
         const Ref<Unit> hero = PlayerController::Instance()->unit;
         hero->SetHealth(hero->GetMaxHealth() / 2);
+        const CharacterProgressSecure& record = CharacterSelect::SelectedCharacterProgress();
+        const int exp = record.exp;
+        game.Type("Debug Gameplay/Exp", "7");
+        game.Tap("Exp Plus");
+        EXPECT_EQ(record.exp, exp + 7);
+
         game.Tap("God Mode");
         EXPECT_TRUE(DebugGameplay::godMode);
         EXPECT_FLOAT_EQ(Attack(), attack + 5);

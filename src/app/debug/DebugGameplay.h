@@ -2,9 +2,12 @@
 
 #include "platform/scene/Component.h"
 
+class ExpGameplay;
+class InputField;
 class Toggle;
 
-/// The testers' panel of a stage: god mode, which puts the debug stats on the hero and refills her.
+/// The testers' panel of a stage: experience for the hero, and god mode, which puts the debug stats on her and
+/// refills her.
 class DebugGameplay final : public Component {
 public:
     static void Describe(Type<DebugGameplay>& type);
@@ -13,12 +16,16 @@ public:
     static inline bool godMode = false;
 
     void GodModeToggle(bool on);
+    /// Gives the hero the experience that the field holds.
+    void ExpPlus();
     /// Whether the debug stats are on this stage's hero.
     bool Added() const { return added; }
 
 private:
     void OnCreate() override;
 
+    Ref<ExpGameplay> expGameplay;
+    Ref<InputField> inputExpPlus;
     Ref<Toggle> godModeToggle;
     bool added = false;
 };
