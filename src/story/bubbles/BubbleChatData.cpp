@@ -26,8 +26,10 @@ void BubbleChatData::Parse() {
     allBubbleChatData.Clear();
     for (const auto& row : SHVAsset::Large().GetSheet<BubbleChatSheetData>()) {
         row->characterName = Text::ToLower(row->characterName);
-        allBubbleChatData[row->characterName].chatStructs[row->chatId] = {
-            .expressionString = row->expression,
-            .message = fmt::format("bubble {} {}", row->characterName, row->chatId)};
+        const bool added = allBubbleChatData[row->characterName].chatStructs.Add(
+            row->chatId, {.expressionString = row->expression,
+                          .message = fmt::format("bubble {} {}", row->characterName, row->chatId)});
+        // The first row of a hero and a chat id holds; the rest of the sheet is still read.
+        if (!added) Log::Error("Bubble Chat Data repeats {} {}", row->characterName, row->chatId);
     }
 }
