@@ -71,7 +71,8 @@ void AccountLinking::OnStart() {
 }
 
 void AccountLinking::OnEnable() {
-    // The panel opens again and again: each opening reads the account anew.
+    // The panel opens again and again: each opening reads the account anew, with its own tries after an error.
+    retries = triesAfterError;
     if (started) Refresh();
 }
 

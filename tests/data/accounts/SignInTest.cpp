@@ -241,3 +241,51 @@ TEST_F(SignIn, ACloudCopyPlayedMoreThanFiveMinutesLongerIsOfferedAndAMarkedOneIs
     }
     EXPECT_EQ(DataStorage::GetGold(), 11) << "the marked copy";
 }
+
+TEST_F(SignIn, ACloudCopyThatDoesNotLoadIsNeitherReportedLoadedNorWrittenBack) {
+    StoredSettings::SetString("login", "deviceId");
+    ASSERT_EQ(Login(), true);
+    game.errors.Allow("version error");
+    const int gold = DataStorage::GetGold();
+    const auto later = [&](bool forced) {
+        auto copy = SaveDataSecure::Deserialize(DataStorage::currentData->Serialize());
+        copy->highestVersion = "999.0";
+        copy->gold = gold + 5;
+        copy->forceLoad = forced;
+        copy->playTime += TimeSpan::FromHours(1);
+        PlayfabPlayerDataManager::SetUserData(SaveStore::key, *copy, [](bool) {});
+        game.Run(1);
+    };
+    const auto dismiss = [&] {
+        for (int i = 0; i < 6; ++i) {
+            if (game.CanTap("Message Answers/OK")) game.Tap("Message Answers/OK");
+            game.Run(0.5);
+        }
+    };
+
+    later(true);
+    const int writes = game.GetService().RequestCount("/backend/Client/UpdateUserData");
+    GooglePlayController::instance->SaveGame(false);
+    game.AwaitText("Load Fail. Trying again");
+    EXPECT_FALSE(game.Sees("Load Complete"));
+    EXPECT_EQ(game.GetService().RequestCount("/backend/Client/UpdateUserData"), writes) << "nothing written back";
+    EXPECT_EQ(DataStorage::GetGold(), gold);
+    dismiss();
+
+    later(false);
+    GooglePlayController::instance->SaveGame(false);
+    game.AwaitText("Other data found on cloud!");
+    game.Tap("Yes");
+    game.AwaitText("Load game fail!");
+    EXPECT_FALSE(game.Sees("Load Complete"));
+    dismiss();
+
+    std::optional<std::pair<bool, std::string>> failed;
+    GooglePlayController::instance->LoadGame(
+        false, [&](bool nothing, const std::string& why) { failed.emplace(nothing, why); });
+    game.RunUntil("the cloud copy", [&] { return failed.has_value(); });
+    EXPECT_EQ(failed, std::pair(false, std::string("Fail to get and parse data")));
+    EXPECT_FALSE(game.Sees("Load Complete"));
+    EXPECT_EQ(DataStorage::GetGold(), gold);
+    EXPECT_TRUE(PopUp::Loadings().empty());
+}
