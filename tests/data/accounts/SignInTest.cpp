@@ -83,18 +83,25 @@ TEST_F(SignIn, TheDeviceNeverSwitchesABoundSaveToAnotherAccount) {
     EXPECT_TRUE(PopUp::Loadings().empty());
 }
 
-TEST_F(SignIn, AGoogleAnswerAfterTwentySecondsIsTooLate) {
-    StoredSettings::SetString("login", "google");
-    std::optional<bool> result;
-    GooglePlayController::LoginPlayfab([&](bool success) { result = success; });
-    game.Run(20.5);
-    EXPECT_TRUE(PromptShown());
-    EXPECT_TRUE(PopUp::Loadings().empty());
-    game.Tap("Robin Ashgrove");
-    game.Run(1);
-    EXPECT_TRUE(game.Sees("Login time out"));
-    EXPECT_FALSE(Backend::IsSignedIn());
-    EXPECT_FALSE(result.has_value());
+TEST_F(SignIn, AGoogleOrFacebookAnswerAfterTwentySecondsIsTooLate) {
+    for (const char* method : {"google", "facebook"}) {
+        StoredSettings::SetString("login", method);
+        std::optional<bool> result;
+        GooglePlayController::LoginPlayfab([&](bool success) { result = success; });
+        game.Run(20.5);
+        EXPECT_TRUE(PromptShown()) << method;
+        EXPECT_TRUE(PopUp::Loadings().empty()) << method;
+        game.Tap("Robin Ashgrove");
+        game.Run(1);
+        EXPECT_TRUE(game.Sees("Login time out")) << method;
+        EXPECT_FALSE(Backend::IsSignedIn()) << method;
+        EXPECT_FALSE(result.has_value()) << method;
+        EXPECT_TRUE(PopUp::Loadings().empty()) << method;
+        while (game.CanTap("Message Answers/OK")) {
+            game.Tap("Message Answers/OK");
+            game.Run(0.5);
+        }
+    }
 }
 
 TEST_F(SignIn, ASignInToAnotherAccountAsksBeforeTheCallback) {
