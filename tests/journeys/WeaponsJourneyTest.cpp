@@ -106,6 +106,7 @@ TEST(WeaponsJourney, AChargedRifleFiresOnlyWhenFullAndAGrenadeHitsAGroup) {
         controller.Press(true);
         game.Run(rifle->HoldToShoot() + 0.2);
         EXPECT_TRUE(rifle->Line()->IsEnabled()) << "the sight line shows the full charge";
+        game.Screenshot("weapons/charged rifle");
         controller.Press(false);
         float closest = Camera::Main()->Size();
         game.RunUntil("the shot", [&] {
