@@ -1,9 +1,13 @@
+#include <gmock/gmock.h>
+
 #include "combat/player/PlayerController.h"
 #include "combat/units/Unit.h"
+#include "data/accounts/FirebaseController.h"
 #include "liveops/quests/QuestData.h"
 #include "liveops/quests/QuestSystem.h"
 #include "platform/assets/Assets.h"
 #include "platform/scene/Spawn.h"
+#include "platform/services/standins/StandInAnalytics.h"
 #include "stages/StageFixture.h"
 #include "stages/run/GameController.h"
 #include "stages/select/StageSelect.h"
@@ -162,4 +166,14 @@ TEST_F(StageEnd, KillsAndTheClearAreReportedToTheQuests) {
     EXPECT_EQ(clears->Progress(), 0);
     StageSpawner::instance->Win();
     EXPECT_EQ(clears->Progress(), 1);
+}
+
+TEST_F(StageEnd, TheAnalyticsServiceHearsOfTheStagesStartAndEnd) {
+    StageSelect::difficulty = Difficulty::hard;
+    Open(Row(5));
+    StageSpawner::instance->Win();
+    ASSERT_TRUE(FirebaseController::ready());
+    const auto& events = dynamic_cast<StandInAnalytics&>(*FirebaseController::appInstance).events;
+    EXPECT_THAT(events, testing::IsSupersetOf(
+                            {"level_start Stage=9-1 Difficulty=hard", "level_end Stage=9-1 Difficulty=hard"}));
 }

@@ -5,6 +5,7 @@
 #include "app/log/MyLog.h"
 #include "app/menu/MenuController.h"
 #include "app/navigation/UIFunctions.h"
+#include "data/accounts/FirebaseController.h"
 #include "data/components/CallbackCollider.h"
 #include "data/hub/DataStorage.h"
 #include "data/tables/SHVAsset.h"
@@ -31,6 +32,18 @@ constexpr const char* menuScene = "Character Select";
 constexpr float firstSegmentDelay = 0.1f;
 /// Below this, a segment is too short for enemies ahead of the player: all of them wait for the rush.
 constexpr float shortSegment = 28;
+// The analytics service's own names for a level's start and end.
+constexpr const char* levelStartEvent = "level_start";
+constexpr const char* levelEndEvent = "level_end";
+
+/// Tells the analytics service of the stage, when it is ready; a failure there never stops the stage.
+void TellAnalytics(const char* event) {
+    if (!FirebaseController::ready() || !FirebaseController::appInstance || !StageSpawner::stageData) return;
+    Log::Guard([event] {
+        FirebaseController::appInstance->LogEvent(
+            event, {{"Stage", StageSpawner::stageData->id}, {"Difficulty", StageSelect::DifficultyName()}});
+    });
+}
 
 }  // namespace
 
@@ -161,6 +174,7 @@ void StageSpawner::Init() {
     if (DataStorage::instance) allEnemies = DataStorage::instance->allEnemies;
     if (stageData->stageType == StageType::running) MakeFinishLine();
     RefreshStage();
+    TellAnalytics(levelStartEvent);
     if (segmentLength < shortSegment) rushEnemyPercent = 1;
 }
 
@@ -212,6 +226,7 @@ void StageSpawner::Win() {
     const Ref<GameController> controller = GameController::instance;
     if (controller && controller->IsGameOverShowing()) return;
     won = true;
+    TellAnalytics(levelEndEvent);
     if (controller) controller->Win();
     for (const Ref<Button>& button : retryButtons) {
         if (button) button->SetInteractable(!MenuController::dayChanged);
