@@ -35,6 +35,18 @@ std::string Background() {
     return front.IsActive() && sprite ? sprite->Name() : "";
 }
 
+/// From the splash of a fresh install through the title's start, as whoever `prepare` makes the player.
+void StartFresh(Game& game, const std::function<void()>& prepare = {}) {
+    game.Run(1);
+    if (game.Sees("English")) game.Tap("English");
+    AwaitScene(game, "Start");
+    if (game.CanTap("Privacy Notice/Accept")) game.Tap("Privacy Notice/Accept");
+    if (prepare) prepare();
+    game.Tap("Canvas/Start");
+    Journeys::SignInAsGuest(game);
+    game.RunUntil("the prologue", [] { return Scenes::ActiveName() == "Dialogue" && !UIFunctions::IsLoading(); });
+}
+
 /// Waits for the line to be typed out, and taps on to the next.
 void NextLine(Game& game) {
     game.RunUntil("the line to be typed", [] { return !Player().IsTyping(); });
@@ -46,13 +58,7 @@ void NextLine(Game& game) {
 TEST(StoryJourney, AFreshStartPlaysThePrologueLineByLineAndRemembersIt) {
     Install install;
     EXPECT_TRUE(install.Launch([](Game& game) {
-        game.Run(1);
-        if (game.Sees("English")) game.Tap("English");
-        AwaitScene(game, "Start");
-        if (game.CanTap("Privacy Notice/Accept")) game.Tap("Privacy Notice/Accept");
-        game.Tap("Canvas/Start");
-        Journeys::SignInAsGuest(game);
-        game.RunUntil("the prologue", [] { return Scenes::ActiveName() == "Dialogue" && !UIFunctions::IsLoading(); });
+        StartFresh(game);
         game.RunUntil("the first line to type", [] { return Player().DialogueIndex() == 0; });
         game.Run(0.3);
         EXPECT_TRUE(Player().IsTyping());
@@ -113,15 +119,9 @@ TEST(StoryJourney, AFreshStartPlaysThePrologueLineByLineAndRemembersIt) {
 TEST(StoryJourney, ATesterTakesTheOtherChoiceReadsTheLogAndPlaysTheSupperByNameWhichNobodyElseCan) {
     Install install;
     EXPECT_TRUE(install.Launch([](Game& game) {
-        game.Run(1);
-        if (game.Sees("English")) game.Tap("English");
-        AwaitScene(game, "Start");
-        if (game.CanTap("Privacy Notice/Accept")) game.Tap("Privacy Notice/Accept");
         // One of the testers whom the mailbox sheet names; the backend has no such player.
         game.errors.Allow("User not found");
-        DataStorage::currentData->playfabId = "2B8E6A0C4D1F9357";
-        game.Tap("Canvas/Start");
-        Journeys::SignInAsGuest(game);
+        StartFresh(game, [] { DataStorage::currentData->playfabId = "2B8E6A0C4D1F9357"; });
         AwaitScene(game, "Dialogue");
         EXPECT_TRUE(game.Sees("Tester tools"));
 

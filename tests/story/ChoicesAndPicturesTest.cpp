@@ -3,6 +3,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/controls/InputField.h"
 #include "story/StoryTest.h"
+#include "story/dialogue/AnimatedPortraitController.h"
 #include "story/dialogue/CGAnimationController.h"
 #include "story/dialogue/ChoiceSystem.h"
 
@@ -131,4 +132,19 @@ TEST_F(ChoicesAndPictures, TestersPlayAnyConversationFromTheirPanelAndOthersNeve
     Journeys::AwaitScene(game, "Dialogue");
     AwaitTyped();
     EXPECT_TRUE(game.Sees("I asked the bears nicely to leave my meadow."));
+}
+
+TEST_F(ChoicesAndPictures, APortraitLoadedWhenWantedTakesItsAnimationsFromButtons) {
+    const Ref<SceneObject> stage = game.SpawnXml(R"(<Canvas name="Stage">
+          <Panel name="Place" size="400">
+            <AnimatedPortraitController portraitTemplateRef="templates/portraits/Zod" spawnParent="#Place" />
+          </Panel>
+        </Canvas>)");
+    auto& controller = *stage->At("Place").GetComponent<AnimatedPortraitController>();
+    controller.ChangeAnimation("happy");
+    game.RunUntil("the portrait", [&] { return bool(controller.Spawned()); });
+    EXPECT_TRUE(controller.Spawned()->IsWithin(stage->At("Place")));
+    controller.ChangeAnimation("happy");
+    game.Run(1);
+    EXPECT_TRUE(controller.Spawned()->Find("Figure/Body/Head/Eyes/happy")->IsActive());
 }

@@ -377,8 +377,9 @@ void DialogueSystem::ShakeActor(int id, float duration, float strength, int vibr
 
 void DialogueSystem::ShakeScreen(float duration, float strength, int vibrato, float randomness, bool snapping,
                                  bool fadeOut) {
-    const Ref<CameraShake> shake = GetComponent<CameraShake>();
-    if (!shake) throw std::logic_error("Dialogue has no camera shake");
+    if (!cameraShake) cameraShake = GetComponent<CameraShake>();
+    if (!cameraShake) throw std::logic_error("Dialogue has no camera shake");
+    CameraShake* shake = cameraShake.Get();
     shake->duration = duration;
     shake->strength = strength;
     shake->vibrato = vibrato;

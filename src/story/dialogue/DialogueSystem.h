@@ -15,6 +15,7 @@ class Animator;
 class AudioClip;
 class AudioSource;
 class BacklogWindow;
+class CameraShake;
 class CanvasGroup;
 class CGAnimationController;
 class ChoiceSystem;
@@ -206,6 +207,7 @@ private:
     bool cgLoading = false;
     std::vector<std::pair<std::string, Ref<SceneObject>>> shownImages;
     Ref<Animator> animatorToSet;
+    Ref<CameraShake> cameraShake;
     Vec3 screenStartPos{0};
     OrderedMap<std::string, std::string> forceSkins;
     std::vector<Vec2> defaultActorsPos;

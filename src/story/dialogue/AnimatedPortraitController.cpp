@@ -1,0 +1,24 @@
+#include "story/dialogue/AnimatedPortraitController.h"
+
+#include "platform/animation/Animator.h"
+#include "platform/scene/Spawn.h"
+
+REGISTER_TYPE(AnimatedPortraitController);
+
+void AnimatedPortraitController::Describe(Type<AnimatedPortraitController>& type) {
+    type.Field("portraitTemplateRef", &AnimatedPortraitController::portraitTemplateRef);
+    type.Field("spawnParent", &AnimatedPortraitController::spawnParent);
+    type.Action("ChangeAnimation", &AnimatedPortraitController::ChangeAnimation);
+}
+
+void AnimatedPortraitController::OnStart() {
+    portraitTemplateRef.Load().Then(this, [this](const AssetHandle& load) {
+        if (!load.Succeeded()) return;
+        spawned = Spawn(load.Result<SceneObject>(), spawnParent ? spawnParent : Ref<SceneObject>(&Self()));
+    });
+}
+
+void AnimatedPortraitController::ChangeAnimation(const std::string& animationName) {
+    if (!spawned) return;
+    if (const Ref<Animator> animator = spawned->GetComponentInChildren<Animator>()) animator->SetTrigger(animationName);
+}
