@@ -78,9 +78,8 @@ void AccountLinking::OnEnable() {
 
 void AccountLinking::OnRegistered(const std::string& playerId) {
     // A new account counts as a username sign-in to it.
-    if (DataStorage::currentData->playfabId.empty()) DataStorage::currentData->playfabId = playerId;
-    GooglePlayController::playfabId = playerId;
-    StoredSettings::SetString("login", "username");
+    GooglePlayController::instance->RememberUsername(playerId, playfabRegister->usernameInput->Text(),
+                                                     playfabRegister->passwordInput->Text());
     playfabRegister->GetComponent<Transition>()->OutTransition(false);
     Refresh();
 }

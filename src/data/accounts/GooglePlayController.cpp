@@ -282,15 +282,23 @@ void GooglePlayController::LoginUsernameUI() {
 
 void GooglePlayController::OnUsernameLogin(const std::string& id) {
     PopUp::RemoveLoading(loginLoading);
+    if (playfabLogin->Self().IsActiveInHierarchy()) {
+        RememberUsername(id, playfabLogin->EnteredId(), playfabLogin->EnteredPassword());
+        playfabLogin->GetComponent<Transition>()->OutTransition(false);
+    } else {
+        RememberUsername(id, {}, {});
+    }
+    RunCallbackLogin(true);
+}
+
+void GooglePlayController::RememberUsername(const std::string& id, const std::string& username,
+                                            const std::string& password) {
     if (Record().playfabId.empty()) Record().playfabId = id;
     playfabId = id;
     StoredSettings::SetString(loginKey, "username");
-    if (playfabLogin->Self().IsActiveInHierarchy()) {
-        ProtectedSettings::SetString(idKey, playfabLogin->EnteredId());
-        ProtectedSettings::SetString(passwordKey, playfabLogin->EnteredPassword());
-        playfabLogin->GetComponent<Transition>()->OutTransition(false);
-    }
-    RunCallbackLogin(true);
+    if (username.empty()) return;
+    ProtectedSettings::SetString(idKey, username);
+    ProtectedSettings::SetString(passwordKey, password);
 }
 
 void GooglePlayController::OnUsernameError(const std::string& report) {

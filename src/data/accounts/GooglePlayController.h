@@ -45,6 +45,9 @@ public:
     static void SignOutEverywhere();
     /// Also forgets whose data the username form signed in to.
     static void ForgetCredentials();
+    /// Binds the record to the account signed in by a username and remembers that way in; with the username and
+    /// password given, the next launch signs in with them.
+    void RememberUsername(const std::string& id, const std::string& username, const std::string& password);
 
     /// Saves locally, then writes the cloud copy, unless a copy that must or should be loaded is found there.
     void SaveGame(bool autoSave);

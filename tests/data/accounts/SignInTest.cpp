@@ -1,11 +1,15 @@
 #include "app/popup/PopUp.h"
+#include "app/ui/Transition.h"
 #include "data/accounts/FirebaseController.h"
 #include "data/accounts/GooglePlayController.h"
 #include "data/accounts/PlayfabLogin.h"
 #include "data/accounts/PlayfabPlayerDataManager.h"
+#include "data/accounts/PlayfabRegister.h"
 #include "data/hub/DataStorage.h"
 #include "data/save/SaveStore.h"
 #include "data/unlock/PlayTime.h"
+#include "platform/assets/Assets.h"
+#include "platform/scene/Spawn.h"
 #include "platform/scene/World.h"
 #include "platform/services/PlayGames.h"
 #include "platform/services/backend/Backend.h"
@@ -295,4 +299,29 @@ TEST_F(SignIn, ACloudCopyThatDoesNotLoadIsNeitherReportedLoadedNorWrittenBack) {
     EXPECT_FALSE(game.Sees("Load Complete"));
     EXPECT_EQ(DataStorage::GetGold(), gold);
     EXPECT_TRUE(PopUp::Loadings().empty());
+}
+
+TEST_F(SignIn, ANewAccountFromTheRegisterFormSignsInByItsUsernameAtTheNextLaunch) {
+    // The window's save panel asks for the cloud copy before anybody signed in.
+    game.errors.Allow("Get user data error: Not logged in");
+    const auto canvas = game.SpawnXml(R"(<Canvas name="Screen" />)");
+    Spawn(Assets::Load<SceneObject>("templates/app/accounts/Account Window"), canvas);
+    game.Run(0.5);
+    ASSERT_FALSE(Backend::IsSignedIn());
+    GooglePlayController::instance->playfabRegister->GetComponent<Transition>()->StartTransition();
+    game.Run(0.5);
+    game.Type("Register Form/Email", "wren@example.org");
+    game.Type("Register Form/Username", "wren");
+    game.Type("Register Form/Password", "acorn-cap");
+    game.Tap("Register Form/Submit");
+    game.RunUntil("the new account", [] { return Backend::IsSignedIn(); });
+    game.Run(1);
+    const std::string wren = GooglePlayController::playfabId;
+    EXPECT_EQ(DataStorage::currentData->playfabId, wren);
+    EXPECT_EQ(StoredSettings::GetString("login"), "username");
+
+    GooglePlayController::ForgetCredentials();
+    EXPECT_EQ(Login(), true) << "the remembered username and password sign in";
+    EXPECT_FALSE(PromptShown());
+    EXPECT_EQ(GooglePlayController::playfabId, wren);
 }
