@@ -273,6 +273,11 @@ TEST(AccountJourney, GoogleAndFacebookLinkAndUnlinkAnotherPlayersAccountIsRefuse
         game.Tap("Google/Link");
         game.Tap("Robin Ashgrove");
         Acknowledge(game, "Link google success!", "accounts/google linked");
+        game.Tap("Achievements");
+        game.AwaitText("No achievements yet");
+        game.Screenshot("accounts/achievements");
+        game.Tap("Stand In Window/Close");
+        game.Run(0.5);
         game.Tap("Facebook/Link");
         game.Tap("Sam Thistledown");
         Acknowledge(game, "Link Facebook fail: That account is already linked to another player",
