@@ -275,6 +275,8 @@ TEST(AccountJourney, GoogleAndFacebookLinkAndUnlinkAnotherPlayersAccountIsRefuse
         Acknowledge(game, "Link google success!", "accounts/google linked");
         game.Tap("Achievements");
         game.AwaitText("No achievements yet");
+        game.Run(0.5);
+        game.ExpectTidyText();
         game.Screenshot("accounts/achievements");
         game.Tap("Stand In Window/Close");
         game.Run(0.5);
