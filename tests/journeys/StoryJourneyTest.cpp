@@ -1,3 +1,4 @@
+#include "app/navigation/LoadingScreen.h"
 #include "app/navigation/UIFunctions.h"
 #include "data/hub/DataStorage.h"
 #include "platform/render/Sprite.h"
@@ -174,5 +175,48 @@ TEST(StoryJourney, ATesterTakesTheOtherChoiceReadsTheLogAndPlaysTheSupperByNameW
         EXPECT_FALSE(game.Sees("Tester tools"));
         EXPECT_FALSE(game.CanTap("Tester/Conversation"));
         game.Screenshot("story/player without tools");
+    }));
+}
+
+TEST(StoryJourney, AFirstLaunchInPortugueseHearsThePrologueInPortugueseAndAnOfferToSkipItHoldsAfterARestart) {
+    Install install;
+    EXPECT_TRUE(install.Launch([](Game& game) {
+        game.AwaitText("Português");
+        game.Tap("Português");
+        AwaitScene(game, "Start");
+        game.Tap("Aceitar");
+        game.Run(0.5);
+        game.Tap("Toque para começar");
+        Journeys::SignInAsGuest(game);
+        game.Run(0.6);
+        EXPECT_TRUE(LoadingScreen::IsShown()) << "the loading picture covers the change";
+        game.RunUntil("the prologue", [] { return Scenes::ActiveName() == "Dialogue" && !UIFunctions::IsLoading(); });
+        game.RunUntil("the first line", [] { return Player().DialogueIndex() == 0 && !Player().IsTyping(); });
+        EXPECT_TRUE(game.Sees("Bom dia, chalé!"));
+        EXPECT_TRUE(game.Sees("Pular"));
+        game.ExpectTidyText();
+        game.Screenshot("story/prologue PT");
+        NextLine(game);
+        game.RunUntil("the line to be typed", [] { return !Player().IsTyping(); });
+        EXPECT_TRUE(game.Sees("Mingau não deveria fumegar."));
+
+        game.Tap("Pular");
+        game.AwaitText("Pular a cena?");
+        game.Run(0.5);
+        game.ExpectTidyText();
+        game.Screenshot("story/skip question PT");
+        game.Tap("Sim");
+        AwaitScene(game, "Character Select");
+        EXPECT_TRUE(DataStorage::currentData->prologueDone);
+        EXPECT_TRUE(std::ranges::count(DataStorage::currentData->conversationsWatched, "Prologue"));
+    }));
+    EXPECT_TRUE(install.Launch([](Game& game) {
+        game.AwaitData();
+        EXPECT_TRUE(DataStorage::currentData->prologueDone);
+        game.AwaitText("Toque para começar");
+        game.Tap("Toque para começar");
+        Journeys::SignInAsGuest(game);
+        game.RunUntil("the menu", [] { return Scenes::ActiveName() != "Start" && !UIFunctions::IsLoading(); });
+        EXPECT_EQ(Scenes::ActiveName(), "Character Select") << "the prologue does not come again";
     }));
 }
