@@ -1,11 +1,14 @@
 #include "platform/assets/Assets.h"
 #include "platform/scene/Spawn.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/controls/InputField.h"
 #include "story/StoryTest.h"
 #include "story/dialogue/AnimatedPortraitController.h"
 #include "story/dialogue/CGAnimationController.h"
 #include "story/dialogue/ChoiceSystem.h"
+#include "story/dialogue/PortraitCharacter.h"
 
 namespace {
 
@@ -147,4 +150,28 @@ TEST_F(ChoicesAndPictures, APortraitLoadedWhenWantedTakesItsAnimationsFromButton
     controller.ChangeAnimation("happy");
     game.Run(1);
     EXPECT_TRUE(controller.Spawned()->Find("Figure/Body/Head/Eyes/happy")->IsActive());
+}
+
+TEST_F(ChoicesAndPictures, AFullViewGrowsThePortraitIntoItsFrameAboveAllAndPutsItBack) {
+    const Ref<SceneObject> screen = game.SpawnXml(R"(<Canvas name="Screen">
+          <Panel name="Card" size="200 240" position="-400 0">
+            <Image name="Portrait" sprite="art/portraits/zod/default/portrait" size="200 240" />
+          </Panel>
+          <Panel name="Full View" anchor="stretch" active="false">
+            <Transition fromAlpha="0" duration="0.2" />
+            <PortraitCharacter characterPortrait="#Portrait" image="#Frame" />
+            <Image name="Frame" size="580 660" />
+          </Panel>
+        </Canvas>)");
+    const auto size = [&] { return screen->At("Card/Portrait").GetComponent<RectTransform>()->Size(); };
+    const Ref<SceneObject> view = screen->Find("Full View");
+    view->SetActive(true);
+    game.Run(0.7);
+    EXPECT_NEAR(size().x, 580, 1);
+    EXPECT_TRUE(screen->At("Card/Portrait").GetComponent<Canvas>()->OverridesSorting());
+    view->GetComponent<PortraitCharacter>()->Close();
+    game.Run(0.7);
+    EXPECT_NEAR(size().x, 200, 1);
+    EXPECT_FALSE(screen->At("Card/Portrait").GetComponent<Canvas>()->OverridesSorting());
+    EXPECT_EQ(screen->At("Card").ChildCount(), 1) << "the copy that kept its place is gone";
 }
