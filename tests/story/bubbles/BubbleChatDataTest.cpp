@@ -80,3 +80,14 @@ TEST_F(Bubbles, ARandomLineNeverRepeatsTheLastOneWhenThereIsAnother) {
     game.Run(0.5);
     EXPECT_TRUE(bubble->Chats({"thank you"}));
 }
+
+TEST_F(Bubbles, IdleChatterSaysAnIdleLineAndAnotherAWhileAfterItCloses) {
+    bubble->Self().AddComponent<GameplayBubbleChat>();
+    game.Run(0.2);
+    EXPECT_TRUE(Shows());
+    game.RunUntil("the first line to close", [&] { return !Shows(); });
+    game.Run(2.5);
+    EXPECT_FALSE(Shows()) << "three seconds pass in between";
+    game.Run(1);
+    EXPECT_TRUE(Shows());
+}
