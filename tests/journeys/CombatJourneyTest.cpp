@@ -5,7 +5,6 @@
 #include "combat/weapons/Weapon.h"
 #include "combat/weapons/WeaponController.h"
 #include "data/hub/DataStorage.h"
-#include "journeys/ShellSteps.h"
 #include "platform/scene/World.h"
 #include "platform/text/WorldText.h"
 #include "stages/enemies/EnemyController.h"
@@ -15,8 +14,8 @@
 
 namespace {
 
-using ShellSteps::AwaitScene;
-using ShellSteps::OpenFirstStage;
+using Journeys::AwaitScene;
+using Journeys::OpenFirstStage;
 
 /// A bear that stands still a few steps in front of the hero.
 Ref<Unit> StillBear(Game& game, float ahead) {

@@ -1,5 +1,4 @@
 #include "data/hub/DataStorage.h"
-#include "journeys/ShellSteps.h"
 #include "liveops/offers/MonthlyMuffinsSystem.h"
 #include "platform/scene/World.h"
 #include "support/Game.h"
@@ -33,7 +32,7 @@ SceneObject& Pack(int position) {
 TEST(CurrencyShopJourney, APackGivesTwiceItsMuffinsOnlyAtItsFirstPurchaseAndGoldCostsMuffins) {
     Install install;
     ASSERT_TRUE(install.Launch([&](Game& game) {
-        ShellSteps::ReachMenu(game);
+        Journeys::ReachMenu(game);
         game.Tap("Muffin Shop");
         game.Run(0.5);
         game.ExpectTidyText();
@@ -84,7 +83,7 @@ TEST(CurrencyShopJourney, APackGivesTwiceItsMuffinsOnlyAtItsFirstPurchaseAndGold
 TEST(CurrencyShopJourney, GoldThatCostsMoreMuffinsThanThePlayerHasIsRefused) {
     Install install;
     ASSERT_TRUE(install.Launch([&](Game& game) {
-        ShellSteps::ReachMenu(game);
+        Journeys::ReachMenu(game);
         DataStorage::currentData->muffin = 5;
         const int gold = DataStorage::currentData->gold;
         game.Tap("Muffin Shop");
@@ -99,7 +98,7 @@ TEST(CurrencyShopJourney, GoldThatCostsMoreMuffinsThanThePlayerHasIsRefused) {
 TEST(CurrencyShopJourney, TheMonthlyMuffinsAndTheElitePassAreSoldThroughTheStore) {
     Install install;
     ASSERT_TRUE(install.Launch([&](Game& game) {
-        ShellSteps::ReachMenu(game);
+        Journeys::ReachMenu(game);
         game.Tap("Muffin Shop");
         game.Run(0.5);
         game.Tap("Monthly Muffins");

@@ -1,10 +1,11 @@
 #include "app/debug/DebugGameplay.h"
+#include "app/navigation/UIFunctions.h"
 #include "combat/player/PlayerController.h"
 #include "combat/stats/StatusContainer.h"
 #include "combat/units/Unit.h"
 #include "data/hub/DataStorage.h"
 #include "data/save/CharacterProgressSecure.h"
-#include "journeys/ShellSteps.h"
+#include "platform/scene/Scenes.h"
 #include "platform/scene/World.h"
 #include "platform/ui/controls/Toggle.h"
 #include "progression/characters/CharacterSelect.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-using ShellSteps::AwaitScene;
+using Journeys::AwaitScene;
 
 /// The backend id that the "exclusion" row of "Mailbox Data" lists.
 const char* const testerId = "2B8E6A0C4D1F9357";
@@ -34,7 +35,7 @@ void Retry(Game& game) {
 TEST(DebugGameplayJourney, TestersGiveTheHeroExperienceAndGodModeWhoseStatsAreOnlyWhereItWasSwitchedOn) {
     Install install;
     ASSERT_TRUE(install.Launch([](Game& game) {
-        ShellSteps::ReachMenu(game);
+        Journeys::ReachMenu(game);
         game.Tap("Main Menu/Play");
         game.RunUntil("the stage or its opening", [] {
             return (Scenes::ActiveName() == "Main" || Scenes::ActiveName() == "Dialogue") && !UIFunctions::IsLoading();

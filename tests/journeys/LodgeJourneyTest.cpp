@@ -1,19 +1,18 @@
 #include "data/hub/DataStorage.h"
 #include "hub/kitchen/CookingWindow.h"
 #include "hub/kitchen/Recipe.h"
-#include "journeys/ShellSteps.h"
 #include "platform/core/Lists.h"
 #include "platform/scene/World.h"
 #include "progression/inventory/Inventory.h"
 #include "support/Game.h"
 #include "support/Journeys.h"
 
-using ShellSteps::AwaitScene;
+using Journeys::AwaitScene;
 
 TEST(LodgeJourney, TheFirstVisitOpensWithItsConversationAndTheLodgeOffersItsKitchenAndItsNotice) {
     Install install;
     ASSERT_TRUE(install.Launch([&](Game& game) {
-        ShellSteps::ReachMenu(game);
+        Journeys::ReachMenu(game);
         game.Tap("Right Dock/Lodge");
         AwaitScene(game, "Dialogue");
         Journeys::SkipConversation(game);

@@ -5,7 +5,6 @@
 #include "combat/movement/AnalogController.h"
 #include "data/hub/DataStorage.h"
 #include "data/time/OnlineTime.h"
-#include "journeys/ShellSteps.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Scenes.h"
@@ -20,8 +19,8 @@
 
 namespace {
 
-using ShellSteps::AwaitScene;
-using ShellSteps::ReachMenu;
+using Journeys::AwaitScene;
+using Journeys::ReachMenu;
 
 /// Plays the first launch up to the title, in Portuguese.
 void FirstLaunch(Game& game) {

@@ -3,7 +3,6 @@
 #include "app/settings/QualityButton.h"
 #include "app/settings/SettingsSystem.h"
 #include "combat/movement/AnalogController.h"
-#include "journeys/ShellSteps.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/render/Screen.h"
@@ -13,9 +12,10 @@
 #include "platform/ui/Image.h"
 #include "service/Service.h"
 #include "support/Game.h"
+#include "support/Journeys.h"
 #include "support/TestContent.h"
 
-using ShellSteps::AwaitScene;
+using Journeys::AwaitScene;
 
 namespace {
 
@@ -63,7 +63,7 @@ TEST(ShellJourney, OfferedContentDownloadsOnTheWayInAndTheNewsPictureShowsOfflin
             install.Note("mail", url);
             return true;
         });
-        ShellSteps::LeaveTitle(game);
+        Journeys::LeaveTitle(game);
 
         game.AwaitText("Download asset 1.5 MB?");
         game.Run(0.5);
@@ -106,7 +106,7 @@ TEST(ShellJourney, OfferedContentDownloadsOnTheWayInAndTheNewsPictureShowsOfflin
         game.GetService().SetFault(Service::Fault::down);
         game.errors.Allow("Transferred a partial file");
         game.errors.Allow("Can't connect to server");
-        ShellSteps::ReachMenu(game);
+        Journeys::ReachMenu(game);
         game.Tap("News");
         game.Run(0.5);
         const Ref<Image> picture = OpenNewestNews(game);
@@ -120,7 +120,7 @@ TEST(ShellJourney, OfferedContentDownloadsOnTheWayInAndTheNewsPictureShowsOfflin
 TEST(ShellJourney, TheSettingsApplyAtTheNextLaunch) {
     Install install;
     ASSERT_TRUE(install.Launch([&](Game& game) {
-        ShellSteps::ReachMenu(game);
+        Journeys::ReachMenu(game);
         game.Tap("Top Bar/Settings");
         game.Run(0.5);
         game.Drag("Sound Effects/Volume/Travel/Handle", {-2000, 0});
@@ -131,7 +131,7 @@ TEST(ShellJourney, TheSettingsApplyAtTheNextLaunch) {
         game.Screenshot("shell/settings");
     }));
     EXPECT_TRUE(install.Launch([&](Game& game) {
-        ShellSteps::ReachMenu(game);
+        Journeys::ReachMenu(game);
         EXPECT_LE(AudioMixer::Instance().Decibels(SettingsSystem::soundEffectKey), AudioMixer::silentDecibels);
         EXPECT_EQ(AudioMixer::Instance().Decibels(SettingsSystem::musicKey), 0);
         EXPECT_TRUE(AnalogController::dynamicAnalog);
@@ -154,10 +154,10 @@ TEST(ShellJourney, TheChosenLanguageHoldsInTheSettingsAndThePopUpsAfterARelaunch
     ASSERT_TRUE(install.Launch([](Game& game) {
         game.AwaitText("Português");
         game.Tap("Português");
-        ShellSteps::ReachMenu(game);
+        Journeys::ReachMenu(game);
     }));
     EXPECT_TRUE(install.Launch([](Game& game) {
-        ShellSteps::ReachMenu(game);
+        Journeys::ReachMenu(game);
         EXPECT_EQ(StoredSettings::GetString("language"), "PT");
         game.Tap("Top Bar/Settings");
         game.Run(0.5);

@@ -2,7 +2,6 @@
 #include "combat/player/PlayerController.h"
 #include "combat/units/Unit.h"
 #include "data/hub/DataStorage.h"
-#include "journeys/ShellSteps.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Label.h"
 #include "stages/run/GameController.h"
@@ -13,8 +12,8 @@
 
 namespace {
 
-using ShellSteps::AwaitScene;
-using ShellSteps::OpenFirstStage;
+using Journeys::AwaitScene;
+using Journeys::OpenFirstStage;
 
 float PlayerX() {
     return PlayerController::Instance()->Self().Position().x;

@@ -3,7 +3,6 @@
 #include "combat/weapons/Weapon.h"
 #include "combat/weapons/WeaponController.h"
 #include "data/hub/DataStorage.h"
-#include "journeys/ShellSteps.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/scene/World.h"
@@ -14,8 +13,8 @@
 
 namespace {
 
-using ShellSteps::AwaitScene;
-using ShellSteps::OpenFirstStage;
+using Journeys::AwaitScene;
+using Journeys::OpenFirstStage;
 
 /// Puts a copy of the weapon in the hero's hand, full, in place of the one she held.
 Ref<Weapon> Arm(const std::string& id) {

@@ -18,7 +18,7 @@ void Journeys::SkipConversation(Game& game) {
     game.Tap("Confirmation/Frame/Body/Answers/Yes");
 }
 
-void Journeys::ReachMenu(Game& game) {
+void Journeys::LeaveTitle(Game& game) {
     game.Run(1);
     if (game.Sees("English")) game.Tap("English");
     AwaitScene(game, "Start");
@@ -27,7 +27,21 @@ void Journeys::ReachMenu(Game& game) {
     SignInAsGuest(game);
     game.RunUntil("the title to close", [] { return Scenes::ActiveName() != "Start" && !UIFunctions::IsLoading(); });
     if (Scenes::ActiveName() == "Dialogue") SkipConversation(game);
+}
+
+void Journeys::ReachMenu(Game& game) {
+    LeaveTitle(game);
     AwaitScene(game, "Character Select");
     if (game.CanTap("Announcement Window/OK")) game.Tap("Announcement Window/OK");
     for (game.Run(1.5); game.CanTap("Next"); game.Run(0.6)) game.Tap("Next");
+}
+
+void Journeys::OpenFirstStage(Game& game) {
+    ReachMenu(game);
+    game.Tap("Main Menu/Play");
+    game.RunUntil("the stage or its opening", [] {
+        return (Scenes::ActiveName() == "Main" || Scenes::ActiveName() == "Dialogue") && !UIFunctions::IsLoading();
+    });
+    if (Scenes::ActiveName() == "Dialogue") SkipConversation(game);
+    AwaitScene(game, "Main");
 }

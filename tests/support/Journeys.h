@@ -13,7 +13,11 @@ void AwaitScene(Game& game, const std::string& scene);
 void SignInAsGuest(Game& game);
 /// Skips the conversation on screen to its end, answering yes to the question.
 void SkipConversation(Game& game);
+/// From the splash through the title's start button, in English unless a language was chosen before.
+void LeaveTitle(Game& game);
 /// Plays from the splash into the main menu as whoever launches, and closes what greets the player there.
 void ReachMenu(Game& game);
+/// From the main menu into the first stage, past its opening conversation.
+void OpenFirstStage(Game& game);
 
 }  // namespace Journeys
