@@ -57,7 +57,7 @@ void OpenPrompt(Game& game) {
 /// From the title's prologue, or straight from the title, into the main menu, closing what greets the player there.
 void EnterMenu(Game& game) {
     game.RunUntil("the title to close", [] { return Scenes::ActiveName() != "Start" && !UIFunctions::IsLoading(); });
-    if (Scenes::ActiveName() == "Dialogue") Journeys::SkipConversation(game);
+    if (Scenes::ActiveName() == "Dialogue") Journeys::SkipPrologue(game);
     AwaitScene(game, "Character Select");
     if (game.CanTap("Announcement Window/OK")) game.Tap("Announcement Window/OK");
     for (game.Run(1.5); game.CanTap("Next"); game.Run(0.6)) game.Tap("Next");

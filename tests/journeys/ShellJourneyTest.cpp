@@ -71,6 +71,8 @@ TEST(ShellJourney, AFirstLaunchAsksForTheLanguageAndThePrivacyNoticeOnce) {
         game.Tap("Dialogue/Next");
         game.Tap("Pular");
         game.Tap("Sim");
+        AwaitScene(game, "Main");
+        Journeys::QuitTutorial(game);
         AwaitScene(game, "Character Select");
         EXPECT_TRUE(DataStorage::currentData->prologueDone);
         EXPECT_TRUE(game.Sees("Bem-vindo à cabana!"));
@@ -108,7 +110,7 @@ TEST(ShellJourney, TheTitleAndTheMenuSpeakEveryLanguage) {
                           [] { return Scenes::ActiveName() != "Start" && !UIFunctions::IsLoading(); });
             if (Scenes::ActiveName() == "Dialogue") {
                 AwaitScene(game, "Dialogue");
-                Journeys::SkipConversation(game);
+                Journeys::SkipPrologue(game);
             }
             AwaitScene(game, "Character Select");
             if (game.CanTap("Announcement Window/OK")) game.Tap("Announcement Window/OK");

@@ -6,6 +6,8 @@
 #include "platform/scene/World.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "stages/run/StageData.h"
+#include "stages/run/StageSpawner.h"
 #include "story/dialogue/DialogueSystem.h"
 #include "support/Game.h"
 #include "support/Install.h"
@@ -108,12 +110,17 @@ TEST(StoryJourney, AFreshStartPlaysThePrologueLineByLineAndRemembersIt) {
             NextLine(game);
         game.RunUntil("the line to be typed", [] { return !Player().IsTyping(); });
         game.Tap("Dialogue/Next");
-        AwaitScene(game, "Character Select");
+        // The end leads into the first fight.
+        AwaitScene(game, "Main");
+        ASSERT_TRUE(StageSpawner::stageData);
+        EXPECT_EQ(StageSpawner::stageData->id, "Tutorial 1");
         game.Screenshot("story/after the prologue");
     }));
     EXPECT_TRUE(install.Launch([](Game& game) {
+        // Closing the game saved it.
         game.AwaitData();
         EXPECT_TRUE(std::ranges::count(DataStorage::currentData->conversationsWatched, "Prologue"));
+        EXPECT_FALSE(DataStorage::currentData->prologueDone) << "the tutorial is still to come";
     }));
 }
 
@@ -178,7 +185,7 @@ TEST(StoryJourney, ATesterTakesTheOtherChoiceReadsTheLogAndPlaysTheSupperByNameW
     }));
 }
 
-TEST(StoryJourney, AFirstLaunchInPortugueseHearsThePrologueInPortugueseAndAnOfferToSkipItHoldsAfterARestart) {
+TEST(StoryJourney, AFirstLaunchInPortugueseHearsThePrologueAndSkipsTheTutorialForGoodFromItsFirstFight) {
     Install install;
     EXPECT_TRUE(install.Launch([](Game& game) {
         game.AwaitText("Português");
@@ -187,7 +194,8 @@ TEST(StoryJourney, AFirstLaunchInPortugueseHearsThePrologueInPortugueseAndAnOffe
         game.Tap("Aceitar");
         game.Run(0.5);
         game.Tap("Toque para começar");
-        Journeys::SignInAsGuest(game);
+        game.Run(0.5);
+        game.Tap("Sign In Prompt/Cancel");
         game.Run(0.6);
         EXPECT_TRUE(LoadingScreen::IsShown()) << "the loading picture covers the change";
         game.RunUntil("the prologue", [] { return Scenes::ActiveName() == "Dialogue" && !UIFunctions::IsLoading(); });
@@ -206,9 +214,29 @@ TEST(StoryJourney, AFirstLaunchInPortugueseHearsThePrologueInPortugueseAndAnOffe
         game.ExpectTidyText();
         game.Screenshot("story/skip question PT");
         game.Tap("Sim");
+        AwaitScene(game, "Main");
+        EXPECT_EQ(StageSpawner::stageData->id, "Tutorial 1");
+
+        // Leaving the first fight for the menu offers to skip the rest for good.
+        game.RunUntil("the pause button", [&] { return game.CanTap("Top Right/Pause"); });
+        game.Tap("Top Right/Pause");
+        game.Tap("Pause Window/Frame/Body/Answers/Main Menu");
+        game.AwaitText("Pular o prólogo e o tutorial?");
+        game.Run(0.5);
+        game.ExpectTidyText();
+        game.Screenshot("story/skip tutorial question PT");
+        game.Tap("Sim");
         AwaitScene(game, "Character Select");
         EXPECT_TRUE(DataStorage::currentData->prologueDone);
         EXPECT_TRUE(std::ranges::count(DataStorage::currentData->conversationsWatched, "Prologue"));
+        ASSERT_TRUE(game.CanTap("Announcement Window/OK")) << "the news comes first";
+        game.Screenshot("story/announcement PT");
+        game.Tap("Announcement Window/OK");
+        game.Run(1.5);
+        ASSERT_TRUE(game.CanTap("Next")) << "then the first steps";
+        game.ExpectTidyText();
+        game.Screenshot("story/first steps PT");
+        for (; game.CanTap("Next"); game.Run(0.6)) game.Tap("Next");
     }));
     EXPECT_TRUE(install.Launch([](Game& game) {
         game.AwaitData();
@@ -218,5 +246,10 @@ TEST(StoryJourney, AFirstLaunchInPortugueseHearsThePrologueInPortugueseAndAnOffe
         Journeys::SignInAsGuest(game);
         game.RunUntil("the menu", [] { return Scenes::ActiveName() != "Start" && !UIFunctions::IsLoading(); });
         EXPECT_EQ(Scenes::ActiveName(), "Character Select") << "the prologue does not come again";
+        game.Run(2);
+        EXPECT_FALSE(game.CanTap("Announcement Window/OK"));
+        EXPECT_FALSE(game.CanTap("Next"));
+        EXPECT_TRUE(game.Sees("Jogar"));
+        game.Screenshot("story/menu after a restart PT");
     }));
 }

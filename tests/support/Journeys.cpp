@@ -18,6 +18,20 @@ void Journeys::SkipConversation(Game& game) {
     game.Tap("Confirmation/Frame/Body/Answers/Yes");
 }
 
+void Journeys::SkipPrologue(Game& game) {
+    SkipConversation(game);
+    AwaitScene(game, "Main");
+    QuitTutorial(game);
+}
+
+void Journeys::QuitTutorial(Game& game) {
+    // The pause button shows once the hero has walked in.
+    game.RunUntil("the pause button", [&] { return game.CanTap("Top Right/Pause"); });
+    game.Tap("Top Right/Pause");
+    game.Tap("Pause Window/Frame/Body/Answers/Main Menu");
+    game.Tap("Confirmation/Frame/Body/Answers/Yes");
+}
+
 void Journeys::LeaveTitle(Game& game) {
     game.Run(1);
     if (game.Sees("English")) game.Tap("English");
@@ -26,7 +40,7 @@ void Journeys::LeaveTitle(Game& game) {
     game.Tap("Canvas/Start");
     SignInAsGuest(game);
     game.RunUntil("the title to close", [] { return Scenes::ActiveName() != "Start" && !UIFunctions::IsLoading(); });
-    if (Scenes::ActiveName() == "Dialogue") SkipConversation(game);
+    if (Scenes::ActiveName() == "Dialogue") SkipPrologue(game);
 }
 
 void Journeys::ReachMenu(Game& game) {

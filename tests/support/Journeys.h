@@ -13,6 +13,11 @@ void AwaitScene(Game& game, const std::string& scene);
 void SignInAsGuest(Game& game);
 /// Skips the conversation on screen to its end, answering yes to the question.
 void SkipConversation(Game& game);
+/// Skips the prologue on screen, which leads into the first fight, and quits that to the main menu, agreeing to skip
+/// the rest of the prologue and the tutorial.
+void SkipPrologue(Game& game);
+/// From a stage of the tutorial to the main menu through the pause window, agreeing to skip the rest.
+void QuitTutorial(Game& game);
 /// From the splash through the title's start button, in English unless a language was chosen before.
 void LeaveTitle(Game& game);
 /// Plays from the splash into the main menu as whoever launches, and closes what greets the player there.
