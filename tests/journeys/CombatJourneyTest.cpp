@@ -82,24 +82,27 @@ TEST(CombatJourney, AnEffectThatKnocksAWeaponAwayTakesTheHerosAndLeavesHerLastOn
         PlayerController& hero = *PlayerController::Instance();
         const Ref<Unit> bear = StillBear(game, 5);
         const StatusContainerData knock = StatusContainer::ParseStatusData("disableWeapon;1").value();
-        const auto live = [&] {
-            return std::ranges::count_if(hero.weapons, [](const Ref<Weapon>& w) { return bool(w); });
-        };
-        ASSERT_EQ(live(), 1);
-        const Ref<Weapon> only = hero.weaponController->weapon;
-        bear->statusEffectController->ApplyStatusEffect(knock, 0);
-        game.Run(0.3);
-        EXPECT_TRUE(only) << "with no other weapon nothing is taken";
-        EXPECT_EQ(hero.disabledWeaponCount, 0);
+        ASSERT_EQ(hero.weapons.size(), 3u) << "a new hero holds the three default weapons";
+        const std::vector<Ref<Weapon>> slots = hero.weapons;
+        ASSERT_EQ(hero.weaponController->weapon, slots[0]);
 
-        const Ref<Weapon> spare =
-            PlayerController::SpawnWeapon(DataStorage::allWeaponsDict.At("hg_t1"), hero.Self().At("Model"));
-        hero.weapons.push_back(spare);
         bear->statusEffectController->ApplyStatusEffect(knock, 0);
         game.Run(0.3);
-        EXPECT_FALSE(only) << "the weapon in hand is gone, whoever suffered the effect";
-        EXPECT_EQ(hero.weaponController->weapon, spare);
-        EXPECT_EQ(hero.disabledWeaponCount, 1);
+        EXPECT_FALSE(slots[0]) << "the weapon in hand is gone, whoever suffered the effect";
+        EXPECT_EQ(hero.weaponController->weapon, slots[1]);
+        EXPECT_FALSE(game.CanTap("Stage HUD/Attack")) << "its slot button goes with it";
         EXPECT_TRUE(bear->statusEffectController->afflicted.empty()) << "it leaves no affliction";
+
+        bear->statusEffectController->ApplyStatusEffect(knock, 0);
+        game.Run(0.3);
+        EXPECT_FALSE(slots[1]);
+        EXPECT_EQ(hero.weaponController->weapon, slots[2]) << "the emptied first slot is passed over";
+
+        bear->statusEffectController->ApplyStatusEffect(knock, 0);
+        game.Run(0.3);
+        EXPECT_TRUE(slots[2]) << "with no other weapon nothing is taken";
+        EXPECT_EQ(hero.weaponController->weapon, slots[2]);
+        EXPECT_EQ(hero.disabledWeaponCount, 2);
+        EXPECT_EQ(hero.ActiveWeaponCount(), 1);
     }));
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/player/PlayerController.h"
 #include "data/hub/DataStorage.h"
 #include "platform/scene/Scenes.h"
 #include "stages/run/StageData.h"
@@ -20,6 +21,7 @@ protected:
         DataStorage::lastScene = "Character Select";
         Scenes::Load("Main");
         game.Run(0.2);
+        game.RunUntil("the hero to walk in", [] { return PlayerController::Instance()->HasArrived(); });
     }
 
     /// Twenty bears over two segments, with the defaults of the spawner.

@@ -32,18 +32,25 @@ Vec3 AnalogController::KeyDirection() const {
 }
 
 Vec3 AnalogController::Direction() const {
-    const Vec3 keys = KeyDirection();
-    if (keys != Vec3(0)) return keys;
     const Vec3 knob = handler->LocalPosition();
     return {knob.x, 0, knob.y};
 }
 
 void AnalogController::OnUpdate() {
+    // The keys push the knob as a thumb would, so that the stick shows where they steer.
+    const Vec3 keys = KeyDirection();
+    if (!held && keys != Vec3(0)) {
+        handler->SetLocalPosition({keys.x, keys.z, 0});
+        keysHeld = true;
+    } else if (!held && keysHeld) {
+        handler->SetLocalPosition(Vec3(0));
+        keysHeld = false;
+    }
     const Vec3 knob = handler->LocalPosition();
     if (glm::length(Vec2(knob)) > 0) handler->SetLocalPosition(Vec3(Normalized(Vec2(knob)) * knobRadius, 0));
     if (!movement) return;
     const Ref<PlayerController> player = PlayerController::Instance();
-    movement->Move(!player || player->controlable ? Direction() : Vec3(0));
+    movement->Move(!player || player->Controlable() ? Direction() : Vec3(0));
 }
 
 void AnalogController::OnPointerDown(const PointerEvent& event) {

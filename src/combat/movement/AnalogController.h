@@ -11,7 +11,7 @@ class AnalogController final : public Component, public PressHandler, public Dra
 public:
     static void Describe(Type<AnalogController>& type);
 
-    /// The direction that the stick or the keys give, on the ground: x across, z in depth.
+    /// The direction that the knob gives, on the ground: x across, z in depth.
     Vec3 Direction() const;
 
     /// On, the stick appears wherever the thumb first lands; off, it stays in its corner.
@@ -32,4 +32,6 @@ private:
     Ref<Movement> movement;
     Vec3 baseStart{0};
     bool held = false;
+    /// The knob is where the keys put it.
+    bool keysHeld = false;
 };

@@ -1,26 +1,38 @@
 #include "combat/weapons/WeaponButton.h"
 
 #include "combat/player/PlayerController.h"
-#include "combat/weapons/WeaponController.h"
+#include "platform/scene/Tweens.h"
 
-void WeaponButton::Describe(Type<WeaponButton>&) {}
+namespace {
+
+constexpr float pressedScale = 0.9f;
+constexpr float dipTime = 0.1f;
+
+}  // namespace
+
+void WeaponButton::Describe(Type<WeaponButton>& type) {
+    type.Field("weaponIndex", &WeaponButton::weaponIndex);
+}
 REGISTER_TYPE(WeaponButton);
 
-void WeaponButton::Press(bool state) {
-    held = state;
-    const Ref<PlayerController> player = PlayerController::Instance();
-    if (player && player->weaponController && player->controlable) player->weaponController->Press(state);
+void WeaponButton::Down() {
+    Tween::CompleteAll(Self());
+    Tweens::Scale(Self(), Vec3(pressedScale), dipTime);
+    if (const Ref<PlayerController> player = PlayerController::Instance()) player->ChangeWeapon(weaponIndex, false);
+    hold = true;
+}
+
+void WeaponButton::Up() {
+    Tween::CompleteAll(Self());
+    Tweens::Scale(Self(), Vec3(1), dipTime);
+    if (const Ref<PlayerController> player = PlayerController::Instance()) player->WeaponRelease();
+    hold = false;
 }
 
 void WeaponButton::OnPointerDown(const PointerEvent&) {
-    Press(true);
+    Down();
 }
 
 void WeaponButton::OnPointerUp(const PointerEvent&) {
-    Press(false);
-}
-
-void WeaponButton::OnUpdate() {
-    // A held blade swings again as soon as it is ready.
-    if (held) Press(true);
+    Up();
 }

@@ -3,17 +3,22 @@
 #include "platform/scene/Component.h"
 #include "platform/ui/pointer/PointerHandlers.h"
 
-/// A weapon slot's button of the stage: it holds the hero's trigger down while it is pressed.
+/// A weapon slot's button of the stage: a press takes the slot's weapon in hand, or pulls its trigger when it is in
+/// hand already; letting go lets the trigger go.
 class WeaponButton final : public Component, public PressHandler {
 public:
     static void Describe(Type<WeaponButton>& type);
 
+    /// What a finger does on it, also for a key that stands in for the finger.
+    void Down();
+    void Up();
+
+    /// The slot.
+    int weaponIndex = 0;
+    /// Held down.
+    bool hold = false;
+
 private:
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
-    void OnUpdate() override;
-
-    void Press(bool state);
-
-    bool held = false;
 };

@@ -14,6 +14,7 @@ struct State {
     std::vector<Touch> touches;
     std::set<Key> held;
     std::set<Key> pressed;
+    std::set<Key> released;
     Vec2 pointer;
     bool textEntry = false;
 } state;
@@ -47,8 +48,11 @@ bool Apply(const InputEvent& event) {
         case Kind::keyDown:
             if (state.held.insert(event.key).second) state.pressed.insert(event.key);
             break;
-        case Kind::keyUp: state.held.erase(event.key); break;
+        case Kind::keyUp:
+            if (state.held.erase(event.key)) state.released.insert(event.key);
+            break;
         case Kind::focusLost:
+            state.released.insert(state.held.begin(), state.held.end());
             state.held.clear();
             for (Touch& touch : state.touches) touch.ended = true;
             break;
@@ -70,6 +74,10 @@ Vec2 Input::PointerPosition() {
 
 bool Input::WasPressed(Key key) {
     return state.pressed.contains(key);
+}
+
+bool Input::WasReleased(Key key) {
+    return state.released.contains(key);
 }
 
 bool Input::IsHeld(Key key) {
@@ -101,6 +109,7 @@ void Input::Post(InputEvent event) {
 void Input::BeginFrame() {
     state.events.clear();
     state.pressed.clear();
+    state.released.clear();
     std::erase_if(state.touches, [](const Touch& touch) { return touch.ended; });
     for (Touch& touch : state.touches) touch.began = false;
     for (InputEvent& event : std::exchange(state.queued, {})) {

@@ -22,6 +22,8 @@ Vec2 PointerPosition();
 
 /// True in the frame in which the key went down; holding it does not repeat.
 bool WasPressed(Key key);
+/// True in the frame in which the key came up, or the window lost the keys.
+bool WasReleased(Key key);
 bool IsHeld(Key key);
 inline bool BackPressed() {
     return WasPressed(Key::back);

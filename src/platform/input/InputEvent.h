@@ -5,7 +5,7 @@
 #include "platform/core/Math.h"
 
 /// The keys that the game knows. `back` is both Escape and the phone's back key; `erase` deletes forwards.
-enum class Key { back, enter, backspace, erase, tab, space, left, right, up, down, home, end, a, d, s, w, x, z };
+enum class Key { back, enter, backspace, erase, tab, space, left, right, up, down, home, end, a, d, e, j, k, l, s, u, w, x, z };
 
 /// One thing that the player did. Positions are screen pixels from the bottom left corner.
 struct InputEvent {

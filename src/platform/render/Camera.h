@@ -25,6 +25,8 @@ public:
     void SetSize(float value) { size = value; }
     float Aspect() const;
     void SetCullingMask(LayerMask value) { cullingMask = value; }
+    /// Upright things keep their height under a tilt.
+    bool KeepsUpright() const { return keepUpright; }
     Color Background() const;
     void SetBackground(Color value) { background = value; }
 

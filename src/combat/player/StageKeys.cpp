@@ -1,0 +1,38 @@
+#include "combat/player/StageKeys.h"
+
+#include <array>
+
+#include "combat/weapons/WeaponButton.h"
+#include "platform/input/Input.h"
+#include "platform/ui/controls/Button.h"
+
+REGISTER_TYPE(StageKeys);
+
+namespace {
+
+constexpr std::array slotKeys{Key::j, Key::k, Key::l};
+
+void Tap(const Ref<Button>& button, Key key) {
+    if (Input::WasPressed(key) && button && button->Self().IsActiveInHierarchy()) button->Click();
+}
+
+}  // namespace
+
+void StageKeys::Describe(Type<StageKeys>& type) {
+    type.Field("slotButtons", &StageKeys::slotButtons);
+    type.Field("dashButton", &StageKeys::dashButton);
+    type.Field("ultimateButton", &StageKeys::ultimateButton);
+    type.Field("pickupButton", &StageKeys::pickupButton);
+}
+
+void StageKeys::OnUpdate() {
+    for (size_t slot = 0; slot < slotButtons.size() && slot < slotKeys.size(); ++slot) {
+        const Ref<WeaponButton>& button = slotButtons[slot];
+        if (!button) continue;
+        if (Input::WasReleased(slotKeys[slot]) && button->hold) button->Up();
+        if (Input::WasPressed(slotKeys[slot]) && button->Self().IsActiveInHierarchy()) button->Down();
+    }
+    Tap(dashButton, Key::space);
+    Tap(ultimateButton, Key::u);
+    Tap(pickupButton, Key::e);
+}
