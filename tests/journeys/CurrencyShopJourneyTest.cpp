@@ -19,7 +19,7 @@ Ref<SceneObject> Named(const SceneObject& root, const std::string& name) {
 }
 
 SceneObject& Offer(const char* templateName, int position) {
-    const Ref<SceneObject> list = Named(*World::Find("Currency Shop Window"), templateName)->Parent();
+    const Ref<SceneObject> list = Named(*World::Find("Muffin Shop Window"), templateName)->Parent();
     return *list->Children().at(position + 1);
 }
 
@@ -115,7 +115,7 @@ TEST(CurrencyShopJourney, TheMonthlyMuffinsAndTheElitePassAreSoldThroughTheStore
         game.Run(0.5);
         EXPECT_GT(MonthlyMuffinsSystem::MonthlyLeft(), TimeSpan::FromDays(29));
         EXPECT_EQ(DataStorage::currentData->muffin, muffins + MonthlyMuffinsSystem::dailyMuffins);
-        game.Tap("Currency Shop Window/Close");
+        game.Tap("Muffin Shop Window/Close");
         game.Run(0.5);
 
         game.Tap("Left Dock/Pass");

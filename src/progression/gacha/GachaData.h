@@ -10,6 +10,12 @@
 struct GachaData {
     static void Describe(Type<GachaData>& type);
 
+    /// The prize groups of `itemQtys`, each a list of exact entries as written.
+    std::vector<std::vector<std::string>> Groups() const;
+    /// The chances that the banner shows: each group from the rarest to the commonest, its share of the weights and
+    /// its prizes coloured by rarity.
+    std::string PrintChances() const;
+
     std::string id;
     /// Groups of prizes from the most common to the rarest, separated by "/"; in a group, exact entries separated by
     /// commas.
