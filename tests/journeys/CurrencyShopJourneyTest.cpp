@@ -126,7 +126,7 @@ TEST(CurrencyShopJourney, TheMonthlyMuffinsAndTheElitePassAreSoldThroughTheStore
         game.Run(0.5);
         EXPECT_EQ(DataStorage::currentData->bearPassSave.bpType, 1);
         EXPECT_FALSE(game.CanTap("Get Elite"));
-        game.ExpectTidyText();
         game.Screenshot("shell/elite pass");
+        game.ExpectTidyText();
     }));
 }
