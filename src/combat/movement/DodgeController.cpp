@@ -65,7 +65,8 @@ Routine DodgeController::Dashing() {
     hero->SetEnabled(false);
     movement->SetPaused(true);
     const Ref<Rigidbody> body = GetComponent<Rigidbody>();
-    if (body) body->SetVelocity(movement->GetDir(false) * speed);
+    const Vec3 burst = movement->GetDir(false) * speed;
+    if (body) body->SetVelocity(burst);
     hero->SetControlable(false);
     if (hero->animator) hero->animator->SetBool("dash", true);
     previousLayer = Self().GetLayer();
@@ -73,7 +74,11 @@ Routine DodgeController::Dashing() {
     lastDash = Time::Now();
     if (CDimage) StartRoutine(ShowCoolDown());
 
-    co_await Wait::Seconds(duration);
+    // The ground's friction would eat the burst; held every step, the dash covers the same ground every time.
+    for (const float end = Time::Now() + duration; Time::Now() < end;) {
+        co_await Wait::PhysicsStep();
+        if (body) body->SetVelocity(burst);
+    }
     dashing = false;
     if (hero->IsAlive()) hero->SetEnabled(true);
     movement->SetPaused(false);

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "combat/player/ExpGameplay.h"
+#include "combat/player/PlayerController.h"
+#include "combat/stats/StatusContainer.h"
+#include "combat/units/Unit.h"
+#include "combat/weapons/Weapon.h"
+#include "combat/weapons/WeaponButton.h"
+#include "combat/weapons/WeaponController.h"
+#include "platform/ui/Image.h"
+#include "data/save/CharacterProgressSecure.h"
+#include "data/save/SaveDataSecure.h"
+#include "data/tables/FormulaData.h"
+#include "progression/characters/CharacterInfo.h"
+#include "progression/characters/CharacterSelect.h"
+#include "stages/StageFixture.h"
+
+namespace {
+
+class Hero : public StageFixture {
+protected:
+    PlayerController& Open(const std::string& stageId = "9-1") {
+        StageData row = Row(3);
+        row.id = stageId;
+        StageFixture::Open(row);
+        return *PlayerController::Instance();
+    }
+
+    static Ref<Weapon> Held(PlayerController& hero) { return hero.weaponController->weapon; }
+};
+
+}  // namespace
+
+TEST_F(Hero, ASlotPressFiresTheWeaponInHandAndAnotherSlotWaitsOutTheChangeLock) {
+    PlayerController& hero = Open();
+    ASSERT_EQ(hero.weapons.size(), 3u);
+    ASSERT_EQ(Held(hero), hero.weapons[0]);
+    game.Run(0.3);
+
+    hero.ChangeWeapon(0, false);
+    EXPECT_TRUE(hero.weaponController->IsPressed()) << "the slot in hand pulls the trigger";
+    hero.WeaponRelease();
+
+    hero.ChangeWeapon(1, false);
+    EXPECT_EQ(Held(hero), hero.weapons[1]);
+    EXPECT_TRUE(hero.weapons[1]->Self().IsActive());
+    EXPECT_FALSE(hero.weapons[0]->Self().IsActive()) << "only the chosen weapon shows";
+    hero.ChangeWeapon(2, false);
+    EXPECT_EQ(Held(hero), hero.weapons[1]) << "a change within 0.2 s of the last is ignored";
+    hero.ChangeWeapon(2, true);
+    EXPECT_EQ(Held(hero), hero.weapons[2]) << "a forced change is not";
+    game.Run(0.25);
+    hero.ChangeWeapon(0, false);
+    EXPECT_EQ(Held(hero), hero.weapons[0]);
+}
+
+TEST_F(Hero, ControlIsCountedAndAHeldSlotActsWhenItReturns) {
+    PlayerController& hero = Open();
+    game.Run(0.3);
+    hero.SetControlable(false);
+    hero.SetControlable(false);
+    const Ref<WeaponButton> slot2 = World::Find("Slot 2")->GetComponent<WeaponButton>();
+    slot2->Down();
+    EXPECT_EQ(Held(hero), hero.weapons[0]) << "no change without control";
+    hero.SetControlable(true);
+    EXPECT_FALSE(hero.Controlable()) << "one give-back of two leaves control off";
+    EXPECT_EQ(Held(hero), hero.weapons[0]);
+    hero.SetControlable(true);
+    EXPECT_TRUE(hero.Controlable());
+    EXPECT_EQ(Held(hero), hero.weapons[1]) << "the button held through the lock acts at once";
+    slot2->Up();
+    EXPECT_FALSE(hero.weaponController->IsPressed());
+}
+
+TEST_F(Hero, HealthFollowsTheLevelAndTheFlatBonusOnlyRaisesTheMaximum) {
+    PlayerController& hero = Open();
+    Unit& unit = *hero.unit;
+    const auto hpCharacter = [](int level) { return static_cast<float>(FormulaData::GetFormulaValue("hpCharacter", level)); };
+    EXPECT_FLOAT_EQ(unit.GetMaxHealth(), hpCharacter(1));
+    EXPECT_FLOAT_EQ(unit.Health(), unit.GetMaxHealth()) << "the first level's report fills her";
+
+    hero.statusContainer->CombineStatusData(StatusContainer::ParseStatusData("hp;0.5,hpConst;30").value());
+    unit.AddHealth(-40, "Bear");
+    hero.expGameplay->onLevelUp.Raise(4);
+    EXPECT_FLOAT_EQ(unit.GetMaxHealth(), hpCharacter(4) * 1.5f);
+    EXPECT_FLOAT_EQ(unit.Health(), hpCharacter(4) * 1.5f) << "a level-up fills her";
+    hero.expGameplay->SetUsedLevel(4);
+    game.Run(0.15);
+    EXPECT_FLOAT_EQ(unit.GetMaxHealth(), hpCharacter(4) * 1.5f + 30) << "the refresh adds the flat bonus";
+    EXPECT_FLOAT_EQ(unit.Health(), hpCharacter(4) * 1.5f) << "but not to her health";
+
+    unit.AddHealth(-10000, "Bear");
+    hero.expGameplay->onLevelUp.Raise(5);
+    EXPECT_EQ(unit.Health(), 0) << "a level-up does not raise the fallen";
+}
+
+TEST_F(Hero, AmmunitionRefillsRoundHalvesToEven) {
+    PlayerController& hero = Open();
+    const Ref<Weapon> pistol = hero.weapons[1];
+    const Ref<Weapon> carbine = hero.weapons[2];
+    ASSERT_EQ(pistol->MaxAmmo(), 60);
+    ASSERT_EQ(carbine->MaxAmmo(), 150);
+    struct Case {
+        float share;
+        int pistol;
+        int carbine;
+    };
+    for (const Case& refill : {Case{0.25f, 15, 38}, Case{0.15f, 9, 22}, Case{0.375f, 22, 56}}) {
+        pistol->SetAmmo(0);
+        carbine->SetAmmo(0);
+        hero.PlusAmmo(refill.share);
+        EXPECT_EQ(pistol->Ammo(), refill.pistol) << refill.share;
+        EXPECT_EQ(carbine->Ammo(), refill.carbine) << refill.share;
+    }
+    hero.statusContainer->CombineStatusData(StatusContainer::ParseStatusData("ammoGain;1").value());
+    pistol->SetAmmo(0);
+    hero.PlusAmmo(0.25f);
+    EXPECT_EQ(pistol->Ammo(), 30) << "ammoGain raises the refill";
+    hero.PlusAmmo(5);
+    EXPECT_EQ(pistol->Ammo(), 60) << "a refill stops at the maximum";
+    EXPECT_EQ(hero.weapons[0]->Ammo(), 0) << "a blade has nothing to refill";
+}
+
+TEST_F(Hero, EquipmentOnTheRecordBeatsTheTutorialsEmptiedSlots) {
+    Open("Tutorial 1");
+    PlayerController* hero = PlayerController::Instance().Get();
+    EXPECT_EQ(CharacterSelect::SelectedCharacter()->Name(), "Vovev");
+    EXPECT_TRUE(hero->weapons[0]);
+    EXPECT_FALSE(hero->weapons[1]) << "the first tutorial fights with one weapon";
+    EXPECT_FALSE(hero->weapons[2]);
+    EXPECT_FALSE(hero->weaponImages[1]->Self().Parent()->IsActive()) << "and hides the empty slots' buttons";
+
+    DataStorage::instance->characterWeapons.At("Vovev")[2] = DataStorage::allWeaponsDict.At("sn_t1");
+    Open("Tutorial 1");
+    hero = PlayerController::Instance().Get();
+    ASSERT_EQ(hero->weapons.size(), 3u);
+    EXPECT_FALSE(hero->weapons[0]) << "what the record equips replaces the tutorial's loadout";
+    ASSERT_TRUE(hero->weapons[2]);
+    EXPECT_EQ(hero->weapons[2]->Id(), "sn_t1");
+    EXPECT_EQ(Held(*hero), hero->weapons[2]) << "she holds the first filled slot";
+}
