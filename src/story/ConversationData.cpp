@@ -4,6 +4,8 @@
 #include "data/tables/SHVSheetDesc.h"
 
 REGISTER_SHEET(large, "Conversation Data", ConversationData);
+// Scenes still being written, which testers play by renaming the conversation sheet to this one.
+REGISTER_SHEET(large, "Conversation Draft", ConversationData);
 
 void ConversationData::Describe(Type<ConversationData>& type) {
     type.Field("conversationId", &ConversationData::conversationId);

@@ -3,6 +3,7 @@
 #include "app/navigation/UIFunctions.h"
 #include "data/hub/DataStorage.h"
 #include "data/tables/SHVAsset.h"
+#include "platform/core/Lists.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/World.h"
 #include "platform/ui/controls/Button.h"
@@ -33,11 +34,19 @@ std::vector<int> PlayThrough(Game& game, const std::string& name, const Path& pa
             const size_t at = offered.size();
             offered.push_back(static_cast<int>(buttons.size()));
             game.Tap(buttons.at(at < path.size() ? path[at] : 0));
+        } else if (game.CanTap("Items Earned/Body/OK")) {
+            // A first completion that pays, before the next conversation.
+            game.Tap("Items Earned/Body/OK");
+        } else if (game.CanTap("Confirmation/Frame/Body/Answers/No")) {
+            // A script that offers to skip itself is played on.
+            game.Tap("Confirmation/Frame/Body/Answers/No");
         } else if (game.CanTap("Dialogue/Next")) {
             game.Tap("Dialogue/Next");
         }
     }
     game.RunUntil("the end of " + name, [] { return !UIFunctions::IsLoading(); });
+    game.Run(0.5);
+    if (game.CanTap("Items Earned/Body/OK")) game.Tap("Items Earned/Body/OK");
     return offered;
 }
 
@@ -58,8 +67,13 @@ std::optional<Path> NextPath(Path path, const std::vector<int>& offered) {
 
 using Conversations = HubTest;
 
+/// The sheet that the game reads, and the one of scenes still being written.
+const std::array scriptSheets{"Conversation Data", "Conversation Draft"};
+
 TEST_F(Conversations, EveryRowNamesActorsAndExpressionsThatExist) {
-    for (const auto& row : SHVAsset::Large().GetSheet<ConversationData>(ConversationParser::SheetName())) {
+    std::vector<std::shared_ptr<ConversationData>> rows;
+    for (const char* sheet : scriptSheets) std::ranges::copy(SHVAsset::Large().GetSheet<ConversationData>(sheet), std::back_inserter(rows));
+    for (const auto& row : rows) {
         const std::string where = row->conversationId + " " + row->Message();
         for (size_t k = 0; k < row->actors.size(); ++k) {
             const std::string name = Text::ToLower(Text::Trim(row->actors[k]));
@@ -77,16 +91,23 @@ TEST_F(Conversations, EveryRowNamesActorsAndExpressionsThatExist) {
 TEST_F(Conversations, EveryConversationPlaysToItsEndThroughEveryChoice) {
     // Every function, picture and sound that a line names is run; any error it logs fails the test.
     DataStorage::currentData->prologueDone = true;
-    ConversationParser::Parse();
     std::vector<std::string> names;
-    for (const auto& [name, conversation] : *ConversationParser::allConversations) names.push_back(name);
-    ASSERT_GE(names.size(), 3);
     int ways = 0;
-    for (const std::string& name : names) {
-        for (std::optional<Path> path = Path{}; path; ++ways) {
-            const std::vector<int> offered = PlayThrough(game, name, *path);
-            EXPECT_EQ(LoadingScreen::PendingLoads(), 0) << name;
-            path = NextPath(*path, offered);
+    for (const char* sheet : scriptSheets) {
+        ConversationParser::ChangeSheet(sheet);
+        ConversationParser::isParsed = false;
+        ConversationParser::Parse();
+        const size_t before = names.size();
+        for (const auto& [name, conversation] : *ConversationParser::allConversations) {
+            if (!Lists::Contains(names, name)) names.push_back(name);
+        }
+        ASSERT_GT(names.size(), before) << sheet << " has conversations of its own";
+        for (size_t at = before; at < names.size(); ++at) {
+            for (std::optional<Path> path = Path{}; path; ++ways) {
+                const std::vector<int> offered = PlayThrough(game, names[at], *path);
+                EXPECT_EQ(LoadingScreen::PendingLoads(), 0) << names[at];
+                path = NextPath(*path, offered);
+            }
         }
     }
     EXPECT_GT(ways, static_cast<int>(names.size())) << "some conversation offers a choice";

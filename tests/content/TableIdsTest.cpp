@@ -177,8 +177,14 @@ TEST_F(Content, ConversationsParseWithoutAnErrorAndHaveThoseThatTheGameNames) {
     ConversationParser::Parse();
     const auto& parsed = *ConversationParser::allConversations;
     for (const char* name : {"Prologue", "Prologue 2", "Prologue 3", "Event Vuvoru Begin", "Event Vuvoru End",
-                             "Event Rado Begin", "Event Rado End", "Stage 1-1 Start"}) {
+                             "Event Rado Begin", "Event Rado End", "Stage 1-1 Start", "Stage 1-15 End",
+                             "Stage 2-7 Start", "Lodge Opening", "Kitchen Disabled"}) {
         EXPECT_TRUE(parsed.Contains(name)) << name;
+    }
+    // The bond window and the valentine window play these by the hero's name.
+    for (const char* hero : {"Vovev", "Zod", "Vuvoru", "Rado", "Vazad"}) {
+        for (const char* episode : {" Bond 1", " Valentine"})
+            EXPECT_TRUE(parsed.Contains(std::string(hero) + episode)) << hero << episode;
     }
     ForEachRow<ConversationData>(
         [](const ConversationData& row) {

@@ -253,3 +253,64 @@ TEST(StoryJourney, AFirstLaunchInPortugueseHearsThePrologueAndSkipsTheTutorialFo
         game.Screenshot("story/menu after a restart PT");
     }));
 }
+
+TEST(StoryJourney, ATesterWatchesTheChaptersTurnsByNameAndReadsTheDraftSheetAfterARestart) {
+    Install install;
+    EXPECT_TRUE(install.Launch([](Game& game) {
+        game.errors.Allow("User not found");
+        StartFresh(game, [] { DataStorage::currentData->playfabId = "2B8E6A0C4D1F9357"; });
+        AwaitScene(game, "Dialogue");
+
+        game.Type("Tester/Conversation", "Stage 2-7 Start");
+        game.PressKey(Key::enter);
+        game.RunUntil("the hideout", [] { return UIFunctions::IsLoading(); });
+        AwaitScene(game, "Dialogue");
+        game.RunUntil("the first line", [] { return Player().DialogueIndex() == 0 && !Player().IsTyping(); });
+        game.Run(1.5);
+        const Ref<SceneObject> bear = World::Find("Dialogue/Screen/Event Objects/Peeking Bear");
+        EXPECT_TRUE(bear->IsActive());
+        game.ExpectTidyText();
+        game.Screenshot("story/a bear peeks");
+        while (Player().DialogueIndex() < 3) NextLine(game);
+        // Zod's line waits a beat before it types.
+        game.Run(0.5);
+        EXPECT_EQ(World::Find("Dialogue/Interface/Message Box/Message")->GetComponent<Label>()->VisibleLetters(), 0);
+        game.RunUntil("the line to be typed", [] { return !Player().IsTyping(); });
+        NextLine(game);
+        game.Run(1);
+        EXPECT_FALSE(game.Sees("MISTER HAT")) << "the box stands aside while the bear runs";
+        game.Screenshot("story/the bear runs");
+        game.RunUntil("the box to come back", [&] { return game.Sees("MISTER HAT"); });
+        NextLine(game);
+        game.RunUntil("the line to be typed", [] { return !Player().IsTyping(); });
+        EXPECT_FALSE(bear->IsActive());
+
+        game.Type("Tester/Conversation", "Stage 1-15 End");
+        game.PressKey(Key::enter);
+        game.RunUntil("the chapter's end", [] { return UIFunctions::IsLoading(); });
+        AwaitScene(game, "Dialogue");
+        while (Player().DialogueIndex() < 5) NextLine(game);
+        game.RunUntil("the picture from the service", [] { return !Player().IsTyping(); });
+        game.Run(1);
+        EXPECT_TRUE(game.Sees("a bear in a hat tips it politely"));
+        game.ExpectTidyText();
+        game.Screenshot("story/chapter one ends");
+
+        // The field shows the sheet in use.
+        game.Tap("Tester/Sheet");
+        game.PressKey(Key::end);
+        for (size_t i = 0; i < std::string("Conversation Data").size(); ++i) game.PressKey(Key::backspace);
+        game.Type("Tester/Sheet", "Conversation Draft");
+        game.PressKey(Key::enter);
+        EXPECT_EQ(DataStorage::currentData->conversationSheetName, "Conversation Draft");
+    }));
+    EXPECT_TRUE(install.Launch([](Game& game) {
+        game.AwaitData();
+        ASSERT_TRUE(DialogueSystem::FindConversation("Draft Campfire")) << "the draft is read from the start on";
+        DialogueSystem::PlayConversation("Draft Campfire");
+        AwaitScene(game, "Dialogue");
+        game.RunUntil("the first line", [] { return Player().DialogueIndex() == 0 && !Player().IsTyping(); });
+        EXPECT_TRUE(game.Sees("Campfire stories!"));
+        game.Screenshot("story/draft scene");
+    }));
+}
