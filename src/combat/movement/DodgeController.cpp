@@ -59,7 +59,7 @@ Routine DodgeController::Dashing() {
     const Ref<PlayerController> hero = player;
     const Ref<Movement> movement = hero->movement;
     if (const Ref<AudioSource> source = GetComponent<AudioSource>(); source && sfx) source->PlayOneShot(sfx);
-    if (hero->voicePlayer) hero->voicePlayer->Play(CharacterSelect::SelectedCharacter()->dodgeVoice);
+    hero->Speak(CharacterSelect::SelectedCharacter()->dodgeVoice);
 
     dashing = true;
     hero->SetEnabled(false);

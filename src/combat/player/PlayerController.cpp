@@ -61,11 +61,6 @@ const Ref<CharacterInfo> PlayedCharacter() {
                                                    : CharacterSelect::SelectedCharacter();
 }
 
-void Speak(const Ref<AudioPlayer>& player, Ref<AudioClipSO> CharacterInfo::* line) {
-    const Ref<CharacterInfo> character = PlayedCharacter();
-    if (player && character) player->Play((*character).*line);
-}
-
 }  // namespace
 
 void PlayerController::Describe(Type<PlayerController>& type) {
@@ -92,6 +87,7 @@ void PlayerController::OnCreate() {
     unit = GetComponent<Unit>();
     expGameplay = GetComponent<ExpGameplay>();
     bondLevel = GetComponent<BondLevel>();
+    if (!voicePlayer) voicePlayer = Self().GetComponentInChildren<AudioPlayer>(Inactive::include);
     if (unit) {
         unit->die.Subscribe(this, [this] { Die(); });
         unit->onDamaged.Subscribe(this, [this] { OnDamaged(); });
@@ -176,7 +172,7 @@ void PlayerController::OnStart() {
     if (bondLevel && statusContainer) statusContainer->CombineStatusData(bondLevel->GetBondBuff());
     InitWeapons();
     StartRoutine(RefreshLoop());
-    Speak(voicePlayer, &CharacterInfo::startVoice);
+    if (const Ref<CharacterInfo> character = PlayedCharacter()) Speak(character->startVoice);
 }
 
 Routine PlayerController::WalkIn() {
@@ -248,8 +244,12 @@ void PlayerController::SetControlable(bool value) {
         if (!weaponImages[slot]) continue;
         const Ref<SceneObject> button = weaponImages[slot]->Self().Parent();
         const Ref<WeaponButton> weaponButton = button ? button->GetComponent<WeaponButton>() : nullptr;
-        if (weaponButton && weaponButton->hold) ChangeWeapon(static_cast<int>(slot), false);
+        if (weaponButton && weaponButton->IsHeld()) ChangeWeapon(static_cast<int>(slot), false);
     }
+}
+
+void PlayerController::Speak(const Ref<AudioClipSO>& line) const {
+    if (voicePlayer && line) voicePlayer->Play(line);
 }
 
 void PlayerController::WeaponRelease() {
@@ -355,7 +355,7 @@ void PlayerController::OnLevelUp(int levelIndex) {
 
 void PlayerController::OnDamaged() {
     const bool low = unit && unit->GetHealthPercent() < lowHealthShare;
-    Speak(voicePlayer, low ? &CharacterInfo::lowHealth : &CharacterInfo::damagedVoice);
+    if (const Ref<CharacterInfo> character = PlayedCharacter()) Speak(low ? character->lowHealth : character->damagedVoice);
     FlashRed();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/scene/Component.h"
 
 class Animator;
+class AudioClipSO;
 class AudioPlayer;
 class BondLevel;
 class Collider;
@@ -37,6 +38,8 @@ public:
 
     /// Lets the trigger go.
     void WeaponRelease();
+    /// Says one of her lines through her voice player; none, or no player, keeps quiet.
+    void Speak(const Ref<AudioClipSO>& line) const;
     /// Takes the slot's weapon in hand, or pulls the trigger when it is in hand already. Changes are locked for a
     /// moment after one, unless `force`, which also keeps the skills' `changeWeapon` trigger quiet.
     void ChangeWeapon(int weaponIndex, bool force);

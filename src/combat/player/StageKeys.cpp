@@ -29,8 +29,8 @@ void StageKeys::OnUpdate() {
     for (size_t slot = 0; slot < slotButtons.size() && slot < slotKeys.size(); ++slot) {
         const Ref<WeaponButton>& button = slotButtons[slot];
         if (!button) continue;
-        if (Input::WasReleased(slotKeys[slot]) && button->hold) button->Up();
-        if (Input::WasPressed(slotKeys[slot]) && button->Self().IsActiveInHierarchy()) button->Down();
+        if (Input::WasReleased(slotKeys[slot]) && button->IsHeld()) button->Press(false);
+        if (Input::WasPressed(slotKeys[slot]) && button->Self().IsActiveInHierarchy()) button->Press(true);
     }
     Tap(dashButton, Key::space);
     Tap(ultimateButton, Key::u);

@@ -15,24 +15,23 @@ void WeaponButton::Describe(Type<WeaponButton>& type) {
 }
 REGISTER_TYPE(WeaponButton);
 
-void WeaponButton::Down() {
+void WeaponButton::Press(bool state) {
     Tween::CompleteAll(Self());
-    Tweens::Scale(Self(), Vec3(pressedScale), dipTime);
-    if (const Ref<PlayerController> player = PlayerController::Instance()) player->ChangeWeapon(weaponIndex, false);
-    hold = true;
-}
-
-void WeaponButton::Up() {
-    Tween::CompleteAll(Self());
-    Tweens::Scale(Self(), Vec3(1), dipTime);
-    if (const Ref<PlayerController> player = PlayerController::Instance()) player->WeaponRelease();
-    hold = false;
+    Tweens::Scale(Self(), Vec3(state ? pressedScale : 1), dipTime);
+    if (const Ref<PlayerController> player = PlayerController::Instance()) {
+        if (state) {
+            player->ChangeWeapon(weaponIndex, false);
+        } else {
+            player->WeaponRelease();
+        }
+    }
+    hold = state;
 }
 
 void WeaponButton::OnPointerDown(const PointerEvent&) {
-    Down();
+    Press(true);
 }
 
 void WeaponButton::OnPointerUp(const PointerEvent&) {
-    Up();
+    Press(false);
 }

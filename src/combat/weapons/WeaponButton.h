@@ -9,16 +9,16 @@ class WeaponButton final : public Component, public PressHandler {
 public:
     static void Describe(Type<WeaponButton>& type);
 
-    /// What a finger does on it, also for a key that stands in for the finger.
-    void Down();
-    void Up();
+    /// What a finger does on it, down or up; a key that stands in for the finger calls it too.
+    void Press(bool state);
+    bool IsHeld() const { return hold; }
 
-    /// The slot.
+    /// The slot of `PlayerController::weapons`.
     int weaponIndex = 0;
-    /// Held down.
-    bool hold = false;
 
 private:
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
+
+    bool hold = false;
 };

@@ -60,7 +60,7 @@ TEST_F(Hero, ControlIsCountedAndAHeldSlotActsWhenItReturns) {
     hero.SetControlable(false);
     hero.SetControlable(false);
     const Ref<WeaponButton> slot2 = World::Find("Slot 2")->GetComponent<WeaponButton>();
-    slot2->Down();
+    slot2->Press(true);
     EXPECT_EQ(Held(hero), hero.weapons[0]) << "no change without control";
     hero.SetControlable(true);
     EXPECT_FALSE(hero.Controlable()) << "one give-back of two leaves control off";
@@ -68,7 +68,7 @@ TEST_F(Hero, ControlIsCountedAndAHeldSlotActsWhenItReturns) {
     hero.SetControlable(true);
     EXPECT_TRUE(hero.Controlable());
     EXPECT_EQ(Held(hero), hero.weapons[1]) << "the button held through the lock acts at once";
-    slot2->Up();
+    slot2->Press(false);
     EXPECT_FALSE(hero.weaponController->IsPressed());
 }
 
