@@ -7,7 +7,10 @@
 #include "liveops/quests/QuestSystem.h"
 #include "platform/assets/Assets.h"
 #include "platform/scene/Spawn.h"
+#include "platform/scene/World.h"
 #include "platform/services/standins/StandInAnalytics.h"
+#include "platform/ui/Label.h"
+#include "stages/rules/StageSettingsSO.h"
 #include "stages/StageFixture.h"
 #include "stages/run/GameController.h"
 #include "stages/select/StageSelect.h"
@@ -176,4 +179,44 @@ TEST_F(StageEnd, TheAnalyticsServiceHearsOfTheStagesStartAndEnd) {
     const auto& events = dynamic_cast<StandInAnalytics&>(*FirebaseController::appInstance).events;
     EXPECT_THAT(events, testing::IsSupersetOf(
                             {"level_start Stage=9-1 Difficulty=hard", "level_end Stage=9-1 Difficulty=hard"}));
+}
+
+TEST_F(StageEnd, ABlueprintStageIsWonWhenItsClockRunsDownAndRecordsNoTime) {
+    AddStageRows({Json::Object({{"id", "HCL-1"}})});
+    StageData row = Row(5);
+    row.id = "HCL-1";
+    DataStorage::currentData->energyBlueprint = 2;
+    Open(row);
+    GameController::instance->GameOver();
+    Open(row);
+    EXPECT_EQ(DataStorage::currentData->energyBlueprint, 2);
+    ASSERT_EQ(StageSpawner::instance->stageSettings.size(), 1u);
+    EXPECT_EQ(GameController::timeLimit, 90);
+    game.RunUntil("the hero's walk in", [] { return World::Find("Timer")->GetComponent<Label>()->Text() == "1:29"; });
+    game.Run(89.5);
+    EXPECT_FALSE(GameController::instance->IsWinShowing());
+    game.Run(1);
+    EXPECT_TRUE(GameController::instance->IsWinShowing());
+    EXPECT_EQ(DataStorage::currentData->energyBlueprint, 1);
+    EXPECT_FALSE(DataStorage::currentData->stageResults.Contains("HCL-1"));
+    EXPECT_TRUE(PlayerController::Instance()->IsAlive());
+}
+
+TEST_F(StageEnd, RulesApplyOnlyWhereAllTheirConditionsHold) {
+    Open(Row(5));
+    const auto rule = MakeAsset<StageSettingsSO>();
+    const auto check = [&] { return rule->CheckCondition(); };
+    EXPECT_TRUE(check());
+    rule->chapterId = {"LST", "9"};
+    rule->difficulty = {Difficulty::hard};
+    EXPECT_FALSE(check());
+    StageSelect::difficulty = Difficulty::hard;
+    EXPECT_TRUE(check());
+    rule->stageId = {"9-2"};
+    EXPECT_FALSE(check());
+    rule->stageId = {"9-1"};
+    rule->stageType = StageType::survival;
+    EXPECT_FALSE(check());
+    StageSpawner::stageData->stageType = StageType::survival;
+    EXPECT_TRUE(check());
 }

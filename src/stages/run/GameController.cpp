@@ -22,9 +22,13 @@
 #include "platform/scene/Spawn.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "app/audio/AudioPlayer.h"
+#include "progression/bond/BondLevel.h"
 #include "progression/characters/CharacterInfo.h"
 #include "progression/characters/CharacterSelect.h"
 #include "progression/inventory/Inventory.h"
+#include "stages/progress/StageSave.h"
+#include "stages/rules/StageSettingsSO.h"
 #include "stages/run/StageData.h"
 #include "stages/run/StageSpawner.h"
 #include "stages/select/StageSelect.h"
@@ -90,6 +94,10 @@ void GameController::Init() {
     allianceUnits.Add(Alliance::player, {});
     allianceUnits.Add(Alliance::enemy, {});
     timeLimit = 0;
+    if (!StageSpawner::instance) return;
+    for (const Ref<StageSettingsSO>& rule : StageSpawner::instance->stageSettings) {
+        timeLimit = std::max(timeLimit, rule->timeLimit);
+    }
 }
 
 const std::vector<Ref<Unit>>& GameController::Units(Alliance alliance) {
@@ -253,7 +261,17 @@ void GameController::GameOver() {
         transition ? transition->StartTransition() : gameOverWindow->SetActive(true);
     }
     SetEnabled(false);
+    PlayVoice(&CharacterInfo::loseVoice);
     onGameOver.Raise();
+}
+
+void GameController::PlayVoice(Ref<AudioClipSO> CharacterInfo::* line) {
+    const Ref<PlayerController> player = PlayerController::Instance();
+    const Ref<CharacterInfo> character = CharacterSelect::trialSelectedCharacter
+                                             ? CharacterSelect::trialSelectedCharacter
+                                             : CharacterSelect::SelectedCharacter();
+    if (!player || !character) return;
+    if (const Ref<AudioPlayer> voice = player->GetComponent<AudioPlayer>()) voice->Play((*character).*line);
 }
 
 void GameController::Win() {
@@ -265,6 +283,9 @@ void GameController::Win() {
     if (winWindow) {
         const Ref<Transition> transition = winWindow->GetComponent<Transition>();
         transition ? transition->StartTransition() : winWindow->SetActive(true);
+    }
+    if (const Ref<PlayerController> player = PlayerController::Instance()) {
+        if (const Ref<BondLevel> bond = player->GetComponent<BondLevel>()) bond->AddBondFromStage(1);
     }
     Pause(false);
     const int stageNumber = StageSpawner::GetStage(&row);
@@ -278,6 +299,12 @@ void GameController::Win() {
         }
     }
     SetEnabled(false);
+    StageSave::ClearStage(row.id);
+    if (StageSpawner::instance) {
+        for (const Ref<StageSettingsSO>& rule : StageSpawner::instance->stageSettings) {
+            if (rule->noStageResult) return;
+        }
+    }
     RecordBestTime(row);
 }
 

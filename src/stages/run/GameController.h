@@ -8,7 +8,9 @@
 #include "stages/run/StageTypeInfo.h"
 
 class AudioClip;
+class AudioClipSO;
 class AudioSource;
+class CharacterInfo;
 class Image;
 class Label;
 class Unit;
@@ -77,6 +79,8 @@ private:
     void OnDestroy() override;
 
     void ShowPortrait();
+    /// One of the played hero's lines, through the hero's voice player.
+    void PlayVoice(Ref<AudioClipSO> CharacterInfo::* line);
     /// Nothing can end the run once it is won: the hero no longer dies and is no longer hit.
     void EndPlayerFight();
     void RecordBestTime(const StageData& row);

@@ -12,6 +12,7 @@
 #include "platform/scene/Spawn.h"
 #include "platform/ui/Label.h"
 #include "stages/enemies/EnemyEntity.h"
+#include "stages/rules/StageSettingsSO.h"
 #include "stages/run/GameController.h"
 #include "stages/run/IndividualSpawner.h"
 #include "stages/run/StageData.h"
@@ -205,6 +206,9 @@ void StageSpawner::SpawnEnemy(Vec3 position, float distanceTrigger, bool boss, b
     point->onSpawn.Subscribe(this, [this](const Ref<IndividualSpawner>& fired, const Ref<SceneObject>&) {
         std::erase(enemySpawners, fired);
     });
+    point->onSpawn.Subscribe(this, [this](const Ref<IndividualSpawner>&, const Ref<SceneObject>& created) {
+        for (const Ref<StageSettingsSO>& rule : std::vector(stageSettings)) rule->onEnemySpawned.Raise(created);
+    });
     if (instant) {
         point->Spawn(true);
     } else {
@@ -233,6 +237,7 @@ Ref<EnemyEntity> StageSpawner::ChooseEnemy(float roll, bool boss) const {
 void StageSpawner::SetUpEnemy(EnemyEntity& enemy) {
     if (stageData->stageType == StageType::gold && enemy.enemyData.id != "treasure_bear") enemy.RemoveDrops("Coin");
     enemy.onDeath.Subscribe(this, [this] { ++enemyEliminatedInSegment; });
+    for (const Ref<StageSettingsSO>& rule : std::vector(stageSettings)) rule->onEnemySpawn.Raise(Ref(&enemy));
 }
 
 bool StageSpawner::RunEnded() const {
@@ -248,6 +253,7 @@ void StageSpawner::OnPhysicsStep() {
         if (GameController::Units(Alliance::enemy).empty() && enemySpawners.empty() && now - lastRush > rushCooldown) {
             lastRush = now;
             NextSegment();
+            for (const Ref<StageSettingsSO>& rule : std::vector(stageSettings)) rule->onRushDone.Raise();
             inRush = false;
             MyLog::Log("rush done");
         }

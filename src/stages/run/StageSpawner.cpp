@@ -10,6 +10,7 @@
 #include "data/hub/DataStorage.h"
 #include "data/tables/SHVAsset.h"
 #include "platform/core/Lists.h"
+#include "platform/assets/Assets.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Scenes.h"
@@ -21,6 +22,7 @@
 #include "stages/run/GameController.h"
 #include "stages/run/IndividualSpawner.h"
 #include "stages/run/MapController.h"
+#include "stages/rules/StageSettingsSO.h"
 #include "stages/run/StageData.h"
 #include "stages/select/StageSelect.h"
 #include "story/dialogue/DialogueSystem.h"
@@ -30,6 +32,8 @@ namespace {
 constexpr const char* stageScene = "Main";
 constexpr const char* menuScene = "Character Select";
 constexpr float firstSegmentDelay = 0.1f;
+constexpr float unplayableLeaveDelay = 0.1f;
+constexpr const char* rulesFolder = "Stage Settings";
 /// Below this, a segment is too short for enemies ahead of the player: all of them wait for the rush.
 constexpr float shortSegment = 28;
 // The analytics service's own names for a level's start and end.
@@ -146,6 +150,7 @@ bool StageSpawner::LoadStageData(const std::string& stageId, bool changeScene, b
 void StageSpawner::OnCreate() {
     instance = this;
     BindButtons();
+    allStageSettings = Resources::LoadAll<StageSettingsSO>(rulesFolder);
     for (const Ref<Label>& text : {survivalInfoText, survivalSubInfoText}) {
         if (text) text->SetText("");
     }
@@ -196,6 +201,7 @@ void StageSpawner::RefreshStage() {
             StageSelect::difficulty = *preset;
     }
     if (row.segmentLength > 0) segmentLength = row.segmentLength;
+    if (!StageSave::IsPlayable(row.id)) Delay(unplayableLeaveDelay, [] { UIFunctions::GoToSceneStatic(menuScene); });
     Random layout(row.seed);
     currentRandomState = layout.State();
     if (row.stageType == StageType::survival || row.stageType == StageType::gold) {
@@ -203,6 +209,7 @@ void StageSpawner::RefreshStage() {
         segmentLength = rushSegmentLength;
         if (survivalInfoText) survivalInfoText->SetText("");
     }
+    ActivateRules();
     enemies.clear();
     for (const std::string& id : row.enemyTypes) {
         const Ref<EnemyEntity>* enemy = allEnemies.Find(id);
@@ -213,6 +220,24 @@ void StageSpawner::RefreshStage() {
     }
     delayNextSegment.Stop();
     delayNextSegment = Delay(firstSegmentDelay, [this] { NextSegment(); });
+}
+
+void StageSpawner::ActivateRules() {
+    stageSettings.clear();
+    for (const Ref<StageSettingsSO>& rule : allStageSettings) {
+        if (!rule->CheckCondition()) continue;
+        stageSettings.push_back(rule);
+        rule->OnInit();
+        for (const Ref<EnemyEntity>& enemy : rule->specialEnemies) {
+            if (!enemy) continue;
+            const std::string& id = enemy->enemyData.id;
+            if (Ref<EnemyEntity>* same = allEnemies.Find(id)) {
+                *same = enemy;
+            } else {
+                allEnemies.Add(id, enemy);
+            }
+        }
+    }
 }
 
 void StageSpawner::SetTopZ(float z) {
@@ -228,17 +253,23 @@ void StageSpawner::Win() {
     won = true;
     TellAnalytics(levelEndEvent);
     if (controller) controller->Win();
-    for (const Ref<Button>& button : retryButtons) {
-        if (button) button->SetInteractable(!MenuController::dayChanged);
-    }
-    if (nextStageButton) {
-        const std::string next = NextStageId();
-        const bool reached = StageSelect::difficulty == Difficulty::easy || !stageData->presetDifficulty.empty() ||
-                             IsStageCleared(next, static_cast<Difficulty>(StageSelect::DifficultyIndex() - 1));
-        nextStageButton->SetInteractable(StageSave::GetStageData(next) && reached);
-        nextStageButton->onClick.Subscribe(this, [this] { NextStage(); });
-    }
+    SetUpEndButtons();
     SetEnabled(false);
+    for (const Ref<StageSettingsSO>& rule : std::vector(stageSettings)) rule->OnCompleted();
+}
+
+void StageSpawner::SetUpEndButtons() {
+    const bool retry = StageSave::IsPlayable(stageData->id) && !MenuController::dayChanged;
+    for (const Ref<Button>& button : retryButtons) {
+        if (button) button->SetInteractable(retry);
+    }
+    if (!nextStageButton) return;
+    const std::string next = NextStageId();
+    // The next stage on a harder difficulty waits until it has been cleared on the one below.
+    const bool reached = StageSelect::difficulty == Difficulty::easy || !stageData->presetDifficulty.empty() ||
+                         IsStageCleared(next, static_cast<Difficulty>(StageSelect::DifficultyIndex() - 1));
+    nextStageButton->SetInteractable(StageSave::GetStageData(next) && StageSave::IsPlayable(next) && reached);
+    nextStageButton->onClick.Subscribe(this, [this] { NextStage(); });
 }
 
 void StageSpawner::NextStage() {

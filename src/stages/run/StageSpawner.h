@@ -18,6 +18,7 @@ class IndividualSpawner;
 class Label;
 class Unit;
 class MapController;
+class StageSettingsSO;
 struct StageData;
 
 /// The field's extent on the ground: x from left to right, z from bottom to top.
@@ -103,6 +104,10 @@ public:
     bool noEnemy = false;
     /// Raised with each segment's index once it is laid out.
     Event<int> onNextSegment;
+    /// The rules active in this stage.
+    std::vector<Ref<StageSettingsSO>> stageSettings;
+    /// Every rule of the resource folder, in its order.
+    std::vector<Ref<StageSettingsSO>> allStageSettings;
 
 private:
     void OnCreate() override;
@@ -118,6 +123,8 @@ private:
     void FinishSegments();
     void WinAfterDelay();
     void SetUpEnemy(EnemyEntity& enemy);
+    void ActivateRules();
+    void SetUpEndButtons();
     Ref<EnemyEntity> ChooseEnemy(float roll, bool boss) const;
     float PlayerX() const;
 
