@@ -191,9 +191,9 @@ TEST_F(StageEnd, ABlueprintStageIsWonWhenItsClockRunsDownAndRecordsNoTime) {
     Open(row);
     EXPECT_EQ(DataStorage::currentData->energyBlueprint, 2);
     ASSERT_EQ(StageSpawner::instance->stageSettings.size(), 1u);
-    EXPECT_EQ(GameController::timeLimit, 90);
-    game.RunUntil("the hero's walk in", [] { return World::Find("Timer")->GetComponent<Label>()->Text() == "1:29"; });
-    game.Run(89.5);
+    EXPECT_EQ(GameController::timeLimit, 150);
+    game.RunUntil("the hero's walk in", [] { return World::Find("Timer")->GetComponent<Label>()->Text() == "2:29"; });
+    game.Run(149.5);
     EXPECT_FALSE(GameController::instance->IsWinShowing());
     game.Run(1);
     EXPECT_TRUE(GameController::instance->IsWinShowing());

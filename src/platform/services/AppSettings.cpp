@@ -20,6 +20,8 @@ constexpr std::pair<std::string_view, std::string AppSettings::*> texts[] = {
     {"timeUrl", &AppSettings::timeUrl},
     {"backendUrl", &AppSettings::backendUrl},
     {"contentUrl", &AppSettings::contentUrl},
+    {"videoAndroidGameId", &AppSettings::videoAndroidGameId},
+    {"videoIosGameId", &AppSettings::videoIosGameId},
 };
 
 AppSettings Read(Json unread) {

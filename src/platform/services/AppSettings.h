@@ -30,4 +30,7 @@ struct AppSettings {
     std::string timeUrl;
     std::string backendUrl;
     std::string contentUrl;
+    /// The rewarded-video service's ids of this game on each platform.
+    std::string videoAndroidGameId;
+    std::string videoIosGameId;
 };

@@ -29,6 +29,7 @@
 #include "progression/inventory/Inventory.h"
 #include "stages/progress/StageSave.h"
 #include "stages/rules/StageSettingsSO.h"
+#include "stages/results/ResultsController.h"
 #include "stages/run/StageData.h"
 #include "stages/run/StageSpawner.h"
 #include "stages/select/StageSelect.h"
@@ -75,6 +76,7 @@ void GameController::Describe(Type<GameController>& type) {
     type.Field("difficultyText", &GameController::difficultyText);
     type.Field("BGM", &GameController::BGM);
     type.Field("scaler", &GameController::scaler);
+    type.Field("resultsController", &GameController::resultsController);
     type.Field("dropItemTemplate", &GameController::dropItemTemplate);
     type.Field("onGameOver", &GameController::onGameOver);
     type.Action("Pause", &GameController::PauseStage);

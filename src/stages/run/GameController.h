@@ -13,6 +13,7 @@ class AudioSource;
 class CharacterInfo;
 class Image;
 class Label;
+class ResultsController;
 class Unit;
 struct StageData;
 
@@ -51,6 +52,10 @@ public:
     bool IsWinShowing() const;
     bool IsGameOverShowing() const;
     bool IsPaused() const;
+    /// One of the played hero's lines, through the hero's voice player.
+    void PlayVoice(Ref<AudioClipSO> CharacterInfo::* line);
+    const Ref<Label>& StageText() const { return stageText; }
+    const Ref<Label>& DifficultyText() const { return difficultyText; }
 
     // The debug menu's.
     void ClearStage();
@@ -67,6 +72,8 @@ public:
     static inline float timeLimit = 0;
 
     Ref<SceneObject> scaler;
+    /// The results screen of the win window.
+    Ref<ResultsController> resultsController;
     /// The pickup of an item that an enemy drops.
     Ref<SceneObject> dropItemTemplate;
     /// Raised on a real game over, not on the death that ends a survival or gold run as a win.
@@ -79,8 +86,6 @@ private:
     void OnDestroy() override;
 
     void ShowPortrait();
-    /// One of the played hero's lines, through the hero's voice player.
-    void PlayVoice(Ref<AudioClipSO> CharacterInfo::* line);
     /// Nothing can end the run once it is won: the hero no longer dies and is no longer hit.
     void EndPlayerFight();
     void RecordBestTime(const StageData& row);
