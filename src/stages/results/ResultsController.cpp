@@ -85,8 +85,8 @@ Routine ResultsController::ShowResults() {
     ShowCaptions();
     const Ref<PlayerController> player = PlayerController::Instance();
     if (player) {
-        playerExp = player->GetComponent<ExpGameplay>();
-        playerBond = player->GetComponent<BondLevel>();
+        playerExp = player->expGameplay;
+        playerBond = player->bondLevel;
     }
     if (playerExp) {
         tempLevel = playerExp->startLevel;

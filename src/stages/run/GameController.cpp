@@ -273,7 +273,7 @@ void GameController::PlayVoice(Ref<AudioClipSO> CharacterInfo::* line) {
                                              ? CharacterSelect::trialSelectedCharacter
                                              : CharacterSelect::SelectedCharacter();
     if (!player || !character) return;
-    if (const Ref<AudioPlayer> voice = player->GetComponent<AudioPlayer>()) voice->Play((*character).*line);
+    if (player->voicePlayer) player->voicePlayer->Play((*character).*line);
 }
 
 void GameController::Win() {
@@ -287,7 +287,7 @@ void GameController::Win() {
         transition ? transition->StartTransition() : winWindow->SetActive(true);
     }
     if (const Ref<PlayerController> player = PlayerController::Instance()) {
-        if (const Ref<BondLevel> bond = player->GetComponent<BondLevel>()) bond->AddBondFromStage(1);
+        if (player->bondLevel) player->bondLevel->AddBondFromStage(1);
     }
     Pause(false);
     const int stageNumber = StageSpawner::GetStage(&row);
