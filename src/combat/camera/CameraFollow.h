@@ -10,14 +10,15 @@ public:
     static void Describe(Type<CameraFollow>& type);
 
     Ref<SceneObject> target;
+    /// Smoothing time; 0 jumps.
+    float duration = 1;
+    Ref<SceneObject> boundaryLeft;
+    Ref<SceneObject> boundaryRight;
 
 private:
     void OnCreate() override;
     void OnPhysicsStep() override;
 
-    float duration = 1;
-    Ref<SceneObject> boundaryLeft;
-    Ref<SceneObject> boundaryRight;
     Vec3 velocity{0};
     Ref<Camera> thisCamera;
 };

@@ -31,8 +31,12 @@ REGISTER_TYPE(Movement);
 
 void Movement::OnCreate() {
     rb = GetComponent<Rigidbody>();
-    animator = Self().GetComponentInChildren<Animator>();
+    FindAnimator();
     lastMove = Time::Now();
+}
+
+void Movement::FindAnimator() {
+    animator = Self().GetComponentInChildren<Animator>();
 }
 
 void Movement::OnDisable() {

@@ -21,6 +21,8 @@ public:
     Vec3 GetDir(bool allowZero) const;
     float NotMovingDuration() const { return Time::Now() - lastMove; }
     void SetPositionX(float x);
+    /// Finds the animator again, after the figure below was changed.
+    void FindAnimator();
 
     float speed = 3;
     float speedMultiplier = 1;

@@ -3,10 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "hub/kitchen/CookingTag.h"
 #include "platform/core/types/Type.h"
-
-/// What a dish is, for the kitchen's recipes.
-enum class CookingTag { sweets, seafood, meat };
 
 /// A row of "Food Specs Data", under the id of the food's item.
 struct FoodSpecsData {

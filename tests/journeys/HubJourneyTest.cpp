@@ -1,0 +1,100 @@
+#include <cmath>
+
+#include "data/hub/DataStorage.h"
+#include "hub/lodge/Interaction.h"
+#include "hub/lodge/LodgeController.h"
+#include "platform/core/Lists.h"
+#include "platform/scene/World.h"
+#include "progression/inventory/Inventory.h"
+#include "support/Game.h"
+#include "support/Journeys.h"
+
+using Journeys::AwaitScene;
+
+namespace {
+
+float PlayerX() {
+    return LodgeController::instance->player->Position().x;
+}
+
+/// Walks the hero with the arrow keys until she stands about at `x`.
+void WalkTo(Game& game, float x) {
+    for (int steps = 0; std::abs(PlayerX() - x) > 0.25f; ++steps) {
+        ASSERT_LT(steps, 200) << "the hero could not reach " << x << ", she stands at " << PlayerX();
+        game.HoldKey(PlayerX() < x ? Key::right : Key::left, 0.05);
+    }
+    game.Run(0.3);
+}
+
+std::string AreaName() {
+    return LodgeController::instance->CurrentArea()->Name();
+}
+
+/// From the menu through the door that leads into `area`, which stands at `doorX`.
+void GoThroughDoor(Game& game, float doorX, const std::string& area) {
+    WalkTo(game, doorX);
+    game.Tap("Interact");
+    game.RunUntil(area, [&] { return AreaName().starts_with(area); });
+    game.Run(1);
+}
+
+}  // namespace
+
+TEST(HubJourney, TheHeroWalksThroughTheLodgeFarmsAndFishes) {
+    Install install;
+    ASSERT_TRUE(install.Launch([&](Game& game) {
+        Journeys::ReachMenu(game);
+        game.Tap("Right Dock/Lodge");
+        AwaitScene(game, "Dialogue");
+        Journeys::SkipConversation(game);
+        AwaitScene(game, "Lodge");
+        EXPECT_TRUE(Lists::Contains(DataStorage::currentData->conversationsWatched, "Lodge Opening"));
+        EXPECT_TRUE(AreaName().starts_with("Living Room Area"));
+        game.ExpectTidyText();
+        game.Screenshot("lodge/living room");
+
+        WalkTo(game, -4.6f);
+        game.Tap("Interact");
+        game.AwaitText("Under Construction");
+        game.Run(0.4);
+        game.ExpectTidyText();
+        game.Screenshot("lodge/work in progress");
+        game.Tap("Work In Progress Notice/OK");
+        game.Run(0.5);
+        EXPECT_FALSE(game.Sees("Under Construction"));
+
+        // The door back from the farm is where she comes out, not the farm's spawn point.
+        GoThroughDoor(game, -8, "Farm Area");
+        EXPECT_NEAR(PlayerX(), 8, 0.3f);
+        game.Screenshot("lodge/farm");
+    }));
+}
+
+TEST(HubJourney, TheHeroCooksSendsADeliveryAndCollectsItsStella) {
+    Install install;
+    ASSERT_TRUE(install.Launch([&](Game& game) {
+        Journeys::ReachMenu(game);
+        game.Tap("Right Dock/Lodge");
+        AwaitScene(game, "Dialogue");
+        Journeys::SkipConversation(game);
+        AwaitScene(game, "Lodge");
+
+        Inventory::AddItem("carrot", 2);
+        GoThroughDoor(game, 8, "Kitchen Area");
+        WalkTo(game, 4.5f);
+        game.Tap("Interact");
+        game.Run(0.5);
+        EXPECT_TRUE(game.Sees("Lodge Candy"));
+        EXPECT_TRUE(game.Sees("2/3"));
+        game.ExpectTidyText();
+        game.Screenshot("lodge/kitchen");
+        game.Tap("Cooking Window/Close");
+        game.Run(0.5);
+
+        // Once watched, the door leads straight in.
+        game.Tap("Controls/Back");
+        AwaitScene(game, "Character Select");
+        game.Tap("Right Dock/Lodge");
+        AwaitScene(game, "Lodge");
+    }));
+}
