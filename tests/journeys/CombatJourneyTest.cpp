@@ -1,3 +1,5 @@
+#include "combat/movement/DodgeController.h"
+#include "combat/player/Combo.h"
 #include "combat/player/PlayerController.h"
 #include "combat/stats/StatusContainer.h"
 #include "combat/stats/StatusEffectController.h"
@@ -5,7 +7,11 @@
 #include "combat/weapons/Weapon.h"
 #include "combat/weapons/WeaponController.h"
 #include "data/hub/DataStorage.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/World.h"
+#include "platform/ui/Image.h"
 #include "platform/text/WorldText.h"
 #include "stages/enemies/EnemyController.h"
 #include "stages/run/GameController.h"
@@ -26,6 +32,36 @@ Ref<Unit> StillBear(Game& game, float ahead) {
     bear->GetComponent<EnemyController>()->SetEnabled(false);
     game.Step();
     return bear->GetComponent<Unit>();
+}
+
+/// A bear that walks at the hero and swipes.
+Ref<Unit> LiveBear(float ahead) {
+    const Vec3 hero = PlayerController::Instance()->Self().Position();
+    const Ref<SceneObject> bear = Spawn(Assets::Load<SceneObject>("templates/enemies/brown_bear"),
+                                        hero + Vec3(ahead, 0, 0), std::nullopt, GameController::instance->scaler);
+    return bear->GetComponent<Unit>();
+}
+
+float HeroX() {
+    return PlayerController::Instance()->Self().Position().x;
+}
+
+std::string Face() {
+    return PlayerController::Instance()
+        ->Self()
+        .At("Model/Armature/Spine1/Spine2/Head/Expression")
+        .GetComponent<SpriteRenderer>()
+        ->GetSprite()
+        ->Name();
+}
+
+/// Drops a pickup a step ahead and walks onto it.
+void WalkOnto(Game& game, const std::string& pickup) {
+    Spawn(Assets::Load<SceneObject>("templates/pickups/" + pickup),
+          PlayerController::Instance()->Self().Position() + Vec3(1.5f, 0, 0));
+    game.Run(0.5);
+    game.HoldKey(Key::d, 0.6);
+    game.Run(0.8);
 }
 
 std::vector<std::string> Numbers() {
@@ -104,5 +140,79 @@ TEST(CombatJourney, AnEffectThatKnocksAWeaponAwayTakesTheHerosAndLeavesHerLastOn
         EXPECT_EQ(hero.weaponController->weapon, slots[2]);
         EXPECT_EQ(hero.disabledWeaponCount, 2);
         EXPECT_EQ(hero.ActiveWeaponCount(), 1);
+    }));
+}
+
+TEST(CombatJourney, TheHeroTakesHitsDashesThroughABearRunsDryRefillsAndFallsOnlyAfterHerSecondChance) {
+    Install install;
+    ASSERT_TRUE(install.Launch([](Game& game) {
+        OpenFirstStage(game);
+        PlayerController& hero = *PlayerController::Instance();
+        Unit& health = *hero.unit;
+        const Ref<Combo> combo = hero.GetComponent<Combo>();
+        const std::string normalFace = Face();
+
+        const Ref<Unit> target = StillBear(game, 1.6f);
+        target->SetMaxHealth(5000, true);
+        game.Hold("Stage HUD/Attack", 1.2);
+        EXPECT_GT(combo->Count(), 0) << "the blade's hits count";
+        target->Self().Destroy();
+
+        const Ref<Unit> brawler = LiveBear(2);
+        game.RunUntil("the bear's swipe", [&] { return health.Health() < health.GetMaxHealth(); }, 15);
+        game.Step(3);
+        EXPECT_EQ(combo->Count(), 0) << "a blow taken ends the combo";
+        EXPECT_GT(hero.redScreen->Alpha(), 0) << "the screen flashes red";
+        EXPECT_THAT(Face(), testing::HasSubstr("damaged"));
+        game.ScreenshotStrip("combat/hit", 5, 0.05, {60, 180, 640, 400});
+        game.Run(1.2);
+        EXPECT_EQ(hero.redScreen->Alpha(), 0);
+        EXPECT_EQ(Face(), normalFace) << "the wince passes";
+
+        brawler->GetComponent<EnemyController>()->SetEnabled(false);
+        brawler->Self().SetPosition(hero.Self().Position() + Vec3(1.4f, 0, 0));
+        game.Run(0.3);
+        const float before = HeroX();
+        game.Tap("Dash");
+        game.ScreenshotStrip("combat/dash", 4, 0.06, {60, 180, 700, 400});
+        game.Run(0.1);
+        EXPECT_GT(HeroX(), brawler->Self().Position().x) << "she dashes through the bear";
+        EXPECT_TRUE(hero.Controlable()) << "and is hers again at the end";
+        const Ref<Image> cooldown = World::Find("Dash/CD")->GetComponent<Image>();
+        EXPECT_GT(cooldown->FillAmount(), 0) << "the button shows its cooldown";
+        const float after = HeroX();
+        game.Tap("Dash");
+        game.Run(0.4);
+        EXPECT_NEAR(HeroX(), after, 0.05f) << "a second tap in the cooldown does nothing";
+        EXPECT_GT(after, before + 2);
+        game.HoldKey(Key::a, 0.4);
+        EXPECT_LT(HeroX(), after - 0.5f) << "she walks after the dash";
+        brawler->Self().Destroy();
+
+        game.Tap("Slot 2");
+        game.Run(0.3);
+        const Ref<Weapon> pistol = hero.weapons[1];
+        ASSERT_EQ(hero.weaponController->weapon, pistol);
+        for (int shot = 0; shot < 100 && pistol->Ammo() > 0; ++shot) {
+            game.Tap("Slot 2");
+            game.Run(pistol->Delay());
+        }
+        EXPECT_EQ(pistol->Ammo(), 0) << "the pistol runs dry";
+        game.Screenshot("combat/pistol dry");
+        const float hurt = health.Health();
+        ASSERT_LT(hurt, health.GetMaxHealth());
+        WalkOnto(game, "Medkit");
+        EXPECT_GT(health.Health(), hurt) << "the medkit heals";
+
+        hero.statusContainer->CombineStatusData(StatusContainer::ParseStatusData("secondChance;1").value());
+        hero.statusContainer->RefreshData();
+        health.AddHealth(-10000, "bear_claw");
+        game.Run(0.5);
+        EXPECT_EQ(health.Health(), 1) << "the second chance leaves her standing";
+        EXPECT_FALSE(game.Sees("Defeated"));
+        health.AddHealth(-10000, "bear_claw");
+        game.AwaitText("Defeated", 5);
+        EXPECT_FALSE(hero.Controlable());
+        game.Screenshot("combat/defeated");
     }));
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/audio/AudioPlayer.h"
+#include "combat/camera/CameraShake.h"
 #include "combat/movement/Movement.h"
 #include "combat/player/ExpGameplay.h"
 #include "combat/skills/ConditionedStats.h"
@@ -88,6 +89,7 @@ void PlayerController::OnCreate() {
     expGameplay = GetComponent<ExpGameplay>();
     bondLevel = GetComponent<BondLevel>();
     if (!voicePlayer) voicePlayer = Self().GetComponentInChildren<AudioPlayer>(Inactive::include);
+    hitShake = Self().GetComponentInChildren<CameraShake>(Inactive::include);
     if (unit) {
         unit->die.Subscribe(this, [this] { Die(); });
         unit->onDamaged.Subscribe(this, [this] { OnDamaged(); });
@@ -357,6 +359,7 @@ void PlayerController::OnDamaged() {
     const bool low = unit && unit->GetHealthPercent() < lowHealthShare;
     if (const Ref<CharacterInfo> character = PlayedCharacter()) Speak(low ? character->lowHealth : character->damagedVoice);
     FlashRed();
+    if (hitShake) hitShake->Shake();
 }
 
 void PlayerController::FlashRed() {

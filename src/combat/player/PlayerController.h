@@ -8,6 +8,7 @@ class Animator;
 class AudioClipSO;
 class AudioPlayer;
 class BondLevel;
+class CameraShake;
 class Collider;
 class ExpGameplay;
 class Image;
@@ -77,6 +78,8 @@ public:
     Ref<Image> redScreen;
     /// Speaks her lines.
     Ref<AudioPlayer> voicePlayer;
+    /// Shakes the camera a little when she is hit, so that a blow is felt; the first among her children.
+    Ref<CameraShake> hitShake;
     /// Where she walks in from and to, across.
     float walkInFrom = -10;
     float walkInTo = -4;
