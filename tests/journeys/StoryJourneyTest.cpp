@@ -182,6 +182,14 @@ TEST(StoryJourney, ATesterTakesTheOtherChoiceReadsTheLogAndPlaysTheSupperByNameW
         EXPECT_FALSE(game.Sees("Tester tools"));
         EXPECT_FALSE(game.CanTap("Tester/Conversation"));
         game.Screenshot("story/player without tools");
+        while (Player().DialogueIndex() < 4) NextLine(game);
+        game.RunUntil("the line to be typed", [] { return !Player().IsTyping(); });
+        game.Run(0.5);
+        EXPECT_TRUE(game.Sees("Old Raccoon"));
+        EXPECT_EQ(SlotColor(3), Color::White()) << "the shopkeeper speaks";
+        EXPECT_EQ(SlotColor(1), Color(0.5f, 0.5f, 0.5f, 1));
+        game.ExpectTidyText();
+        game.Screenshot("story/the shopkeeper");
     }));
 }
 
@@ -269,6 +277,8 @@ TEST(StoryJourney, ATesterWatchesTheChaptersTurnsByNameAndReadsTheDraftSheetAfte
         game.Run(1.5);
         const Ref<SceneObject> bear = World::Find("Dialogue/Screen/Event Objects/Peeking Bear");
         EXPECT_TRUE(bear->IsActive());
+        EXPECT_EQ(SlotColor(1), Color::White());
+        EXPECT_EQ(SlotColor(2), Color(0.5f, 0.5f, 0.5f, 1)) << "Zod listens";
         game.ExpectTidyText();
         game.Screenshot("story/a bear peeks");
         while (Player().DialogueIndex() < 3) NextLine(game);
