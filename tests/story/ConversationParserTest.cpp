@@ -50,7 +50,7 @@ TEST_F(ConversationSheet, MakesLinesOfRowsAndNamesThoseWhoHaveNoActor) {
                 {"messageEN", "Hello."},
                 {"actors", "Vovev,,zod"},
                 {"expressions", "Happy ,,"}}),
-           Row({{"talkingActor", "Old Raccoon"},
+           Row({{"talkingActor", "Old Man"},
                 {"messageEN", "Five coins."},
                 {"functionName", "ShakeScreen[1]"},
                 {"functionDelay", "0.5"}}),
@@ -76,7 +76,7 @@ TEST_F(ConversationSheet, MakesLinesOfRowsAndNamesThoseWhoHaveNoActor) {
 
     const Dialogue& coins = *picnic.dialogues[1];
     EXPECT_EQ(coins.talkingActor->Name(), "Empty");
-    EXPECT_THAT(coins.functionName, ElementsAre("ChangeName[old raccoon]", "ShakeScreen[1]"));
+    EXPECT_THAT(coins.functionName, ElementsAre("ChangeName[old man]", "ShakeScreen[1]"));
     EXPECT_THAT(coins.functionDelay, ElementsAre(0, 0.5));
     EXPECT_FALSE(coins.actors);
 
@@ -90,7 +90,7 @@ TEST_F(ConversationSheet, MakesLinesOfRowsAndNamesThoseWhoHaveNoActor) {
     ConversationParser::isParsed = false;
     ConversationParser::Parse();
     EXPECT_EQ(rustle.message, "(a rustle)");
-    EXPECT_THAT(coins.functionName, ElementsAre("ChangeName[old raccoon]", "ShakeScreen[1]"));
+    EXPECT_THAT(coins.functionName, ElementsAre("ChangeName[old man]", "ShakeScreen[1]"));
 }
 
 TEST_F(ConversationSheet, ALaterGroupOverwritesAnEarlierOneAndEmptyOnesGo) {
