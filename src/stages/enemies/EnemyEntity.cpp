@@ -72,7 +72,7 @@ void EnemyEntity::OnCreate() {
     unit = GetComponent<Unit>();
     animator = Self().GetComponentInChildren<Animator>();
     colliders = Self().GetComponents<Collider>();
-    if (alliance != Alliance::none && unit) GameController::allianceUnits.At(alliance).push_back(unit);
+    if (alliance != Alliance::none && unit) GameController::allianceUnits[alliance].push_back(unit);
     statusContainer = Self().GetOrAddComponent<StatusContainer>();
     if (spawnEffect) Spawn(spawnEffect, Self().Position() + spawnEffectOffset, Quat(1, 0, 0, 0));
     if (!unit) return;

@@ -56,6 +56,9 @@ public:
     void PlayVoice(Ref<AudioClipSO> CharacterInfo::* line);
     const Ref<Label>& StageText() const { return stageText; }
     const Ref<Label>& DifficultyText() const { return difficultyText; }
+    /// The bar and name of the boss on the field, which it takes over as it comes.
+    Ref<Image> BossHealthBar() const { return bossHealthBar; }
+    Ref<Label> BossNameText() const { return bossNameText; }
 
     // The debug menu's.
     void ClearStage();

@@ -88,6 +88,8 @@ public:
     float SegmentLength() const { return segmentLength; }
     /// The run has ended, won or lost: nothing more is spawned or won.
     bool RunEnded() const;
+    /// The wall behind the player; companions that need no rescue pass through it.
+    Ref<Collider> LeftCollider() const { return leftCollider; }
 
     /// The current stage's row; it outlives the stage scene.
     static inline std::shared_ptr<StageData> stageData;

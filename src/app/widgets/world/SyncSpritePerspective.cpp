@@ -44,4 +44,6 @@ void SyncSpritePerspective::Detach(SceneObject& transform) {
         holder->SetLocalScale(scale);
         return;
     }
+    // One that keeps no holder leaves its figure all the same.
+    transform.SetParent(nullptr, Keep::worldPose);
 }
