@@ -97,19 +97,16 @@ TEST_F(Bosses, InItsRageDavivezovChasesFasterAndStrikesEverySecond) {
     Hit(unit, unit.GetMaxHealth());
     game.Run(3.1);
     EXPECT_FLOAT_EQ(boss->GetComponent<Movement>()->speedMultiplier, 1.6f);
-    hero->SetMaxHealth(100000, true);
     boss->Self().SetPosition(hero->Self().Position() + Vec3(1, 0, 0));
-    const float full = hero->Health();
+    int blows = 0;
+    hero->onDamaged.Subscribe(boss, [&] { ++blows; });
     game.Run(4.2);
-    const float lost = full - hero->Health();
-    const float blow = boss->GetComponent<WeaponController>()->weapon->weaponData->damage;
-    EXPECT_NEAR(lost / blow, 4, 1.01f);
+    EXPECT_NEAR(blows, 4, 1);
 }
 
 TEST_F(Bosses, FromItsFirstPhaseDavivezovFiresVolleysAndFromItsSecondItSlamsDownMarked) {
     const Ref<DavivezovController> boss = SpawnDavivezov(12);
     Unit& unit = *boss->GetComponent<Unit>();
-    hero->SetMaxHealth(100000, true);
     game.Run(4);
     EXPECT_FALSE(World::Find("Boss Rocket(Clone)")) << "no rockets before the first phase";
     Hit(unit, unit.GetMaxHealth() * 0.4f);
