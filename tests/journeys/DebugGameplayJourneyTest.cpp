@@ -35,13 +35,7 @@ void Retry(Game& game) {
 TEST(DebugGameplayJourney, TestersGiveTheHeroExperienceAndGodModeWhoseStatsAreOnlyWhereItWasSwitchedOn) {
     Install install;
     ASSERT_TRUE(install.Launch([](Game& game) {
-        Journeys::ReachMenu(game);
-        game.Tap("Main Menu/Play");
-        game.RunUntil("the stage or its opening", [] {
-            return (Scenes::ActiveName() == "Main" || Scenes::ActiveName() == "Dialogue") && !UIFunctions::IsLoading();
-        });
-        if (Scenes::ActiveName() == "Dialogue") Journeys::SkipConversation(game);
-        AwaitScene(game, "Main");
+        Journeys::OpenFirstStage(game);
         EXPECT_FALSE(World::FindComponent<DebugGameplay>(Inactive::include));
         EXPECT_FALSE(game.Sees("God mode"));
 

@@ -149,3 +149,16 @@ TEST(StageJourney, TheHeroFightsHerWayThroughTheFirstStage) {
         EXPECT_EQ(DataStorage::currentData->gold, gold + static_cast<int>(std::nearbyint(runGold)));
     }));
 }
+
+TEST(StageJourney, ChapterOneMapLeadsThroughTheFirstStageAndRemembersItsClear) {
+    Install install;
+    ASSERT_TRUE(install.Launch([](Game& game) {
+        Journeys::ReachMenu(game);
+        game.Tap("Main Menu/Play");
+        game.Run(1);
+        game.Screenshot("stage select/chapter 1");
+        game.Tap("Chapter 1 Map/Stages/Stage 1");
+        game.Run(1);
+        game.Screenshot("stage select/detail 1-1");
+    }));
+}

@@ -53,6 +53,8 @@ void Journeys::ReachMenu(Game& game) {
 void Journeys::OpenFirstStage(Game& game) {
     ReachMenu(game);
     game.Tap("Main Menu/Play");
+    game.Tap("Chapter 1 Map/Stages/Stage 1");
+    game.Tap("Stage Detail/Start");
     game.RunUntil("the stage or its opening", [] {
         return (Scenes::ActiveName() == "Main" || Scenes::ActiveName() == "Dialogue") && !UIFunctions::IsLoading();
     });

@@ -18,6 +18,8 @@ public:
     /// Says what opens the lock, when there is anything to say.
     void OnClickLock();
     bool IsUnlocked() const { return unlocked; }
+    /// Tests the condition again, after a change of its fields.
+    void Refresh() { OnEnable(); }
 
     UnlockCondition unlockCondition = UnlockCondition::stage;
     /// One stage id, or two separated by ",", that must be cleared on easy.

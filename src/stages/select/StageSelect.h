@@ -3,13 +3,26 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/Color.h"
+#include "platform/core/OrderedMap.h"
+#include "platform/scene/Component.h"
 #include "stages/run/StageType.h"
 
-/// Where the player picks a stage and the difficulty that the next run is played on.
-class StageSelect {
+class Button;
+class CharacterSelect;
+class Label;
+class TemplatePreviewEquip;
+struct StageData;
+
+/// The stage-select screen of the main menu: chapter maps and lists, event chapters, the detail panel of a stage
+/// with its difficulty, rewards and best time, and the start button. It also holds the difficulty that the next run
+/// is played on.
+class StageSelect final : public Component {
 public:
+    static void Describe(Type<StageSelect>& type);
+
     /// The difficulty of the next run and of the one being played.
     static inline Difficulty difficulty = Difficulty::easy;
     /// The colour of each difficulty's name, by its index.
@@ -20,4 +33,67 @@ public:
     static std::string DifficultyName();
     /// The difficulty of that name, in any letter case; none for another name.
     static std::optional<Difficulty> ParseDifficulty(const std::string& name);
+    /// "Best Time: mm:ss", or empty when the stage is not cleared on that difficulty.
+    static std::string BestTimeText(const std::string& stageId, Difficulty on);
+
+    /// Shows the chapter's map, or the plain list for a chapter without one, and fills its stage buttons.
+    void SelectChapter(const std::string& chapter);
+    /// Shows the entries of the event chapters whose date window is open.
+    void GenerateEventStages();
+    /// Fills the window of an event chapter; an empty name reopens the last one.
+    void SelectEvent(const std::string& chapEventName);
+    /// Fills and shows the detail panel and sets the difficulty of the next run.
+    void OpenStageDetail(const std::string& id);
+    /// Locks the difficulties that are not reached yet, marks the chosen one and shows its best time.
+    void RefreshDifficulty();
+    /// Sets the difficulty of the next run, when its button is open.
+    void ChooseDifficulty(int index);
+    /// Puts the hero's marker on the button of that stage number of the open map.
+    void RefreshCharacterStageIcon(int stage);
+    /// Starts the stage of the detail panel with the current hero.
+    void StartGame();
+
+    const std::string& StageId() const { return stageId; }
+    const std::vector<Ref<Button>>& StoryStageButtons() const { return storyStageButtons; }
+
+    static inline bool alertedEventStage = false;
+    static inline std::string lastChapEventName;
+
+private:
+    void OnStart() override;
+    /// Labels each button with its stage id, points it at the detail panel and locks it behind the stage before.
+    void FillStageButtons(const std::string& chapter, const std::vector<Ref<Button>>& buttons);
+    void ShowFrontCharacter();
+    void ShowSurvivalRewards(const std::string& chapter);
+    void ShowCharacterList();
+    void ClearDetailLists();
+    /// Open when the stage is playable and, for the boss rush, the hero who plays may still fight it today.
+    void RefreshStartButton();
+
+    std::vector<Ref<Button>> stageButtons;
+    std::vector<Ref<Button>> difficultyButtons;
+    std::vector<Ref<Button>> chapterButtons;
+    Ref<SceneObject> eventStageWindow;
+    Ref<SceneObject> storyStageWindow;
+    /// By chapter code; a map's first child holds its stage buttons.
+    OrderedMap<std::string, Ref<SceneObject>> maps;
+    Ref<SceneObject> stageSelectEventGO;
+    Ref<Button> startButton;
+    Ref<Label> limitText;
+    Ref<SceneObject> stageDetail;
+    Ref<Label> stageText;
+    Ref<Label> bestTimeText;
+    Ref<SceneObject> dropList;
+    Ref<SceneObject> firstDropList;
+    Ref<Label> firstDropText;
+    Ref<Label> dropInfo;
+    Ref<TemplatePreviewEquip> characterStageIcon;
+    /// One entry of the boss rush's heroes, with the children "Icon", "Used" and "Locked".
+    Ref<Button> characterAvailablePref;
+    Ref<CharacterSelect> characterSelect;
+    Ref<SceneObject> alertEventStage;
+
+    std::string stageId;
+    std::vector<Ref<Button>> storyStageButtons;
+    std::vector<Ref<SceneObject>> characterEntries;
 };
