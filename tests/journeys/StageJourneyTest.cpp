@@ -1,12 +1,14 @@
 #include "combat/pickups/Pickable.h"
 #include "combat/player/PlayerController.h"
 #include "combat/units/Unit.h"
+#include "app/navigation/UIFunctions.h"
 #include "data/hub/DataStorage.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Label.h"
 #include "stages/run/GameController.h"
 #include "stages/run/StageData.h"
 #include "stages/run/StageSpawner.h"
+#include "stages/select/StageSelect.h"
 #include "support/Game.h"
 #include "support/Journeys.h"
 
@@ -155,10 +157,25 @@ TEST(StageJourney, ChapterOneMapLeadsThroughTheFirstStageAndRemembersItsClear) {
     ASSERT_TRUE(install.Launch([](Game& game) {
         Journeys::ReachMenu(game);
         game.Tap("Main Menu/Play");
-        game.Run(1);
+        game.Tap("Stage Select Window/Chapters/Chapter 1");
+        game.Run(0.5);
+        EXPECT_TRUE(game.Sees("1-1"));
+        EXPECT_FALSE(game.CanTap("Chapter 1 Map/Stages/Stage 2")) << "1-2 waits for 1-1";
+        game.ExpectTidyText();
         game.Screenshot("stage select/chapter 1");
-        game.Tap("Chapter 1 Map/Stages/Stage 1");
-        game.Run(1);
+        game.Tap("1-1");
+        game.Run(0.5);
+        EXPECT_TRUE(game.Sees("Stage 1-1"));
+        EXPECT_TRUE(game.Sees("First Rewards:"));
+        EXPECT_EQ(StageSelect::difficulty, Difficulty::easy);
+        game.ExpectTidyText();
         game.Screenshot("stage select/detail 1-1");
+        game.Tap("Stage Detail/Start");
+        game.RunUntil("the stage or its opening", [] {
+            return (Scenes::ActiveName() == "Main" || Scenes::ActiveName() == "Dialogue") && !UIFunctions::IsLoading();
+        });
+        if (Scenes::ActiveName() == "Dialogue") Journeys::SkipConversation(game);
+        AwaitScene(game, "Main");
+        EXPECT_EQ(StageSpawner::stageData->id, "1-1");
     }));
 }
