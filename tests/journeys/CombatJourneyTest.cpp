@@ -17,11 +17,18 @@
 #include "stages/run/GameController.h"
 #include "support/Game.h"
 #include "support/Journeys.h"
+#include "app/navigation/UIFunctions.h"
+#include "platform/input/Input.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/scene/Scenes.h"
+#include "progression/characters/CharacterSelect.h"
+#include "data/save/CharacterProgressSecure.h"
 
 namespace {
 
 using Journeys::AwaitScene;
 using Journeys::OpenFirstStage;
+using Journeys::ReachMenu;
 
 /// A bear that stands still a few steps in front of the hero.
 Ref<Unit> StillBear(Game& game, float ahead) {
@@ -62,6 +69,36 @@ void WalkOnto(Game& game, const std::string& pickup) {
     game.Run(0.5);
     game.HoldKey(Key::d, 0.6);
     game.Run(0.8);
+}
+
+/// A few still bears around a point ahead of the hero.
+std::vector<Ref<Unit>> Group(Game& game, float ahead) {
+    std::vector<Ref<Unit>> bears;
+    for (const Vec3 offset : {Vec3(0), Vec3(0.8f, 0, 0.6f), Vec3(-0.2f, 0, -0.9f)}) {
+        bears.push_back(StillBear(game, ahead));
+        bears.back()->Self().SetPosition(bears.back()->Self().Position() + offset);
+    }
+    return bears;
+}
+
+int Hurt(const std::vector<Ref<Unit>>& bears) {
+    return static_cast<int>(std::ranges::count_if(
+        bears, [](const Ref<Unit>& bear) { return !bear || bear->Health() < bear->GetMaxHealth(); }));
+}
+
+void Clear(std::vector<Ref<Unit>>& bears) {
+    for (const Ref<Unit>& bear : bears) {
+        if (bear) bear->Self().Destroy();
+    }
+    bears.clear();
+}
+
+/// She can still walk: a step back and one forward take her there, and leave her facing the bears.
+void ExpectWalks(Game& game, const char* after) {
+    const float from = HeroX();
+    game.HoldKey(Key::a, 0.3);
+    EXPECT_LT(HeroX(), from - 0.5f) << "she walks after " << after;
+    game.HoldKey(Key::d, 0.3);
 }
 
 std::vector<std::string> Numbers() {
@@ -214,5 +251,89 @@ TEST(CombatJourney, TheHeroTakesHitsDashesThroughABearRunsDryRefillsAndFallsOnly
         game.AwaitText("Defeated", 5);
         EXPECT_FALSE(hero.Controlable());
         game.Screenshot("combat/defeated");
+    }));
+}
+
+TEST(CombatJourney, AChargedShotAGrenadeAndAFlareFireFromTheSlotKeysAndADashGivesTheTalentsBuff) {
+    Install install;
+    ASSERT_TRUE(install.Launch([](Game& game) {
+        ReachMenu(game);
+        CharacterSelect::SetSelectedCharacter(*DataStorage::instance->allCharacters.At("Vazad"));
+        DataStorage::instance->characterWeapons.At("Vazad") = {DataStorage::allWeaponsDict.At("sn_t1"),
+                                                               DataStorage::allWeaponsDict.At("gr_t1"),
+                                                               DataStorage::allWeaponsDict.At("hg_t3")};
+        CharacterSelect::SelectedCharacterProgress().talentLevels.Add("vazad_light_step", 1);
+        game.Tap("Main Menu/Play");
+        game.RunUntil("the stage or its opening", [] {
+            return (Scenes::ActiveName() == "Main" || Scenes::ActiveName() == "Dialogue") && !UIFunctions::IsLoading();
+        });
+        if (Scenes::ActiveName() == "Dialogue") Journeys::SkipConversation(game);
+        AwaitScene(game, "Main");
+        PlayerController& hero = *PlayerController::Instance();
+        const Ref<Weapon> rifle = hero.weapons[0];
+        ASSERT_EQ(rifle->Id(), "sn_t1");
+        ASSERT_GT(rifle->HoldToShoot(), 0);
+
+        std::vector<Ref<Unit>> bears = {StillBear(game, 4), StillBear(game, 5.5f)};
+        const int full = rifle->Ammo();
+        game.HoldKey(Key::j, 0.3);
+        game.Run(1);
+        EXPECT_EQ(rifle->Ammo(), full) << "a release before the charge is full fires nothing";
+        EXPECT_EQ(Hurt(bears), 0);
+        ExpectWalks(game, "an early release");
+
+        Input::Post({.kind = InputEvent::Kind::keyDown, .key = Key::j});
+        game.Run(rifle->HoldToShoot() + 0.2);
+        EXPECT_TRUE(rifle->Line()->IsEnabled()) << "the sight line shows the full charge";
+        Input::Post({.kind = InputEvent::Kind::keyUp, .key = Key::j});
+        float closest = Camera::Main()->Size();
+        for (int frame = 0; frame < 30; ++frame, game.Step()) closest = std::min(closest, Camera::Main()->Size());
+        EXPECT_LT(rifle->Ammo(), full) << "a full charge fires";
+        EXPECT_LT(closest, 4.95f) << "with the zoom";
+        EXPECT_EQ(Hurt(bears), 2) << "through both bears";
+        ExpectWalks(game, "the charged shot");
+        Clear(bears);
+
+        game.PressKey(Key::k);
+        game.Run(0.3);
+        ASSERT_EQ(hero.weaponController->weapon, hero.weapons[1]) << "K takes the grenade";
+        bears = Group(game, 4);
+        game.PressKey(Key::k);
+        game.ScreenshotStrip("combat/grenade", 5, 0.15, {100, 150, 800, 420});
+        game.Run(1.5);
+        EXPECT_EQ(Hurt(bears), 3) << "the grenade's blast reaches the group";
+        ExpectWalks(game, "the grenade");
+        Clear(bears);
+
+        game.Run(0.3);
+        game.PressKey(Key::l);
+        game.Run(0.3);
+        ASSERT_EQ(hero.weaponController->weapon, hero.weapons[2]) << "L takes the flare pistol";
+        const Ref<Unit> bear = StillBear(game, 3.5f);
+        bear->SetMaxHealth(5000, true);
+        const Ref<StatusEffectController> effects = bear->statusEffectController;
+        for (int shot = 0; shot < 10 && !effects->IsAfflicted(StatusEffectType::burn); ++shot) {
+            game.PressKey(Key::l);
+            game.Run(hero.weapons[2]->Delay() + 0.1);
+        }
+        ASSERT_TRUE(effects->IsAfflicted(StatusEffectType::burn)) << "the flare sets the bear alight";
+        std::vector<float> healths;
+        for (int second = 0; second < 3; ++second) {
+            healths.push_back(bear->Health());
+            game.Run(1);
+        }
+        EXPECT_GT(healths[0], healths[1]) << "the burn ticks each second";
+        EXPECT_GT(healths[1], healths[2]);
+        ExpectWalks(game, "the flare");
+        bear->Self().Destroy();
+
+        const Ref<StatusEffectController> own = hero.GetComponent<StatusEffectController>();
+        EXPECT_FALSE(own->IsAfflicted(StatusEffectType::speed));
+        game.PressKey(Key::space);
+        game.Run(0.35);
+        EXPECT_TRUE(own->IsAfflicted(StatusEffectType::speed)) << "the light step talent hastens her after a dash";
+        game.ScreenshotStrip("combat/dash buff", 4, 0.1, {60, 180, 700, 400});
+        game.Screenshot("combat/hastened");
+        ExpectWalks(game, "the dash");
     }));
 }
