@@ -17,10 +17,8 @@
 #include "stages/run/GameController.h"
 #include "support/Game.h"
 #include "support/Journeys.h"
-#include "app/navigation/UIFunctions.h"
 #include "platform/input/Input.h"
 #include "platform/render/LineRenderer.h"
-#include "platform/scene/Scenes.h"
 #include "progression/characters/CharacterSelect.h"
 #include "data/save/CharacterProgressSecure.h"
 
@@ -263,12 +261,7 @@ TEST(CombatJourney, AChargedShotAGrenadeAndAFlareFireFromTheSlotKeysAndADashGive
                                                                DataStorage::allWeaponsDict.At("gr_t1"),
                                                                DataStorage::allWeaponsDict.At("hg_t3")};
         CharacterSelect::SelectedCharacterProgress().talentLevels.Add("vazad_light_step", 1);
-        game.Tap("Main Menu/Play");
-        game.RunUntil("the stage or its opening", [] {
-            return (Scenes::ActiveName() == "Main" || Scenes::ActiveName() == "Dialogue") && !UIFunctions::IsLoading();
-        });
-        if (Scenes::ActiveName() == "Dialogue") Journeys::SkipConversation(game);
-        AwaitScene(game, "Main");
+        Journeys::StartFirstStage(game);
         PlayerController& hero = *PlayerController::Instance();
         const Ref<Weapon> rifle = hero.weapons[0];
         ASSERT_EQ(rifle->Id(), "sn_t1");

@@ -52,6 +52,10 @@ void Journeys::ReachMenu(Game& game) {
 
 void Journeys::OpenFirstStage(Game& game) {
     ReachMenu(game);
+    StartFirstStage(game);
+}
+
+void Journeys::StartFirstStage(Game& game) {
     game.Tap("Main Menu/Play");
     game.Tap("Chapter 1 Map/Stages/Stage 1");
     game.Tap("Stage Detail/Start");

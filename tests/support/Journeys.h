@@ -22,7 +22,9 @@ void QuitTutorial(Game& game);
 void LeaveTitle(Game& game);
 /// Plays from the splash into the main menu as whoever launches, and closes what greets the player there.
 void ReachMenu(Game& game);
-/// From the main menu into the first stage, past its opening conversation.
+/// From the splash into the first stage, past its opening conversation.
 void OpenFirstStage(Game& game);
+/// The same from the main menu, as whoever is chosen there.
+void StartFirstStage(Game& game);
 
 }  // namespace Journeys
