@@ -25,6 +25,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/UiTweens.h"
 #include "progression/bond/BondLevel.h"
+#include "progression/cards/LoadoutCard.h"
 #include "progression/characters/CharacterInfo.h"
 #include "progression/characters/CharacterSelect.h"
 #include "progression/talents/TalentDetail.h"
@@ -168,6 +169,8 @@ void PlayerController::GatherStatSources() {
     if (!CharacterSelect::trialSelectedCharacter) {
         for (const Ref<SkillStatus>& skill : TalentDetail::GetSharedTalentEffects()) data.skillStatuses.push_back(skill);
     }
+    const StatusContainerData cards = LoadoutCard::GetCardStatusData();
+    data.Combine(&cards);
 }
 
 void PlayerController::OnStart() {

@@ -1,12 +1,16 @@
 #include "progression/cards/CardSystem.h"
 
+#include "combat/skills/SkillStatus.h"
 #include "data/hub/DataStorage.h"
+#include "data/tables/SHVAsset.h"
 #include "data/utility/GlobalRandom.h"
 #include "platform/assets/Assets.h"
 #include "platform/core/Log.h"
 #include "platform/core/Numbers.h"
 #include "platform/scene/StartupHook.h"
 #include "progression/cards/CardStatus.h"
+#include "progression/cards/CardStatusData.h"
+#include "progression/inventory/Inventory.h"
 
 REGISTER_TYPE(CardSystem);
 STARTUP_HOOK(CardSystem, First);
@@ -21,7 +25,8 @@ std::string Print(const CardInstance& card) {
 }  // namespace
 
 void CardSystem::Describe(Type<CardSystem>& type) {
-    type.Field("allRandomStatus", &CardSystem::allRandomStatus);
+    type.Field("allRandomStatus", &CardSystem::_allRandomStatus);
+    type.Field("cardRaritySpecs", &CardSystem::cardRaritySpecs);
 }
 
 CardSystem& CardSystem::Instance() {
@@ -32,24 +37,52 @@ CardSystem& CardSystem::Instance() {
 
 void CardSystem::First() {
     CardSystem& store = Instance();
+    store.Init();
     DataStorage::onAfterLoad.Subscribe(&store, &CardSystem::LoadCards);
     DataStorage::onBeforeSave.Subscribe(&store, &CardSystem::SaveCards);
+    DataStorage::onSheetUpdate.Subscribe(&store, &CardSystem::CardStatusDataUpdate);
+}
+
+void CardSystem::Init() {
     for (const Ref<CardStatus>& card : Resources::LoadAll<CardStatus>("Cards")) {
-        if (!store.allCardStatus.Add(card->id, card)) Log::Error("Two cards have the id \"{}\"", card->id);
+        if (!allCardStatus.Add(card->id, card)) Log::Error("Two cards have the id \"{}\"", card->id);
+    }
+    for (const Ref<SkillStatus>& status : _allRandomStatus) {
+        if (!allRandomStatus.Add(status->id, status)) Log::Error("The random statuses hold \"{}\" twice", status->id);
+    }
+}
+
+void CardSystem::CardStatusDataUpdate() {
+    CardSystem& store = Instance();
+    for (const auto& row : SHVAsset::Main().GetSheet<CardStatusData>()) {
+        if (row->id.empty()) continue;
+        if (const Ref<CardStatus> card = store.allCardStatus.ValueOr(row->id))
+            card->baseStatus = {row->hp, row->attack, row->criticalRate};
+        if (const Ref<Item> item = Inventory::AllItems().ValueOr(row->id)) item->itemData->rarity = row->rarity;
     }
 }
 
 void CardSystem::AddCard(const std::string& id) {
     CardSystem& store = Instance();
+    const Ref<CardStatus> definition = store.allCardStatus.ValueOr(id);
+    if (!definition) return Log::Error("No card has the id \"{}\"", id);
     SaveDataSecure& save = *DataStorage::currentData;
     const auto card = std::make_shared<CardInstance>();
     card->id = save.uniqueItemId;
-    card->cardStatus = store.allCardStatus.At(id);
-    if (!store.allRandomStatus.empty()) card->randomStatus = {GlobalRandom::Generator().Pick(store.allRandomStatus)};
+    card->cardStatus = definition;
+    if (!store._allRandomStatus.empty()) {
+        const int drawn = GlobalRandom::Generator().Range(0, static_cast<int>(store._allRandomStatus.size()));
+        card->randomStatus = {store._allRandomStatus[drawn]->id};
+    }
     save.AddUniqueItemId();
     store.ownedCards[card->id] = card;
     // A card given in the middle of a load must be in the record when the store is filled from it.
     save.ownedCards[card->id] = Print(*card);
+}
+
+void CardSystem::RemoveCard(const std::string& uniqueItemId) {
+    Instance().ownedCards.Erase(uniqueItemId);
+    if (DataStorage::currentData) DataStorage::currentData->ownedCards.Erase(uniqueItemId);
 }
 
 void CardSystem::LoadCards() {

@@ -142,6 +142,8 @@ void Inventory::OnLateUpdate() {
 
 void Inventory::OnSheetUpdate() {
     for (const Ref<Item>& item : AllItemsArray()) item->RefreshData();
+    // A card's rarity is that of "Beastmark Status", which the rows of "Item Data" have just written over.
+    CardSystem::CardStatusDataUpdate();
     if (!DataStorage::currentData) return;
     if (!CheckItemExistInData(stellaId)) AddItem(stellaId, startingStella);
     CleanSave();

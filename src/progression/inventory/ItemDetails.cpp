@@ -13,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/controls/Button.h"
+#include "progression/cards/CardDetails.h"
 #include "progression/inventory/EventChannels.h"
 #include "progression/inventory/Inventory.h"
 
@@ -60,10 +61,9 @@ void ItemDetails::OnCreate() {
     if (sellButton) sellButton->onClick.Subscribe(this, &ItemDetails::ItemSell);
 }
 
-void ItemDetails::ShowItemDetails(const std::string& id, bool fromInventory,
-                                  [[maybe_unused]] const std::string& uniqueId) {
+void ItemDetails::ShowItemDetails(const std::string& id, bool fromInventory, const std::string& uniqueId) {
     const Ref<Item> item = Inventory::AllItems().ValueOr(id);
-    if (item && instance) instance->Show(item, fromInventory);
+    if (item && instance) instance->Show(item, fromInventory, uniqueId);
 }
 
 void ItemDetails::ShowWeaponDetails(const std::string& weaponId, int overrideLevel) {
@@ -80,7 +80,7 @@ void ItemDetails::ItemSell() {
     if (currentItem) itemSellChannel->RaiseEvent(currentItem);
 }
 
-void ItemDetails::Show(const Ref<Item>& shown, bool fromInventory) {
+void ItemDetails::Show(const Ref<Item>& shown, bool fromInventory, const std::string& uniqueId) {
     const Item& item = *shown;
     if (audioSource) audioSource->Play();
     if (const Ref<Transition> transition = GetComponent<Transition>()) {
@@ -92,7 +92,10 @@ void ItemDetails::Show(const Ref<Item>& shown, bool fromInventory) {
     if (useButton) useButton->Self().SetActive(fromInventory && item.IsUsable());
     if (sellButton) sellButton->Self().SetActive(fromInventory && !item.itemData->sellPrice.empty());
 
-    if (item.itemCategory == ItemCategory::weapon && FindWeapon(item.Id())) {
+    if (item.itemCategory == ItemCategory::card && cardDetails) {
+        ShowPanel(cardDetails);
+        cardDetails->GetComponent<CardDetails>()->Show(item, fromInventory, uniqueId);
+    } else if (item.itemCategory == ItemCategory::weapon && FindWeapon(item.Id())) {
         ShowWeapon(item);
     } else {
         ShowGeneric(item);

@@ -31,7 +31,7 @@ public:
 
 private:
     void OnCreate() override;
-    void Show(const Ref<Item>& shown, bool fromInventory);
+    void Show(const Ref<Item>& shown, bool fromInventory, const std::string& uniqueId);
     void ShowWeapon(const Item& item);
     void ShowGeneric(const Item& item);
     void ShowPanel(const Ref<SceneObject>& panel);
