@@ -10,6 +10,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/scene/Spawn.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/controls/Button.h"
 #include "progression/characters/CharacterInfo.h"
@@ -30,6 +31,7 @@ void DodgeController::Describe(Type<DodgeController>& type) {
     type.Field("coolDown", &DodgeController::coolDown);
     type.Field("dodgeButton", &DodgeController::dodgeButton);
     type.Field("sfx", &DodgeController::sfx);
+    type.Field("dashVfx", &DodgeController::dashVfx);
     type.Action("Dash", &DodgeController::Dash);
 }
 
@@ -61,6 +63,7 @@ Routine DodgeController::Dashing() {
     if (const Ref<AudioSource> source = GetComponent<AudioSource>(); source && sfx) source->PlayOneShot(sfx);
     hero->Speak(CharacterSelect::SelectedCharacter()->dodgeVoice);
 
+    if (dashVfx) Spawn(dashVfx, Self().Position());
     dashing = true;
     hero->SetEnabled(false);
     movement->SetPaused(true);

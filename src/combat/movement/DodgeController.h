@@ -27,6 +27,8 @@ public:
     /// Its click dashes; its child "CD" shows the cooldown.
     Ref<SceneObject> dodgeButton;
     Ref<AudioClip> sfx;
+    /// Left behind where a dash begins.
+    Ref<SceneObject> dashVfx;
     Ref<Image> CDimage;
     float lastDash = -100;
 
