@@ -1,10 +1,16 @@
 #include "combat/pickups/Pickable.h"
+#include "combat/player/ExpGameplay.h"
 #include "combat/player/PlayerController.h"
 #include "combat/units/Unit.h"
 #include "app/navigation/UIFunctions.h"
 #include "data/hub/DataStorage.h"
+#include "data/save/SaveDataSecure.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/controls/Button.h"
+#include "progression/inventory/Inventory.h"
+#include "stages/progress/StageSave.h"
+#include "stages/results/ResultsController.h"
 #include "stages/run/GameController.h"
 #include "stages/run/StageData.h"
 #include "stages/run/StageSpawner.h"
@@ -30,12 +36,22 @@ Ref<Unit> NearestBear() {
     return GameController::CheckClosestUnit(PlayerController::Instance()->Self().Position(), bears);
 }
 
+/// Whether the run has found an item.
+bool FoundSomething() {
+    for (const auto& [id, count] : Inventory::instance->tempItems) {
+        if (count > 0) return true;
+    }
+    return false;
+}
+
 /// Walks on to the right and fights what comes, with the stick's keys and the attack button alone.
 void FightOn(Game& game) {
     const Ref<Unit> bear = NearestBear();
     const Vec3 hero = PlayerController::Instance()->Self().Position();
     if (!bear || glm::distance(bear->Self().Position(), hero) > 4) {
         game.HoldKey(Key::d, 0.4);
+        // Whatever stops her on the way, a crate say, is broken open.
+        if (PlayerController::Instance()->Self().Position().x - hero.x < 0.2f) game.Hold("Stage HUD/Attack", 0.6);
         return;
     }
     const Vec3 to = bear->Self().Position() - hero;
@@ -131,24 +147,117 @@ TEST(StageJourney, TheHeroFightsHerWayThroughTheFirstStage) {
             game.Step(4);
         }
         EXPECT_TRUE(first.WasDestroyed() || first->Health() <= 0);
+        int goldBefore = 0;
         game.RunUntil(
             "the end of the run",
             [&] {
                 FightOn(game);
+                goldBefore = DataStorage::currentData->gold;
                 return GameController::instance->IsWinShowing() || GameController::instance->IsGameOverShowing();
             },
             400);
         game.Run(1);
         EXPECT_TRUE(GameController::instance->IsWinShowing());
         EXPECT_TRUE(StageSpawner::IsStageCleared("1-1"));
-        game.ExpectTidyText();
         game.Screenshot("stage/won");
-        game.RunUntil("the pickups of the field to reach her", [] { return Pickable::allPicks.empty(); }, 5);
-        const int gold = DataStorage::currentData->gold;
-        const float runGold = GameController::instance->Gold();
+
+        // The results count up from nothing, and the answers wait for them.
+        EXPECT_FALSE(game.CanTap("Win Window/Frame/Body/Answers/Main Menu"));
+        game.Screenshot("stage/results counting");
+        game.RunUntil("the results", [&] { return game.CanTap("Win Window/Frame/Body/Answers/Main Menu"); }, 20);
+        const ResultsController& results = *GameController::instance->resultsController;
+        EXPECT_GT(results.savedGold, 0);
+        EXPECT_EQ(DataStorage::currentData->gold, goldBefore + static_cast<int>(std::nearbyint(results.savedGold)));
+        EXPECT_TRUE(game.Sees(fmt::format("+{}", static_cast<int>(std::lround(results.savedGold)))));
+        EXPECT_TRUE(game.Sees(fmt::format("+{}", static_cast<int>(std::lround(results.playerExp->earnedExp)))));
+        EXPECT_TRUE(game.Sees("Bond "));
+        EXPECT_GT(World::Find("Win Window/Frame/Body/Found Items/Viewport/Content")->ChildCount(), 0);
+        game.ExpectTidyText();
+        game.Screenshot("stage/results");
+        const std::vector<float> best = DataStorage::currentData->stageResults.ValueOr("1-1");
+        ASSERT_EQ(best.size(), 1u);
         game.Tap("Win Window/Frame/Body/Answers/Main Menu");
         AwaitScene(game, "Character Select");
-        EXPECT_EQ(DataStorage::currentData->gold, gold + static_cast<int>(std::nearbyint(runGold)));
+    }));
+    ASSERT_TRUE(install.Launch([](Game& game) {
+        Journeys::ReachMenu(game);
+        const std::vector<float> best = DataStorage::currentData->stageResults.ValueOr("1-1");
+        ASSERT_EQ(best.size(), 1u);
+        EXPECT_GT(best[0], 0);
+    }));
+}
+
+TEST(StageJourney, ABlueprintStageTakesItsEnergyOnlyForAWinAndItsVideoPaysTheGoldTwice) {
+    Install install;
+    ASSERT_TRUE(install.Launch([](Game& game) {
+        Journeys::ReachMenu(game);
+        SaveDataSecure& save = *DataStorage::currentData;
+        save.energyBlueprint = 1;
+        // The stage-select screen's start.
+        ASSERT_TRUE(StageSpawner::LoadStageData("DST-1", true, false));
+        AwaitScene(game, "Main");
+        EXPECT_TRUE(game.Sees("2:30"));
+        game.RunUntil(
+            "coins and a find",
+            [&] {
+                FightOn(game);
+                return GameController::instance->Gold() > 0 && FoundSomething();
+            },
+            140);
+        game.Tap("Top Right/Pause");
+        game.Run(0.5);
+        const std::string frozen = TimerText();
+        game.Run(2);
+        EXPECT_EQ(TimerText(), frozen);
+        EXPECT_GT(World::Find("Pause Window/Frame/Body/Found Items/Viewport/Content")->ChildCount(), 0);
+        game.ExpectTidyText();
+        game.Screenshot("stage/blueprint paused");
+        game.Tap("Pause Window/Frame/Body/Answers/Resume");
+
+        const int goldBeforeFall = save.gold;
+        const float runGold = GameController::instance->Gold();
+        // She walks on into the bears and does not fight back.
+        game.RunUntil(
+            "her fall",
+            [&] {
+                game.HoldKey(Key::d, 0.3);
+                return GameController::instance->IsGameOverShowing();
+            },
+            140);
+        EXPECT_EQ(save.energyBlueprint, 1);
+        game.Tap("Game Over Window/Frame/Body/Answers/Retry");
+        AwaitScene(game, "Main");
+        EXPECT_EQ(save.gold, goldBeforeFall + static_cast<int>(std::nearbyint(runGold)));
+        EXPECT_EQ(save.energyBlueprint, 1);
+
+        game.RunUntil(
+            "a win with more than 200 gold",
+            [&] {
+                FightOn(game);
+                return GameController::instance->IsWinShowing() || GameController::instance->IsGameOverShowing();
+            },
+            200);
+        ASSERT_TRUE(GameController::instance->IsWinShowing());
+        EXPECT_EQ(save.energyBlueprint, 0);
+        const int goldBeforeWin = save.gold;
+        game.RunUntil("the offer", [&] { return game.CanTap("Win Window/Frame/Body/Watch Video"); }, 20);
+        const ResultsController& results = *GameController::instance->resultsController;
+        const int paid = static_cast<int>(std::nearbyint(results.savedGold));
+        EXPECT_GT(paid, 200);
+        EXPECT_EQ(save.gold, goldBeforeWin + paid);
+        game.ExpectTidyText();
+        game.Screenshot("stage/blueprint results");
+        game.Tap("Win Window/Frame/Body/Watch Video");
+        game.AwaitText("Watch to the end");
+        game.Screenshot("stage/video");
+        game.Tap("Watch to the end");
+        game.RunUntil("the second payment", [&] { return save.gold == goldBeforeWin + 2 * paid; }, 5);
+        game.Run(1.5);
+        EXPECT_TRUE(game.Sees(fmt::format("+{}", 2 * paid)));
+        EXPECT_FALSE(game.CanTap("Win Window/Frame/Body/Watch Video"));
+        EXPECT_FALSE(World::Find("Win Window/Frame/Body/Answers/Retry")->GetComponent<Button>()->IsInteractable());
+        EXPECT_FALSE(StageSave::IsPlayable("DST-1"));
+        game.Screenshot("stage/blueprint paid twice");
     }));
 }
 

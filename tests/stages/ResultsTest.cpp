@@ -67,6 +67,7 @@ TEST_F(Results, AVideoIsOfferedForMoreThan200GoldAndPaysItOnce) {
     EXPECT_FALSE(results.watchVideoButton->Self().IsActiveInHierarchy());
     game.Run(1.5);
     EXPECT_EQ(Text("Gold Gain/Gain"), "+500");
+    EXPECT_TRUE(results.foundItems->IsActiveInHierarchy());
 }
 
 TEST_F(Results, TheBondSaysWhenItCanGrowNoMore) {

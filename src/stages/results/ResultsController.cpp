@@ -4,6 +4,7 @@
 
 #include "app/language/LanguageController.h"
 #include "app/log/MyLog.h"
+#include "combat/pickups/Pickable.h"
 #include "combat/player/ExpGameplay.h"
 #include "combat/player/PlayerController.h"
 #include "data/hub/DataStorage.h"
@@ -32,6 +33,7 @@ constexpr float levelFillSeconds = 0.5f;
 constexpr float lastFillSeconds = 1;
 constexpr float itemPopInterval = 0.5f;
 constexpr float offerDelay = 1;
+constexpr float sweepWaitAtMost = 3;
 
 std::string Gained(float value) {
     return "+" + fmt::format("{}", static_cast<int>(std::lround(value)));
@@ -64,6 +66,7 @@ void ResultsController::Describe(Type<ResultsController>& type) {
     type.Field("bondLevelUpEffect", &ResultsController::bondLevelUpEffect);
     type.Field("watchVideoButton", &ResultsController::watchVideoButton);
     type.Field("listDropItem", &ResultsController::listDropItem);
+    type.Field("foundItems", &ResultsController::foundItems);
     type.Field("stageCaption", &ResultsController::stageCaption);
     type.Field("difficultyCaption", &ResultsController::difficultyCaption);
     type.Field("onTransitionComplete", &ResultsController::onTransitionComplete);
@@ -105,8 +108,12 @@ Routine ResultsController::ShowResults() {
         for (int child = listDropItem->ChildCount(); child-- > 0;) listDropItem->Child(child).Destroy();
     }
     if (watchVideoButton) watchVideoButton->Self().SetActive(false);
+    if (foundItems) foundItems->SetActive(false);
 
     co_await Wait::Seconds(firstWait);
+    // The pickups that the win swept up are still on their way to the hero; their gold belongs to the results.
+    const float sweepEnds = Time::Now() + sweepWaitAtMost;
+    co_await Wait::Until([sweepEnds] { return Pickable::allPicks.empty() || Time::Now() > sweepEnds; });
 
     if (playerExp && expText) {
         Tween::Between(this, 0.f, playerExp->earnedExp, countSeconds,
@@ -119,7 +126,6 @@ Routine ResultsController::ShowResults() {
                              !Lists::Contains(DataStorage::currentData->conversationsWatched, closing)
                          ? closing
                          : std::string();
-    // Read only now, once the pickups that the win swept up have reached the hero.
     if (const Ref<GameController> controller = GameController::instance) {
         savedGold = controller->Gold();
         controller->SaveGold();
@@ -212,6 +218,7 @@ void ResultsController::TweenGold() {
 
 Routine ResultsController::ShowFoundItems() {
     int slots = 0;
+    if (foundItems) foundItems->SetActive(true);
     if (listDropItem && Inventory::instance) {
         Inventory::ShowItems(Inventory::instance->tempItems, *listDropItem);
         Inventory::ItemGetEffect(*listDropItem, itemPopInterval);

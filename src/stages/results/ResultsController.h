@@ -41,6 +41,8 @@ public:
     Ref<SceneObject> bondLevelUpEffect;
     Ref<Button> watchVideoButton;
     Ref<SceneObject> listDropItem;
+    /// What holds the list, shown once the list is filled.
+    Ref<SceneObject> foundItems;
     /// Captions of this window that show the stage controller's.
     Ref<Label> stageCaption;
     Ref<Label> difficultyCaption;

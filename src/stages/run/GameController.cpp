@@ -119,7 +119,7 @@ void GameController::OnCreate() {
     if (debugMenu) debugMenu->SetActive(false);
     SetGold(0);
     RefreshStageText();
-    ShowTime(0);
+    ShowTime(timeLimit);
 }
 
 void GameController::CallStageTypeInfo() {
