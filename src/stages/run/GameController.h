@@ -59,6 +59,8 @@ public:
     /// The bar and name of the boss on the field, which it takes over as it comes.
     Ref<Image> BossHealthBar() const { return bossHealthBar; }
     Ref<Label> BossNameText() const { return bossNameText; }
+    /// The stage's one button that picks up the weapon in reach; hidden until one is.
+    Ref<SceneObject> PickupButton() const { return pickupButton; }
 
     // The debug menu's.
     void ClearStage();
