@@ -1,12 +1,16 @@
+#include <functional>
+
 #include "combat/movement/DodgeController.h"
 #include "combat/player/Combo.h"
 #include "combat/player/PlayerController.h"
 #include "combat/stats/StatusContainer.h"
 #include "combat/stats/StatusEffectController.h"
+#include "combat/ultimate/UltimateTrigger.h"
 #include "combat/units/Unit.h"
 #include "combat/weapons/Weapon.h"
 #include "combat/weapons/WeaponController.h"
 #include "data/hub/DataStorage.h"
+#include "platform/core/Text.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
@@ -329,4 +333,85 @@ TEST(CombatJourney, AChargedShotAGrenadeAndAFlareFireFromTheSlotKeysAndADashGive
         game.Screenshot("combat/hastened");
         ExpectWalks(game, "the dash");
     }));
+}
+
+namespace {
+
+/// Each hero's ultimate, what of it stands in the stage while it runs, and how long to watch it.
+struct UltimateCase {
+    std::string hero;
+    std::function<bool()> showing;
+    int frames = 6;
+};
+
+UltimateTrigger& Ultimate() {
+    return *PlayerController::Instance()->GetComponent<UltimateTrigger>();
+}
+
+bool Shows(const std::string& path) {
+    const Ref<SceneObject> object = World::Find(path);
+    return object && object->IsActiveInHierarchy();
+}
+
+/// Lays spark jars at the hero's feet until her gauge is full.
+void FillGauge(Game& game) {
+    const Ref<SceneObject> jar = Assets::Load<SceneObject>("templates/pickups/Charge");
+    for (int spark = 0; spark < 5; ++spark) {
+        Spawn(jar, PlayerController::Instance()->Self().Position() + Vec3(0.3f, 0.5f, 0), std::nullopt);
+        game.Run(0.25);
+    }
+    game.RunUntil("a full gauge", [] { return Ultimate().SkillCharge() >= 1; }, 5);
+}
+
+void PlayUltimate(Game& game, const UltimateCase& ultimate) {
+    ReachMenu(game);
+    CharacterSelect::SetSelectedCharacter(*DataStorage::instance->allCharacters.At(ultimate.hero));
+    Journeys::StartFirstStage(game);
+    game.Run(1);
+    const std::string hero = Text::ToLower(ultimate.hero);
+    const auto skillQuest = [] { return DataStorage::currentData->saveQuests.ValueOr("daily_skill").p; };
+    const float questBefore = skillQuest();
+    const std::string button = "Stage HUD/Controls/Combat Controls/Ultimate Dock/Ultimate";
+
+    EXPECT_FALSE(game.CanTap(button)) << "no button before a full gauge";
+    FillGauge(game);
+    game.Screenshot("combat/ultimate " + hero + " ready");
+    game.Tap(button);
+    EXPECT_EQ(Time::Scale(), 0) << "the stage freezes for the cut-in";
+    EXPECT_TRUE(Shows("Stage HUD/Cut In"));
+    EXPECT_FLOAT_EQ(Ultimate().SkillCharge(), 0);
+    EXPECT_EQ(skillQuest(), questBefore + 1) << "the skill quest rises in the save";
+    game.ScreenshotStrip("combat/ultimate " + hero + " cut-in", 4, 0.2);
+    game.RunUntil("the end of the cut-in", [] { return Time::Scale() == 1; }, 2);
+    EXPECT_FALSE(Shows("Stage HUD/Cut In"));
+
+    game.RunUntil("the ultimate on the field", ultimate.showing, 4);
+    game.ScreenshotStrip("combat/ultimate " + hero, ultimate.frames, 0.4, {140, 150, 1000, 470});
+    game.RunUntil("the ultimate's end", [] { return !Ultimate().inUltiMode; }, 30);
+    game.RunUntil("all of it gone", [&] { return !ultimate.showing(); }, 30);
+
+    const PlayerController& player = *PlayerController::Instance();
+    EXPECT_TRUE(player.Controlable()) << "control is back";
+    EXPECT_TRUE(Shows("Stage HUD/Controls/Weapon Slots/Attack")) << "and so are the slot buttons";
+    EXPECT_FALSE(Shows("Stage HUD/Controls/Combat Controls/Single Weapon"));
+    ASSERT_TRUE(player.weaponController->weapon);
+    EXPECT_TRUE(player.weaponController->weapon->Self().IsActiveInHierarchy()) << "a weapon is in hand";
+    game.Screenshot("combat/ultimate " + hero + " over");
+}
+
+}  // namespace
+
+TEST(CombatJourney, EachHerosUltimateFreezesTheStageForHerCutInThenPlaysAndEnds) {
+    const std::vector<UltimateCase> cases = {
+        {"Vovev", [] { return Shows("Player/Model/pot") || World::Find("pot(Clone)"); }, 10},
+        {"Zod", [] { return Shows("Stage HUD/Controls/Combat Controls/Single Weapon"); }},
+        {"Vuvoru", [] { return bool(World::Find("Vuvoru Figure(Clone)")); }},
+        {"Rado", [] { return Shows("Player/Rado Aura"); }},
+        {"Vazad", [] { return Shows("Player/Box Rail/Vazad Box"); }},
+    };
+    for (const UltimateCase& ultimate : cases) {
+        SCOPED_TRACE(ultimate.hero);
+        Install install;
+        EXPECT_TRUE(install.Launch([&](Game& game) { PlayUltimate(game, ultimate); }));
+    }
 }

@@ -57,7 +57,7 @@ void FightOn(Game& game) {
     const Vec3 to = bear->Self().Position() - hero;
     if (std::abs(to.z) > 0.6f) game.HoldKey(to.z > 0 ? Key::w : Key::s, 0.15);
     game.HoldKey(to.x > 0 ? Key::d : Key::a, std::abs(to.x) > 1.8f ? 0.2 : 0.05);
-    game.Hold("Stage HUD/Combat Controls/Weapon Slots/Slot 1", 0.6);
+    game.Hold("Stage HUD/Attack", 0.6);
 }
 
 }  // namespace
@@ -139,7 +139,7 @@ TEST(StageJourney, TheHeroFightsHerWayThroughTheFirstStage) {
                        glm::distance(first->Self().Position(), PlayerController::Instance()->Self().Position()) < 2;
             },
             60);
-        game.Press("Stage HUD/Combat Controls/Weapon Slots/Slot 1");
+        game.Press("Stage HUD/Attack");
         game.RunUntil("the first bear's end", [&] { return !first || first->Health() <= 0; }, 10);
         game.Release();
         for (int frame = 0; frame < 8; ++frame) {

@@ -5,11 +5,15 @@
 #include "combat/movement/Movement.h"
 #include "combat/player/PlayerController.h"
 #include "combat/stats/StatusContainer.h"
+#include "combat/ultimate/UltimateTrigger.h"
 #include "combat/units/Unit.h"
+#include "data/hub/DataStorage.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "progression/characters/CharacterInfo.h"
+#include "progression/characters/CharacterSelect.h"
 #include "progression/inventory/Inventory.h"
 #include "stages/run/GameController.h"
 #include "stages/run/StageData.h"
@@ -98,15 +102,23 @@ void Pickable::Apply() {
     if (applied) return;
     applied = true;
     const Ref<PlayerController> player = PlayerController::Instance();
+    if (player) player->PlusAmmo(ammoPercentage);
     const Ref<Unit> picker = flyingTo ? flyingTo->GetComponent<Unit>() : nullptr;
     if (picker && player && player->unit) {
         const float heal =
             player->unit->GetMaxHealth() * healthPercentage * (1 + PlayerTotal(StatusType::pickableHealing));
         picker->AddHealth(heal, "pickup");
     }
+    if (player) {
+        if (const Ref<UltimateTrigger> ultimate = player->GetComponent<UltimateTrigger>())
+            ultimate->SetSkillCharge(ultimate->SkillCharge() + mpPercentage);
+    }
     if (const Ref<GameController> controller = GameController::instance)
         controller->SetGold(controller->Gold() + gold + PlayerTotal(StatusType::goldBonus) * gold);
-    if (pickSFX) AudioSource::PlayAt(pickSFX, Self().Position());
+    if (const Ref<CharacterInfo> character = CharacterSelect::SelectedCharacter(); character && player)
+        player->Speak(character->pickUpItemVoice);
+    if (pickSFX && DataStorage::instance && DataStorage::instance->Audio())
+        DataStorage::instance->Audio()->PlayOneShot(pickSFX);
     if (!itemID.empty()) Inventory::AddItem(itemID, 1, ItemSource::Other, false);
     Self().Destroy();
 }

@@ -5,6 +5,7 @@
 #include "app/audio/AudioPlayer.h"
 #include "combat/camera/CameraShake.h"
 #include "combat/movement/Movement.h"
+#include "combat/pickups/WeaponPickupController.h"
 #include "combat/player/ExpGameplay.h"
 #include "combat/skills/ConditionedStats.h"
 #include "combat/stats/StatusContainer.h"
@@ -320,7 +321,11 @@ void PlayerController::DisableWeapon(Ref<Weapon> weapon) {
     // Only the equipment's slots are taken away; a picked-up copy beyond them ends as its pickup does.
     const auto slots = weapons.begin() + static_cast<std::ptrdiff_t>(std::min(weapons.size(), weaponsPref.size()));
     const auto slot = std::find(weapons.begin(), slots, weapon);
-    if (slot == slots) return;
+    if (slot == slots) {
+        const Ref<WeaponPickupController> pickup = GetComponent<WeaponPickupController>();
+        if (pickup && pickup->PickedWeapon() == weapon) pickup->ChangeBack();
+        return;
+    }
     const auto next = std::find_if(weapons.begin(), slots, [&](const Ref<Weapon>& other) { return other && other != weapon; });
     if (next == slots) return;
     WeaponRelease();

@@ -86,6 +86,9 @@ public:
     OrderedMap<std::string, Ref<EnemyEntity>> allEnemies;
     OrderedMap<std::string, Ref<CharacterInfo>> allCharacters;
 
+    /// The hub's own source, which lives as long as the app: for sounds that outlast what plays them.
+    const Ref<AudioSource>& Audio() const { return audioSource; }
+
 private:
     void OnCreate() override;
 
