@@ -306,6 +306,21 @@ TEST(StoryJourney, ATesterWatchesTheChaptersTurnsByNameAndReadsTheDraftSheetAfte
         game.ExpectTidyText();
         game.Screenshot("story/chapter one ends");
 
+        game.Type("Tester/Conversation", "Stage 1-10 Start");
+        game.PressKey(Key::enter);
+        game.RunUntil("the shopkeeper", [] { return UIFunctions::IsLoading(); });
+        AwaitScene(game, "Dialogue");
+        while (Player().DialogueIndex() < 3) NextLine(game);
+        game.RunUntil("the choices", [&] { return game.CanTap("Try to tickle him"); });
+        game.Tap("Try to tickle him");
+        game.RunUntil("the line to be typed", [] { return !Player().IsTyping(); });
+        EXPECT_TRUE(game.Sees("HEE HEE HEE!"));
+        game.ExpectTidyText();
+        game.Screenshot("story/the shopkeeper is tickled");
+        NextLine(game);
+        game.RunUntil("the line to be typed", [] { return !Player().IsTyping(); });
+        EXPECT_TRUE(game.Sees("Forty ladles.")) << "the other way is passed over";
+
         // The field shows the sheet in use.
         game.Tap("Tester/Sheet");
         game.PressKey(Key::end);
