@@ -15,6 +15,7 @@
 #include "stages/run/StageData.h"
 #include "stages/run/StageSpawner.h"
 #include "stages/select/StageSelect.h"
+#include "stages/select/StageSelect.h"
 #include "support/Game.h"
 #include "support/Journeys.h"
 
@@ -34,6 +35,14 @@ std::string TimerText() {
 Ref<Unit> NearestBear() {
     std::vector<Ref<Unit>> bears = GameController::Units(Alliance::enemy);
     return GameController::CheckClosestUnit(PlayerController::Instance()->Self().Position(), bears);
+}
+
+/// The stage's detail on the stage-select screen, whose map has no door to every chapter yet.
+void OpenStageDetail(Game& game, const std::string& stageId) {
+    game.Tap("Main Menu/Play");
+    game.Run(0.5);
+    World::FindComponent<StageSelect>()->OpenStageDetail(stageId);
+    game.Run(0.5);
 }
 
 /// Whether the run has found an item.
@@ -183,7 +192,12 @@ TEST(StageJourney, TheHeroFightsHerWayThroughTheFirstStage) {
         Journeys::ReachMenu(game);
         const std::vector<float> best = DataStorage::currentData->stageResults.ValueOr("1-1");
         ASSERT_EQ(best.size(), 1u);
-        EXPECT_GT(best[0], 0);
+        game.Tap("Main Menu/Play");
+        game.Tap("Chapter 1 Map/Stages/Stage 1");
+        game.Tap("Stage Detail/Frame/Body/Page/Info/Difficulties/Easy");
+        const int whole = static_cast<int>(best[0]);
+        game.AwaitText(fmt::format("Best Time: {:02}:{:02}", whole / 60, whole % 60));
+        game.Screenshot("stage/best time");
     }));
 }
 
@@ -193,8 +207,8 @@ TEST(StageJourney, ABlueprintStageTakesItsEnergyOnlyForAWinAndItsVideoPaysTheGol
         Journeys::ReachMenu(game);
         SaveDataSecure& save = *DataStorage::currentData;
         save.energyBlueprint = 1;
-        // The stage-select screen's start.
-        ASSERT_TRUE(StageSpawner::LoadStageData("DST-1", true, false));
+        OpenStageDetail(game, "DST-1");
+        game.Tap("Stage Detail/Start");
         AwaitScene(game, "Main");
         EXPECT_TRUE(game.Sees("2:30"));
         game.RunUntil(
@@ -249,6 +263,7 @@ TEST(StageJourney, ABlueprintStageTakesItsEnergyOnlyForAWinAndItsVideoPaysTheGol
         game.Screenshot("stage/blueprint results");
         game.Tap("Win Window/Frame/Body/Watch Video");
         game.AwaitText("Watch to the end");
+        game.Run(0.3);
         game.Screenshot("stage/video");
         game.Tap("Watch to the end");
         game.RunUntil("the second payment", [&] { return save.gold == goldBeforeWin + 2 * paid; }, 5);
@@ -256,8 +271,12 @@ TEST(StageJourney, ABlueprintStageTakesItsEnergyOnlyForAWinAndItsVideoPaysTheGol
         EXPECT_TRUE(game.Sees(fmt::format("+{}", 2 * paid)));
         EXPECT_FALSE(game.CanTap("Win Window/Frame/Body/Watch Video"));
         EXPECT_FALSE(World::Find("Win Window/Frame/Body/Answers/Retry")->GetComponent<Button>()->IsInteractable());
-        EXPECT_FALSE(StageSave::IsPlayable("DST-1"));
         game.Screenshot("stage/blueprint paid twice");
+        game.Tap("Win Window/Frame/Body/Answers/Main Menu");
+        AwaitScene(game, "Character Select");
+        OpenStageDetail(game, "DST-1");
+        EXPECT_FALSE(World::Find("Stage Detail/Frame/Body/Page/Side/Start")->GetComponent<Button>()->IsInteractable());
+        game.Screenshot("stage/blueprint spent");
     }));
 }
 

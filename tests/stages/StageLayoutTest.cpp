@@ -7,6 +7,7 @@
 #include "platform/scene/Scenes.h"
 #include "platform/scene/World.h"
 #include "stages/StageFixture.h"
+#include "stages/enemies/AllyController.h"
 #include "stages/run/GameController.h"
 #include "stages/run/IndividualSpawner.h"
 #include "stages/run/StageData.h"
@@ -122,4 +123,21 @@ TEST_F(StageLayout, TheRushStartsNearTheEndAndCallsItsEnemiesOneASecond) {
     game.Run(1);
     EXPECT_EQ(StageSpawner::instance->PendingSpawners().size(), 5u);
     EXPECT_EQ(StageSpawner::instance->CurrentSegment(), 0);
+}
+
+TEST_F(StageLayout, ARushEndsOnceTheFieldIsClearAndNoCompanionAwaitsRescue) {
+    Open(Row(7));
+    game.Run(3);
+    StageSpawner::instance->StartRoutine(StageSpawner::instance->Rush());
+    game.RunUntil("the rush's last point", [] { return StageSpawner::instance->PendingSpawners().empty(); }, 20);
+    AllyController::rescueCount = 1;
+    game.errors.Expect("kill all");
+    GameController::instance->KillAll();
+    game.Run(4);
+    EXPECT_TRUE(StageSpawner::instance->InRush());
+    EXPECT_EQ(StageSpawner::instance->CurrentSegment(), 0);
+    AllyController::rescueCount = 0;
+    game.Run(0.1);
+    EXPECT_FALSE(StageSpawner::instance->InRush());
+    EXPECT_EQ(StageSpawner::instance->CurrentSegment(), 1);
 }

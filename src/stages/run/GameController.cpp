@@ -9,6 +9,7 @@
 #include "combat/pickups/Pickable.h"
 #include "combat/player/PlayerController.h"
 #include "combat/units/Unit.h"
+#include "stages/enemies/AllyController.h"
 #include "data/hub/DataStorage.h"
 #include "data/hub/GlobalReferences.h"
 #include "data/utility/GlobalRandom.h"
@@ -95,6 +96,7 @@ void GameController::Init() {
     allianceUnits.Clear();
     allianceUnits.Add(Alliance::player, {});
     allianceUnits.Add(Alliance::enemy, {});
+    AllyController::rescueCount = 0;
     timeLimit = 0;
     if (!StageSpawner::instance) return;
     for (const Ref<StageSettingsSO>& rule : StageSpawner::instance->stageSettings) {

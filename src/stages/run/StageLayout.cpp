@@ -11,6 +11,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/scene/Spawn.h"
 #include "platform/ui/Label.h"
+#include "stages/enemies/AllyController.h"
 #include "stages/enemies/EnemyEntity.h"
 #include "stages/rules/StageSettingsSO.h"
 #include "stages/run/GameController.h"
@@ -250,7 +251,9 @@ void StageSpawner::OnPhysicsStep() {
     if (!stageData || stageData->stageType == StageType::running) return;
     const float now = Time::Now();
     if (inRush) {
-        if (GameController::Units(Alliance::enemy).empty() && enemySpawners.empty() && now - lastRush > rushCooldown) {
+        // A companion still waiting to be rescued holds the rush open.
+        if (GameController::Units(Alliance::enemy).empty() && enemySpawners.empty() && now - lastRush > rushCooldown &&
+            AllyController::rescueCount == 0) {
             lastRush = now;
             NextSegment();
             for (const Ref<StageSettingsSO>& rule : std::vector(stageSettings)) rule->onRushDone.Raise();
