@@ -1,8 +1,12 @@
 #include "app/popup/PopUp.h"
+#include "combat/player/PlayerController.h"
+#include "combat/skills/SkillStatus.h"
+#include "combat/stats/StatusContainer.h"
 #include "combat/stats/StatusContainerData.h"
 #include "data/hub/DataStorage.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/World.h"
+#include "progression/cards/CardSet.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/controls/Button.h"
 #include "progression/cards/CardSystem.h"
@@ -232,5 +236,11 @@ TEST(ProgressionJourney, CardsAreWornFromTheLoadoutShownInTheDetailsAndFedToOneA
         ASSERT_TRUE(worn);
         EXPECT_EQ(std::to_string(worn->level), install.Noted("level"));
         EXPECT_TRUE(LoadoutCard::GetEquippedCard(1));
+        const SkillStatus* setBonus = &worn->cardStatus->cardSet->Status2();
+
+        Journeys::StartFirstStage(game);
+        const auto& skills = PlayerController::Instance()->statusContainer->data.skillStatuses;
+        EXPECT_TRUE(std::ranges::any_of(skills, [&](const Ref<SkillStatus>& skill) { return skill.Get() == setBonus; }))
+            << "the fighter wears the set's bonus";
     }));
 }

@@ -40,7 +40,7 @@ public:
     static void Describe(Type<CardStatus>& type);
 
     Ref<Sprite> GetIconSprite() const { return iconSprite ? iconSprite : fullSprite; }
-    /// The spec of the rarity that "Beastmark Status" gives the card's item.
+    /// What its rarity gives and needs; "Beastmark Status" sets the rarity of its item.
     const CardRaritySpec& GetCardRaritySpec() const;
     int MaxEvolve() const { return GetCardRaritySpec().maxEvolve; }
     int GetMaxLevel(int evolve) const;
