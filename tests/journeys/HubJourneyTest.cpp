@@ -5,7 +5,11 @@
 #include "hub/lodge/LodgeController.h"
 #include "platform/core/Lists.h"
 #include "platform/scene/World.h"
+#include "app/popup/PopUp.h"
+#include "platform/ui/Image.h"
+#include "platform/services/standins/StandInNotifications.h"
 #include "progression/inventory/Inventory.h"
+#include "progression/inventory/ItemSlotPref.h"
 #include "support/Game.h"
 #include "support/Journeys.h"
 
@@ -26,6 +30,16 @@ void WalkTo(Game& game, float x) {
     game.Run(0.3);
 }
 
+/// The slot of the seed window that shows `itemId`.
+Ref<SceneObject> SeedSlot(const std::string& itemId) {
+    for (const Ref<ItemSlotPref>& slot : World::FindComponents<ItemSlotPref>()) {
+        if (slot->Self().Path().find("Plant Window") != std::string::npos &&
+            slot->iconImage->GetSprite() == Inventory::GetItem(itemId)->icon)
+            return slot->Self();
+    }
+    throw std::runtime_error("no slot of " + itemId);
+}
+
 std::string AreaName() {
     return LodgeController::instance->CurrentArea()->Name();
 }
@@ -43,6 +57,7 @@ void GoThroughDoor(Game& game, float doorX, const std::string& area) {
 TEST(HubJourney, TheHeroWalksThroughTheLodgeFarmsAndFishes) {
     Install install;
     ASSERT_TRUE(install.Launch([&](Game& game) {
+        auto& notifications = Notifications::Use<StandInNotifications>();
         Journeys::ReachMenu(game);
         game.Tap("Right Dock/Lodge");
         AwaitScene(game, "Dialogue");
@@ -67,6 +82,45 @@ TEST(HubJourney, TheHeroWalksThroughTheLodgeFarmsAndFishes) {
         GoThroughDoor(game, -8, "Farm Area");
         EXPECT_NEAR(PlayerX(), 8, 0.3f);
         game.Screenshot("lodge/farm");
+
+        Inventory::AddItem("stella", 100);
+        const int stella = Inventory::GetItemQty("stella");
+        WalkTo(game, -5.4f);
+        game.Tap("Interact");
+        game.AwaitText("Seeds");
+        game.Run(0.5);
+        game.Tap(Target(SeedSlot("carrot_seed")));
+        game.Run(0.3);
+        game.ExpectTidyText();
+        game.Screenshot("lodge/seed window");
+        game.Tap("Plant Window/Frame/Body/Page/Detail/Actions/Buy");
+        EXPECT_EQ(Inventory::GetItemQty("stella"), stella - 30);
+        game.Tap("Plant Window/Frame/Body/Page/Detail/Actions/Plant");
+        game.Run(1);
+        const std::optional<PlantSave>& plot = DataStorage::currentData->plantSaves[0];
+        ASSERT_TRUE(plot.has_value());
+        EXPECT_EQ(plot->id, "carrot_seed");
+        EXPECT_EQ(Inventory::GetItemQty("carrot_seed"), 0);
+        const auto scheduled = notifications.Scheduled();
+        ASSERT_EQ(scheduled.size(), 1);
+        EXPECT_EQ(scheduled[0].channel, "Plant");
+        EXPECT_EQ(scheduled[0].text, "Your Carrot is ready to harvest!");
+        EXPECT_NEAR((scheduled[0].fireTime - DateTime::Now()).TotalSeconds(), 3600, 5);
+        game.Screenshot("lodge/planted");
+
+        game.SkipTime(TimeSpan::FromMinutes(61));
+        game.Run(2);
+        game.Screenshot("lodge/ripe");
+        game.Tap("Interact");
+        game.AwaitText("Items Earned!");
+        game.Run(2);
+        game.Screenshot("lodge/harvest");
+        EXPECT_EQ(PopUp::LastShowGetItems(), (std::vector<ItemQty>{ItemQty("carrot", 3), ItemQty("worm", 1)}));
+        game.Tap("Items Earned/OK");
+        game.Run(0.5);
+        EXPECT_EQ(Inventory::GetItemQty("carrot"), 3);
+        EXPECT_EQ(Inventory::GetItemQty("worm"), 1);
+        EXPECT_FALSE(DataStorage::currentData->plantSaves[0].has_value());
     }));
 }
 

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "hub/kitchen/CookingTag.h"
 #include "platform/core/types/Type.h"
 
 /// A row of "Food Specs Data", under the id of the food's item.
@@ -11,7 +10,8 @@ struct FoodSpecsData {
     static void Describe(Type<FoodSpecsData>& type);
 
     std::string id;
-    std::vector<CookingTag> tags;
+    /// Names of cooking tags; others are passed over.
+    std::vector<std::string> tags;
     /// Stat text of what eating it gives.
     std::string buffs;
     /// In minutes.
