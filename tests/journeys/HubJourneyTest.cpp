@@ -1,12 +1,15 @@
 #include <cmath>
 
 #include "data/hub/DataStorage.h"
+#include "hub/fishing/FishingWindow.h"
 #include "hub/lodge/Interaction.h"
 #include "hub/lodge/LodgeController.h"
 #include "platform/core/Lists.h"
 #include "platform/scene/World.h"
 #include "app/popup/PopUp.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/controls/Slider.h"
 #include "platform/services/standins/StandInNotifications.h"
 #include "progression/inventory/Inventory.h"
 #include "progression/inventory/ItemSlotPref.h"
@@ -121,6 +124,46 @@ TEST(HubJourney, TheHeroWalksThroughTheLodgeFarmsAndFishes) {
         EXPECT_EQ(Inventory::GetItemQty("carrot"), 3);
         EXPECT_EQ(Inventory::GetItemQty("worm"), 1);
         EXPECT_FALSE(DataStorage::currentData->plantSaves[0].has_value());
+
+        GoThroughDoor(game, -8, "Pond Area");
+        WalkTo(game, -2);
+        game.Hold("Interact", 0.8);
+        game.AwaitText("Stop the marker on the fish you want");
+        game.Run(0.4);
+        game.ExpectTidyText();
+        game.Screenshot("lodge/fishing choice");
+        game.Tap("Fishing Window/Selector/Cast");
+        game.AwaitText("A bite! Pull!", 15);
+        game.Screenshot("lodge/fishing bite");
+        game.Tap("Fishing Window/Pull");
+        const Ref<FishingWindow> fishing = World::FindComponent<FishingWindow>();
+        const Ref<Slider> bar = fishing->barSlider;
+        bool shot = false;
+        for (int steps = 0; fishing->fishDistance->Value() > 0; ++steps) {
+            ASSERT_LT(steps, 2000) << "the fish got the better of the test";
+            const float fish = fishing->fishImage->GetAnchors().min.y;
+            if (bar->Value() < fish) {
+                game.Tap("Fishing Window/Reel/Reel Button");
+            } else {
+                game.Step(2);
+            }
+            if (!shot && fishing->fishDistance->Value() < 0.5f) {
+                game.Screenshot("lodge/fishing reel");
+                shot = true;
+            }
+        }
+        game.AwaitText("Items Earned!");
+        game.Run(1.5);
+        game.Screenshot("lodge/fish caught");
+        int fish = 0;
+        for (const ItemQty& each : fishing->fishes) fish += Inventory::GetItemQty(*each.item);
+        EXPECT_EQ(fish, 1);
+        EXPECT_EQ(Inventory::GetItemQty("worm"), 0);
+        game.Tap("Items Earned/OK");
+        game.Run(1);
+        const float before = PlayerX();
+        game.HoldKey(Key::right, 0.5);
+        EXPECT_GT(PlayerX(), before + 1) << "she walks again";
     }));
 }
 
