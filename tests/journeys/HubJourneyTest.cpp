@@ -181,8 +181,8 @@ TEST(HubJourney, TheHeroCooksSendsADeliveryAndCollectsItsStella) {
         WalkTo(game, 4.5f);
         game.Tap("Interact");
         game.Run(0.5);
-        EXPECT_TRUE(game.Sees("Lodge Candy"));
-        EXPECT_TRUE(game.Sees("2/3"));
+        EXPECT_TRUE(game.Sees("Berry Tart"));
+        EXPECT_TRUE(game.Sees("0/3"));
         game.ExpectTidyText();
         game.Screenshot("lodge/kitchen");
         game.Tap("Cooking Window/Close");
