@@ -1,5 +1,6 @@
 #include "liveops/quests/QuestData.h"
 
+#include "app/log/MyLog.h"
 #include "data/hub/DataStorage.h"
 #include "data/tables/SHVSheetDesc.h"
 #include "liveops/quests/QuestSystem.h"
@@ -41,8 +42,19 @@ void QuestData::Reset() const {
 bool QuestData::IsUnlocked() const {
     if (!expireBase.Check()) return false;
     if (dependent.empty()) return true;
-    const QuestData& before = *QuestSystem::questsData.At(dependent);
-    return before.Progress() >= before.target;
+    const std::shared_ptr<QuestData> before = QuestSystem::questsData.ValueOr(dependent);
+    if (!before) {
+        MyLog::LogError(fmt::format("Quest {} waits for the quest {}, which \"Quests Data\" lacks", id, dependent));
+        return false;
+    }
+    return before->Progress() >= before->target;
+}
+
+bool QuestData::IsVisible() const {
+    if (!expireBase.Check()) return false;
+    if (dependent.empty()) return true;
+    const QuestSave* before = DataStorage::currentData->saveQuests.Find(dependent);
+    return before && before->c;
 }
 
 bool QuestData::Matches(const std::vector<std::string>& report) const {

@@ -20,8 +20,13 @@ struct QuestData {
     bool Claimed() const;
     void SetClaimed(bool value) const;
     void Reset() const;
-    /// Whether it counts reports: it is open, and the quest before it has reached its target.
+    /// In the player's language, or else in English.
+    const std::string& Description() const { return descriptions.Current(); }
+    /// Whether it counts reports: it is open, and the quest before it has reached its target. A quest before it that
+    /// the table lacks keeps it locked.
     bool IsUnlocked() const;
+    /// Whether the quest window lists it: it is open, and the quest before it has been claimed.
+    bool IsVisible() const;
     bool Matches(const std::vector<std::string>& report) const;
 
     std::string id;
