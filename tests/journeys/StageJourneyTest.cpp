@@ -12,12 +12,14 @@
 #include "stages/progress/StageSave.h"
 #include "stages/results/ResultsController.h"
 #include "stages/run/GameController.h"
+#include "stages/run/IndividualSpawner.h"
 #include "stages/run/StageData.h"
 #include "stages/run/StageSpawner.h"
 #include "stages/select/StageSelect.h"
 #include "stages/select/StageSelect.h"
 #include "support/Game.h"
 #include "support/Journeys.h"
+#include "support/TestPlayer.h"
 
 namespace {
 
@@ -280,6 +282,49 @@ TEST(StageJourney, ABlueprintStageTakesItsEnergyOnlyForAWinAndItsVideoPaysTheGol
     }));
 }
 
+namespace {
+
+/// Where the first segment's bears wait, as the stage lays them out.
+std::vector<Vec3> FirstLayout(Game& game) {
+    game.RunUntil("the first segment", [] { return !StageSpawner::instance->PendingSpawners().empty(); }, 5);
+    std::vector<Vec3> places;
+    for (const Ref<IndividualSpawner>& point : StageSpawner::instance->PendingSpawners())
+        places.push_back(point->Self().Position());
+    return places;
+}
+
+/// Whether a difficulty of the open stage detail may be chosen.
+bool DifficultyOpen(const std::string& name) {
+    const Ref<SceneObject> screen = World::FindComponent<StageSelect>()->Self();
+    return screen->At("Stage Detail/Frame/Body/Page/Info/Difficulties/" + name).GetComponent<Button>()->IsInteractable();
+}
+
+/// From the menu's map into 1-1's detail.
+void OpenFirstStageDetail(Game& game) {
+    game.Tap("Main Menu/Play");
+    game.Tap("Stage Select Window/Chapters/Chapter 1");
+    game.Tap("1-1");
+    game.AwaitText("Stage 1-1");
+}
+
+/// The test player fights to the end of the run, and says whether it saw the boss's warning on the way.
+bool FightToTheEnd(Game& game) {
+    TestPlayer player(game);
+    player.UseSlot(2);
+    player.reach = 480;
+    bool warned = false;
+    player.PlayUntil(
+        "the end of the run",
+        [&] {
+            warned = warned || game.Sees("A big bear is coming!");
+            return GameController::instance->IsWinShowing() || GameController::instance->IsGameOverShowing();
+        },
+        600);
+    return warned;
+}
+
+}  // namespace
+
 TEST(StageJourney, ChapterOneMapLeadsThroughTheFirstStageAndRemembersItsClear) {
     Install install;
     ASSERT_TRUE(install.Launch([](Game& game) {
@@ -287,15 +332,15 @@ TEST(StageJourney, ChapterOneMapLeadsThroughTheFirstStageAndRemembersItsClear) {
         game.Tap("Main Menu/Play");
         game.Tap("Stage Select Window/Chapters/Chapter 1");
         game.Run(0.5);
-        EXPECT_TRUE(game.Sees("1-1"));
-        EXPECT_FALSE(game.CanTap("Chapter 1 Map/Stages/Stage 2")) << "1-2 waits for 1-1";
+        EXPECT_FALSE(game.CanTap("Chapter 1 Map/Stages/Stage 2/Text")) << "1-2 waits for 1-1";
         game.ExpectTidyText();
         game.Screenshot("stage select/chapter 1");
         game.Tap("1-1");
+        game.AwaitText("Stage 1-1");
         game.Run(0.5);
-        EXPECT_TRUE(game.Sees("Stage 1-1"));
         EXPECT_TRUE(game.Sees("First Rewards:"));
         EXPECT_EQ(StageSelect::difficulty, Difficulty::easy);
+        EXPECT_FALSE(DifficultyOpen("Normal")) << "normal waits for a clear on easy";
         game.ExpectTidyText();
         game.Screenshot("stage select/detail 1-1");
         game.Tap("Stage Detail/Start");
@@ -304,6 +349,60 @@ TEST(StageJourney, ChapterOneMapLeadsThroughTheFirstStageAndRemembersItsClear) {
         });
         if (Scenes::ActiveName() == "Dialogue") Journeys::SkipConversation(game);
         AwaitScene(game, "Main");
-        EXPECT_EQ(StageSpawner::stageData->id, "1-1");
+        ASSERT_EQ(StageSpawner::stageData->id, "1-1");
+        const std::vector<Vec3> layout = FirstLayout(game);
+        ASSERT_FALSE(layout.empty());
+
+        const bool warned = FightToTheEnd(game);
+        // The warning comes with the boss, which the stage's row names.
+        if (!StageSpawner::stageData->boss.empty()) EXPECT_TRUE(warned) << "the boss's warning showed";
+        ASSERT_TRUE(GameController::instance->IsWinShowing());
+        game.AwaitText("Main Menu", 20);
+        EXPECT_TRUE(game.Sees("Stage Clear"));
+        EXPECT_THAT(World::Find("Hero Gain")->At("Gain").GetComponent<Label>()->Text(), testing::Not(testing::IsEmpty()));
+        EXPECT_THAT(World::Find("Gold Gain")->At("Gain").GetComponent<Label>()->Text(), testing::Not(testing::IsEmpty()));
+        EXPECT_GT(World::Find("Found Items")->At("Viewport/Content").ChildCount(), 0) << "the first rewards";
+        game.ExpectTidyText();
+        game.Screenshot("stage select/1-1 won");
+        game.Tap("Win Window/Frame/Body/Answers/Main Menu");
+        AwaitScene(game, "Character Select");
+
+        const int muffins = DataStorage::currentData->muffin;
+        OpenFirstStageDetail(game);
+        game.Tap("Stage Detail/Difficulties/Easy");
+        game.Tap("Stage Detail/Start");
+        AwaitScene(game, "Main");
+        EXPECT_EQ(FirstLayout(game), layout) << "a replay is laid out as the first run was";
+        FightToTheEnd(game);
+        ASSERT_TRUE(GameController::instance->IsWinShowing());
+        game.AwaitText("Main Menu", 20);
+        EXPECT_EQ(DataStorage::currentData->muffin, muffins) << "the first rewards come once";
+        game.Tap("Win Window/Frame/Body/Answers/Main Menu");
+        AwaitScene(game, "Character Select");
+    }));
+    ASSERT_TRUE(install.Launch([](Game& game) {
+        Journeys::ReachMenu(game);
+        OpenFirstStageDetail(game);
+        game.Run(0.5);
+        EXPECT_EQ(StageSelect::difficulty, Difficulty::normal) << "the detail opens on the first difficulty not cleared";
+        EXPECT_TRUE(DifficultyOpen("Normal"));
+        EXPECT_FALSE(DifficultyOpen("Hard"));
+        game.Tap("Stage Detail/Difficulties/Easy");
+        EXPECT_TRUE(game.Sees("Best Time: "));
+        game.ExpectTidyText();
+        game.Screenshot("stage select/detail 1-1 cleared");
+        game.Tap("Stage Detail/Frame/Close");
+        game.Run(0.5);
+        EXPECT_TRUE(game.CanTap("Chapter 1 Map/Stages/Stage 2/Text")) << "1-2 is open";
+        game.Screenshot("stage select/chapter 1 after 1-1");
+
+        // The event of the season has a chapter of its own.
+        game.Tap("Honey Picnic");
+        game.AwaitText("EV1-1");
+        game.ExpectTidyText();
+        game.Screenshot("stage select/event chapter");
+        game.Tap("Event Stage Window/Close Button");
+        game.Run(0.5);
+        EXPECT_FALSE(game.Sees("EV1-1"));
     }));
 }

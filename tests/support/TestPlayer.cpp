@@ -1,0 +1,173 @@
+#include "support/TestPlayer.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "combat/units/Unit.h"
+#include "combat/player/PlayerController.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "stages/run/GameController.h"
+#include "support/Game.h"
+#include "support/ScreenReader.h"
+
+namespace {
+
+constexpr double thinkingTime = 0.15;
+constexpr float stickPush = 60;
+constexpr float tooClose = 110;
+constexpr float rowTolerance = 40;
+constexpr float hurt = 0.35f;
+constexpr int fingerOnStick = 0;
+constexpr int fingerOnTrigger = 1;
+const char* const slotNames[] = {"Stage HUD/Attack", "Stage HUD/Slot 2", "Stage HUD/Slot 3"};
+
+std::optional<int> Number(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end == text.data()) return std::nullopt;
+    return value;
+}
+
+/// Reads "12/40" as 0.3.
+float Share(const std::string& text) {
+    const size_t slash = text.find('/');
+    if (slash == std::string::npos) return 1;
+    const std::optional<int> now = Number(std::string_view(text).substr(0, slash));
+    const std::optional<int> full = Number(std::string_view(text).substr(slash + 1));
+    return now && full && *full > 0 ? static_cast<float>(*now) / static_cast<float>(*full) : 1;
+}
+
+std::string LabelText(const char* name) {
+    const Ref<SceneObject> found = World::Find(name);
+    const Ref<Label> label = found ? found->GetComponent<Label>() : nullptr;
+    return label && found->IsActiveInHierarchy() ? label->Text() : "";
+}
+
+}  // namespace
+
+TestPlayer::~TestPlayer() {
+    try {
+        LetGo();
+    } catch (...) {
+        // The stage may be gone already.
+    }
+}
+
+void TestPlayer::PlayUntil(const std::string& what, const std::function<bool()>& done, double limit) {
+    double played = 0;
+    while (!done()) {
+        if (played > limit) {
+            LetGo();
+            throw std::runtime_error(fmt::format("Played {:.0f} s in vain for {}", limit, what));
+        }
+        Act();
+        played += thinkingTime;
+    }
+    LetGo();
+}
+
+TestPlayer::Sight TestPlayer::Look() const {
+    Sight sight;
+    const Ref<Camera> camera = Camera::Main();
+    const Vec2 screen = Screen::Size();
+    const auto onScreen = [&](Vec3 world, Vec2& at) {
+        const Vec3 point = camera->WorldToScreen(world);
+        at = Vec2(point);
+        return point.z > 0 && at.x >= 0 && at.y >= 0 && at.x <= screen.x && at.y <= screen.y;
+    };
+    if (const Ref<PlayerController> hero = PlayerController::Instance()) onScreen(hero->Self().Position(), sight.hero);
+    for (const Ref<Unit>& bear : GameController::Units(Alliance::enemy)) {
+        Vec2 at;
+        if (bear && bear->Health() > 0 && bear->Self().IsActiveInHierarchy() && onScreen(bear->Self().Position(), at))
+            sight.bears.push_back(at);
+    }
+    sight.health = Share(LabelText("Health Text"));
+    for (const char* name : slotNames) {
+        const Ref<SceneObject> button = World::Find(name);
+        const Ref<SceneObject> label = button ? button->Find("Ammo") : nullptr;
+        sight.ammo.push_back(label && label->IsActiveInHierarchy() && label->GetComponent<Label>()
+                                 ? Number(label->GetComponent<Label>()->Text())
+                                 : std::nullopt);
+    }
+    return sight;
+}
+
+void TestPlayer::Act() {
+    const Sight sight = Look();
+    ChooseSlot(sight);
+    if (sight.bears.empty()) {
+        Trigger(false);
+        Steer({1, 0});
+    } else {
+        const Vec2 nearest = *std::ranges::min_element(sight.bears, {}, [&](Vec2 bear) {
+            return glm::distance(bear, sight.hero);
+        });
+        const Vec2 to = nearest - sight.hero;
+        const float distance = glm::length(to);
+        if (distance < comfort || (distance < tooClose && sight.health < hurt)) {
+            Steer(-to);
+        } else if (distance > reach) {
+            Steer(to);
+        } else if ((to.x > 0) != (facing > 0)) {
+            Steer({to.x > 0 ? 1.f : -1.f, 0});
+        } else if (std::abs(to.y) > rowTolerance) {
+            Steer({0, to.y});
+        } else {
+            Steer({0, 0});
+        }
+        Trigger(distance <= reach);
+    }
+    game.Run(thinkingTime);
+}
+
+void TestPlayer::ChooseSlot(const Sight& sight) {
+    if (sight.ammo.empty() || !sight.ammo[slot] || *sight.ammo[slot] > 0) return;
+    for (int other = 0; other < std::ssize(sight.ammo); ++other) {
+        if (other == slot || !sight.ammo[other] || *sight.ammo[other] <= 0) continue;
+        Trigger(false);
+        slot = other;
+        game.Tap(slotNames[slot]);
+        return;
+    }
+}
+
+void TestPlayer::UseSlot(int index) {
+    Trigger(false);
+    slot = index;
+    game.Tap(slotNames[slot]);
+}
+
+void TestPlayer::Steer(Vec2 direction) {
+    if (!thumb) {
+        stickCentre = game.Reach("Stage HUD/Stick");
+        game.PressAt(stickCentre, fingerOnStick);
+        thumb = stickCentre;
+    }
+    const float length = glm::length(direction);
+    // She turns the way that she last walked across.
+    if (std::abs(direction.x) > std::abs(direction.y)) facing = direction.x;
+    const Vec2 want = length > 0 ? stickCentre + direction / length * stickPush : stickCentre;
+    if (want == *thumb) return;
+    game.MoveFinger(want - *thumb, 1.0 / Game::framesPerSecond, fingerOnStick);
+    thumb = want;
+}
+
+void TestPlayer::Trigger(bool hold) {
+    if (hold == shooting) return;
+    if (hold) {
+        game.Press(slotNames[slot], fingerOnTrigger);
+    } else {
+        game.Release(fingerOnTrigger);
+    }
+    shooting = hold;
+}
+
+void TestPlayer::LetGo() {
+    Trigger(false);
+    if (thumb) game.Release(fingerOnStick);
+    thumb.reset();
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+class Game;
+
+/// Plays a stage as a person does. It sees what the screen shows, the bears in view, where its hero stands and its
+/// own health and ammunition labels, and acts through the stick and the slot buttons alone: one thumb steers while
+/// the other holds the trigger. It walks right while nothing is in view, keeps a bear at arm's or gun's length and
+/// shoots, and backs away when it is hurt and crowded.
+class TestPlayer {
+public:
+    explicit TestPlayer(Game& game) : game(game) {}
+    ~TestPlayer();
+
+    /// Plays until `done` holds; throws, naming `what`, when `limit` seconds of play pass first.
+    void PlayUntil(const std::string& what, const std::function<bool()>& done, double limit);
+    /// One look at the screen, one decision, and a moment of play.
+    void Act();
+    /// Lets go of the stick and the trigger.
+    void LetGo();
+    /// Taps a slot's button, which takes that weapon in hand.
+    void UseSlot(int index);
+
+    /// How near, in pixels of the screen, it wants a bear before it shoots: close for a blade, far for a gun.
+    float reach = 260;
+    /// Nearer than this, it steps back before it fights on.
+    float comfort = 0;
+
+private:
+    struct Sight {
+        Vec2 hero{0};
+        std::vector<Vec2> bears;
+        /// The share of its health left, from the health label.
+        float health = 1;
+        /// The ammunition label of each slot that shows one.
+        std::vector<std::optional<int>> ammo;
+    };
+
+    Sight Look() const;
+    void Steer(Vec2 direction);
+    void Trigger(bool hold);
+    void ChooseSlot(const Sight& sight);
+
+    Game& game;
+    /// Where the steering thumb rests, when it is down.
+    std::optional<Vec2> thumb;
+    Vec2 stickCentre{0};
+    bool shooting = false;
+    /// The way that it last pushed the stick across.
+    float facing = 1;
+    int slot = 0;
+};
