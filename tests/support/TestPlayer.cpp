@@ -23,6 +23,10 @@ constexpr float rowTolerance = 40;
 constexpr float hurt = 0.35f;
 constexpr int fingerOnStick = 0;
 constexpr int fingerOnTrigger = 1;
+/// Of the ground, in units a look: less is standing still.
+constexpr float progress = 0.05f;
+constexpr int stuckThinks = 5;
+const char* const ultimateButton = "Stage HUD/Ultimate";
 const char* const slotNames[] = {"Stage HUD/Attack", "Stage HUD/Slot 2", "Stage HUD/Slot 3"};
 
 std::optional<int> Number(std::string_view text) {
@@ -79,30 +83,35 @@ TestPlayer::Sight TestPlayer::Look() const {
         at = Vec2(point);
         return point.z > 0 && at.x >= 0 && at.y >= 0 && at.x <= screen.x && at.y <= screen.y;
     };
-    if (const Ref<PlayerController> hero = PlayerController::Instance()) onScreen(hero->Self().Position(), sight.hero);
+    if (const Ref<PlayerController> hero = PlayerController::Instance()) {
+        onScreen(hero->Self().Position(), sight.hero);
+        sight.ground = hero->Self().Position().x;
+    }
     for (const Ref<Unit>& bear : GameController::Units(Alliance::enemy)) {
         Vec2 at;
         if (bear && bear->Health() > 0 && bear->Self().IsActiveInHierarchy() && onScreen(bear->Self().Position(), at))
             sight.bears.push_back(at);
     }
     sight.health = Share(LabelText("Health Text"));
-    for (const char* name : slotNames) {
-        const Ref<SceneObject> button = World::Find(name);
-        const Ref<SceneObject> label = button ? button->Find("Ammo") : nullptr;
-        sight.ammo.push_back(label && label->IsActiveInHierarchy() && label->GetComponent<Label>()
-                                 ? Number(label->GetComponent<Label>()->Text())
-                                 : std::nullopt);
-    }
+    // "12/40"; a weapon without a magazine reads "0/0".
+    const std::string ammo = LabelText("Ammo Text");
+    const size_t slash = ammo.find('/');
+    const std::optional<int> full = slash == std::string::npos ? std::nullopt : Number(ammo.substr(slash + 1));
+    if (full && *full > 0) sight.ammoLeft = Number(ammo.substr(0, slash));
     return sight;
 }
 
 void TestPlayer::Act() {
     const Sight sight = Look();
     ChooseSlot(sight);
-    if (sight.bears.empty()) {
+    if (game.CanTap(ultimateButton)) {
         Trigger(false);
-        Steer({1, 0});
+        game.Tap(ultimateButton);
+    }
+    if (sight.bears.empty()) {
+        Explore(sight);
     } else {
+        stuck = 0;
         const Vec2 nearest = *std::ranges::min_element(sight.bears, {}, [&](Vec2 bear) {
             return glm::distance(bear, sight.hero);
         });
@@ -124,15 +133,23 @@ void TestPlayer::Act() {
     game.Run(thinkingTime);
 }
 
-void TestPlayer::ChooseSlot(const Sight& sight) {
-    if (sight.ammo.empty() || !sight.ammo[slot] || *sight.ammo[slot] > 0) return;
-    for (int other = 0; other < std::ssize(sight.ammo); ++other) {
-        if (other == slot || !sight.ammo[other] || *sight.ammo[other] <= 0) continue;
-        Trigger(false);
-        slot = other;
-        game.Tap(slotNames[slot]);
+void TestPlayer::Explore(const Sight& sight) {
+    // The scenery stands still although it walks on: something is in the way, a crate perhaps. It shoots, which
+    // breaks a crate, and steps round.
+    stuck = sight.ground - lastGround < progress ? stuck + 1 : 0;
+    lastGround = sight.ground;
+    if (stuck >= stuckThinks) {
+        Trigger(true);
+        Steer({1, stuck / stuckThinks % 2 == 0 ? 1.f : -1.f});
         return;
     }
+    Trigger(false);
+    Steer({1, 0});
+}
+
+void TestPlayer::ChooseSlot(const Sight& sight) {
+    if (!sight.ammoLeft || *sight.ammoLeft > 0) return;
+    UseSlot((slot + 1) % std::ssize(slotNames));
 }
 
 void TestPlayer::UseSlot(int index) {

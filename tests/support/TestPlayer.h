@@ -10,9 +10,10 @@
 class Game;
 
 /// Plays a stage as a person does. It sees what the screen shows, the bears in view, where its hero stands and its
-/// own health and ammunition labels, and acts through the stick and the slot buttons alone: one thumb steers while
-/// the other holds the trigger. It walks right while nothing is in view, keeps a bear at arm's or gun's length and
-/// shoots, and backs away when it is hurt and crowded.
+/// own health and ammunition labels, and acts through the stick and the buttons alone: one thumb steers while the
+/// other holds the trigger. It walks right while nothing is in view, keeps a bear at arm's or gun's length and
+/// shoots, takes the next weapon when the magazine runs dry, fires the ultimate once it is ready, and backs away
+/// when it is hurt and crowded.
 class TestPlayer {
 public:
     explicit TestPlayer(Game& game) : game(game) {}
@@ -35,17 +36,21 @@ public:
 private:
     struct Sight {
         Vec2 hero{0};
+        /// How far along the field she stands, as the scenery scrolling by shows it.
+        float ground = 0;
         std::vector<Vec2> bears;
         /// The share of its health left, from the health label.
         float health = 1;
-        /// The ammunition label of each slot that shows one.
-        std::vector<std::optional<int>> ammo;
+        /// The rounds left in the weapon in hand, for a weapon that has a magazine.
+        std::optional<int> ammoLeft;
     };
 
     Sight Look() const;
     void Steer(Vec2 direction);
     void Trigger(bool hold);
     void ChooseSlot(const Sight& sight);
+    /// Walks on to the right, round whatever stops her.
+    void Explore(const Sight& sight);
 
     Game& game;
     /// Where the steering thumb rests, when it is down.
@@ -55,4 +60,7 @@ private:
     /// The way that it last pushed the stick across.
     float facing = 1;
     int slot = 0;
+    float lastGround = 0;
+    /// Looks in a row without headway.
+    int stuck = 0;
 };
