@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "combat/movement/DodgeController.h"
+#include "combat/pickups/WeaponPickup.h"
 #include "combat/player/Combo.h"
 #include "combat/player/PlayerController.h"
 #include "combat/stats/StatusContainer.h"
@@ -337,11 +338,13 @@ TEST(CombatJourney, AChargedShotAGrenadeAndAFlareFireFromTheSlotKeysAndADashGive
 
 namespace {
 
-/// Each hero's ultimate, what of it stands in the stage while it runs, and how long to watch it.
+/// Each hero's ultimate, what of it stands in the stage while it runs, how long to watch it, and what the player
+/// does meanwhile.
 struct UltimateCase {
     std::string hero;
     std::function<bool()> showing;
     int frames = 6;
+    std::string hold;
 };
 
 UltimateTrigger& Ultimate() {
@@ -372,6 +375,7 @@ void PlayUltimate(Game& game, const UltimateCase& ultimate) {
     const auto skillQuest = [] { return DataStorage::currentData->saveQuests.ValueOr("daily_skill").p; };
     const float questBefore = skillQuest();
     const std::string button = "Stage HUD/Controls/Combat Controls/Ultimate Dock/Ultimate";
+    const std::vector<Ref<Unit>> bears = {LiveBear(5), LiveBear(6.5f)};
 
     EXPECT_FALSE(game.CanTap(button)) << "no button before a full gauge";
     FillGauge(game);
@@ -384,12 +388,26 @@ void PlayUltimate(Game& game, const UltimateCase& ultimate) {
     game.ScreenshotStrip("combat/ultimate " + hero + " cut-in", 4, 0.2);
     game.RunUntil("the end of the cut-in", [] { return Time::Scale() == 1; }, 2);
     EXPECT_FALSE(Shows("Stage HUD/Cut In"));
+    if (ultimate.hero == "Vazad") {
+        game.Run(0.1);
+        for (const Ref<Unit>& bear : bears) {
+            EXPECT_FALSE(bear->GetComponent<EnemyController>()->IsEnabled()) << "the box stuns every bear";
+            EXPECT_TRUE(bear->Self().At("Question Mark").IsActiveInHierarchy());
+        }
+    }
 
     game.RunUntil("the ultimate on the field", ultimate.showing, 4);
+    if (!ultimate.hold.empty()) game.Press(ultimate.hold);
     game.ScreenshotStrip("combat/ultimate " + hero, ultimate.frames, 0.4, {140, 150, 1000, 470});
+    if (!ultimate.hold.empty()) game.Release();
     game.RunUntil("the ultimate's end", [] { return !Ultimate().inUltiMode; }, 30);
     game.RunUntil("all of it gone", [&] { return !ultimate.showing(); }, 30);
 
+    for (const Ref<Unit>& bear : bears) {
+        if (!bear || bear->Health() <= 0) continue;
+        EXPECT_TRUE(bear->GetComponent<EnemyController>()->IsEnabled()) << "a stun wears off";
+        EXPECT_FALSE(bear->Self().At("Question Mark").IsActive());
+    }
     const PlayerController& player = *PlayerController::Instance();
     EXPECT_TRUE(player.Controlable()) << "control is back";
     EXPECT_TRUE(Shows("Stage HUD/Controls/Weapon Slots/Attack")) << "and so are the slot buttons";
@@ -404,7 +422,8 @@ void PlayUltimate(Game& game, const UltimateCase& ultimate) {
 TEST(CombatJourney, EachHerosUltimateFreezesTheStageForHerCutInThenPlaysAndEnds) {
     const std::vector<UltimateCase> cases = {
         {"Vovev", [] { return Shows("Player/Model/pot") || World::Find("pot(Clone)"); }, 10},
-        {"Zod", [] { return Shows("Stage HUD/Controls/Combat Controls/Single Weapon"); }},
+        {"Zod", [] { return Shows("Stage HUD/Controls/Combat Controls/Single Weapon"); }, 6,
+         "Stage HUD/Controls/Combat Controls/Single Weapon"},
         {"Vuvoru", [] { return bool(World::Find("Vuvoru Figure(Clone)")); }},
         {"Rado", [] { return Shows("Player/Rado Aura"); }},
         {"Vazad", [] { return Shows("Player/Box Rail/Vazad Box"); }},
@@ -414,4 +433,68 @@ TEST(CombatJourney, EachHerosUltimateFreezesTheStageForHerCutInThenPlaysAndEnds)
         Install install;
         EXPECT_TRUE(install.Launch([&](Game& game) { PlayUltimate(game, ultimate); }));
     }
+}
+
+TEST(CombatJourney, AWeaponPickedUpTakesTheSlotsPlaceFiresWhileHeldAndGivesThemBackWhenDry) {
+    Install install;
+    ASSERT_TRUE(install.Launch([](Game& game) {
+        ReachMenu(game);
+        DataStorage::instance->characterWeapons.At("Vovev") = {nullptr, DataStorage::allWeaponsDict.At("hg_t1"),
+                                                               DataStorage::allWeaponsDict.At("ar_t1")};
+        Journeys::StartFirstStage(game);
+        PlayerController& hero = *PlayerController::Instance();
+        ASSERT_FALSE(hero.weapons[0]) << "the first slot is empty";
+        const std::string single = "Stage HUD/Controls/Combat Controls/Single Weapon";
+        const std::string pickupButton = "Stage HUD/Controls/Combat Controls/Pickup";
+
+        const Ref<SceneObject> lying = Spawn(Assets::Load<SceneObject>("templates/pickups/weapons/Dynamite Pickup"),
+                                             hero.Self().Position() + Vec3(2.5f, 0, 0));
+        const Ref<WeaponPickup> pickup = lying->GetComponent<WeaponPickup>();
+        pickup->ammo = 5;
+        game.Run(0.5);
+        EXPECT_FALSE(game.CanTap(pickupButton)) << "out of reach, no button";
+        game.RunUntil("the pickup in reach", [&] {
+            game.HoldKey(Key::d, 0.1);
+            return game.CanTap(pickupButton);
+        });
+        game.Screenshot("combat/weapon pickup in reach");
+        game.Tap(pickupButton);
+        game.Run(0.3);
+        EXPECT_FALSE(lying) << "the weapon leaves the field";
+        EXPECT_FALSE(game.CanTap(pickupButton));
+        EXPECT_TRUE(game.CanTap(single)) << "one button for it";
+        EXPECT_FALSE(Shows("Stage HUD/Controls/Weapon Slots")) << "in place of the slots";
+        const Ref<Weapon> dynamite = hero.weaponController->weapon;
+        ASSERT_EQ(dynamite->Id(), "dynamite");
+        EXPECT_EQ(dynamite->Ammo(), 5);
+        game.Screenshot("combat/weapon picked up");
+
+        game.Press(single);
+        game.ScreenshotStrip("combat/dynamite thrown", 4, 0.2, {140, 150, 1000, 470});
+        game.Release();
+        const int left = dynamite->Ammo();
+        EXPECT_LT(left, 5) << "it throws while held";
+        game.Run(1);
+        EXPECT_EQ(dynamite->Ammo(), left) << "and stops on release";
+
+        game.Press(single);
+        game.RunUntil("the last stick thrown", [&] { return dynamite->Ammo() == 0; }, 5);
+        game.Release();
+        game.Run(0.5);
+        game.Tap(single);
+        game.Run(0.3);
+        EXPECT_TRUE(Shows("Stage HUD/Controls/Weapon Slots")) << "a dry weapon gives the slots back";
+        EXPECT_FALSE(Shows(single));
+        const Ref<Weapon> pistol = hero.weaponController->weapon;
+        ASSERT_TRUE(pistol);
+        EXPECT_EQ(pistol, hero.weapons[1]) << "in the first slot that holds a weapon";
+        EXPECT_TRUE(pistol->Self().IsActiveInHierarchy());
+        game.Screenshot("combat/weapon pickup over");
+
+        const int rounds = pistol->Ammo();
+        game.Run(12);
+        EXPECT_EQ(pistol->Ammo(), rounds) << "nothing fires by itself when the pickup's time is up";
+        EXPECT_FALSE(hero.weaponController->IsPressed());
+        EXPECT_EQ(hero.weaponController->weapon, pistol);
+    }));
 }

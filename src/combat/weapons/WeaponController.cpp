@@ -318,7 +318,10 @@ void WeaponController::PlaySFX() {
 }
 
 void WeaponController::RefreshAmmo() {
-    if (ammoText && weapon) ammoText->SetText(fmt::format("{}/{}", weapon->Ammo(), weapon->MaxAmmo()));
+    if (!ammoText || !weapon) return;
+    // A weapon that never runs out has no count to show.
+    ammoText->Self().SetActive(weapon->MaxAmmo() > 0);
+    ammoText->SetText(fmt::format("{}/{}", weapon->Ammo(), weapon->MaxAmmo()));
 }
 
 StatusContainerData WeaponController::StatusData() const {
