@@ -7,6 +7,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/World.h"
 #include "progression/cards/CardSet.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/controls/Button.h"
 #include "progression/cards/CardSystem.h"
@@ -172,12 +173,15 @@ TEST(ProgressionJourney, TheTutorialsFreePullThenTenPaidOutfitPullsWhoseStreamOu
     }));
 }
 
-TEST(ProgressionJourney, CardsAreWornFromTheLoadoutShownInTheDetailsAndFedToOneAnother) {
+TEST(ProgressionJourney, ASetOfThreeCardsIsWornShownInTheDetailsFedToItsCapAndEvolved) {
     Install install;
     ASSERT_TRUE(install.Launch([&](Game& game) {
         Journeys::ReachMenu(game);
         for (int copy = 0; copy < 3; ++copy) Inventory::AddItem("bm_claw_head");
         Inventory::AddItem("bm_claw_body");
+        Inventory::AddItem("bm_claw_tail");
+        constexpr int spares = 20;
+        for (int copy = 0; copy < spares; ++copy) Inventory::AddItem("bm_paw_tail");
         DataStorage::Save();
 
         game.Tap("Bottom Bar/Cards");
@@ -199,6 +203,13 @@ TEST(ProgressionJourney, CardsAreWornFromTheLoadoutShownInTheDetailsAndFedToOneA
         EXPECT_TRUE(game.Sees("[2-pieces]"));
         EXPECT_EQ(LoadoutCard::GetCardStatusData().skillStatuses.size(), 2u + 2u + 1u)
             << "two own skills, two random ones and the set's bonus of two";
+        game.Tap("Loadout/Frame/Body/Page/Slots/Tail/Swap");
+        game.Run(0.6);
+        game.Tap("Chooser Frame/Frame/Body/Page/Chosen/Actions/Equip");
+        game.Run(0.6);
+        EXPECT_EQ(LoadoutCard::GetEquippedCard(2)->cardStatus->id, "bm_claw_tail");
+        EXPECT_TRUE(game.Sees("Attack +10% and critical chance +4%")) << "the bonus of three is listed too";
+        game.ExpectTidyText();
         game.Screenshot("progression/cards worn");
 
         game.Tap("Loadout/Frame/Body/Page/Slots/Head/Picture/Card Art");
@@ -224,9 +235,30 @@ TEST(ProgressionJourney, CardsAreWornFromTheLoadoutShownInTheDetailsAndFedToOneA
         game.Tap("Enhance Frame/Frame/Body/Page/Feeding/Material Panel/Actions/Feed");
         game.Run(0.6);
         EXPECT_GT(worn->level, 1);
-        EXPECT_EQ(CardSystem::Instance().ownedCards.size(), 2u) << "the fed cards are gone";
+        EXPECT_EQ(CardSystem::Instance().ownedCards.size(), 3u + spares) << "the fed cards are gone";
         game.ExpectTidyText();
         game.Screenshot("progression/card enhanced");
+
+        for (const auto& [id, card] : CardSystem::Instance().ownedCards) {
+            if (card->cardStatus->id == "bm_paw_tail") game.Tap("Materials/Viewport/Content/" + id);
+        }
+        game.Tap("Enhance Frame/Frame/Body/Page/Feeding/Material Panel/Actions/Feed");
+        game.Run(0.6);
+        EXPECT_EQ(worn->level, worn->MaxLevel()) << "what passes the cap is lost";
+        EXPECT_EQ(worn->exp, 0);
+        game.ExpectTidyText();
+        game.Screenshot("progression/card at cap");
+        game.Tap("Evolve Panel/Evolve");
+        game.Run(0.6);
+        EXPECT_EQ(worn->level, 1);
+        EXPECT_EQ(worn->evolve, 1);
+        game.Tap("Enhance Frame/Frame/Close");
+        game.Run(0.5);
+        game.Tap("Chooser Frame/Frame/Close");
+        game.Run(0.5);
+        const Ref<SceneObject> star = World::Find("Slots/Head/Info/Stars")->Child(1).Find("1");
+        EXPECT_EQ(star->GetComponent<Image>()->GetColor().a, 1) << "the slot shows the new star";
+        game.Screenshot("progression/cards evolved");
         install.Note("level", std::to_string(worn->level));
     }));
 
@@ -235,12 +267,13 @@ TEST(ProgressionJourney, CardsAreWornFromTheLoadoutShownInTheDetailsAndFedToOneA
         const auto worn = LoadoutCard::GetEquippedCard(0);
         ASSERT_TRUE(worn);
         EXPECT_EQ(std::to_string(worn->level), install.Noted("level"));
-        EXPECT_TRUE(LoadoutCard::GetEquippedCard(1));
-        const SkillStatus* setBonus = &worn->cardStatus->cardSet->Status2();
+        EXPECT_EQ(worn->evolve, 1);
+        EXPECT_TRUE(LoadoutCard::GetEquippedCard(2));
+        const SkillStatus* setBonus = &worn->cardStatus->cardSet->Status3();
 
         Journeys::StartFirstStage(game);
         const auto& skills = PlayerController::Instance()->statusContainer->data.skillStatuses;
         EXPECT_TRUE(std::ranges::any_of(skills, [&](const Ref<SkillStatus>& skill) { return skill.Get() == setBonus; }))
-            << "the fighter wears the set's bonus";
+            << "the fighter wears the set's bonus of three";
     }));
 }

@@ -15,6 +15,7 @@ REGISTER_TYPE(EnhanceCardWindow);
 
 void EnhanceCardWindow::Describe(Type<EnhanceCardWindow>& type) {
     type.Field("materialList", &EnhanceCardWindow::materialList);
+    type.Field("materialPanel", &EnhanceCardWindow::materialPanel);
     type.Field("statusText", &EnhanceCardWindow::statusText);
     type.Field("visualStatusText", &EnhanceCardWindow::visualStatusText);
     type.Field("fullSprite", &EnhanceCardWindow::fullSprite);
@@ -30,6 +31,7 @@ void EnhanceCardWindow::Describe(Type<EnhanceCardWindow>& type) {
 
 void EnhanceCardWindow::OnCreate() {
     if (!expCard) expCard = GetComponent<ExpCard>();
+    if (!materialPanel) materialPanel = materialList->Parent();
     if (enhanceButton) enhanceButton->onClick.Subscribe(this, &EnhanceCardWindow::Enhance);
     if (evolveButton) evolveButton->onClick.Subscribe(this, &EnhanceCardWindow::Evolve);
 }
@@ -55,7 +57,7 @@ void EnhanceCardWindow::RegenerateList() {
     visualStatusText->Self().SetActive(false);
     expCard->RefreshExp();
     const bool atCap = enhancedCard->level >= enhancedCard->MaxLevel();
-    materialList->Parent()->SetActive(!atCap);
+    materialPanel->SetActive(!atCap);
     evolveWindow->SetActive(atCap);
     // Past the last stage the cap would still rise, while the stars could show no more.
     if (evolveButton) evolveButton->Self().SetActive(enhancedCard->evolve < enhancedCard->cardStatus->MaxEvolve());

@@ -37,6 +37,9 @@ private:
     void OnCreate() override;
 
     Ref<SceneObject> materialList;
+    /// What shows the material and hides at the cap: the parent of `materialList`, unless a list of the theme stands
+    /// between them.
+    Ref<SceneObject> materialPanel;
     Ref<Label> statusText;
     Ref<Label> visualStatusText;
     Ref<Image> fullSprite;

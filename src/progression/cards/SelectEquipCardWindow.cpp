@@ -44,6 +44,8 @@ void SelectEquipCardWindow::OnCreate() {
     if (enhanceButton) enhanceButton->onClick.Subscribe(this, &SelectEquipCardWindow::OpenEnhance);
     enhanceCardWindow->onEnhance.Subscribe(this, [this] {
         const std::shared_ptr<CardInstance> remembered = selectedCard;
+        // A worn card may have gained levels or a star, or been fed away.
+        if (LoadoutCard::instance) LoadoutCard::instance->RefreshEquipped();
         OpenList(-1);
         ExtendedBehaviour::WaitSeconds(*this, reselectDelay, [this, remembered] {
             if (remembered) SelectCard(remembered, nullptr);
