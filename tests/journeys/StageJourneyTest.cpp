@@ -24,6 +24,8 @@
 namespace {
 
 using Journeys::AwaitScene;
+using Journeys::FightOn;
+using Journeys::NearestBear;
 using Journeys::OpenFirstStage;
 
 float PlayerX() {
@@ -32,11 +34,6 @@ float PlayerX() {
 
 std::string TimerText() {
     return World::Find("Timer")->GetComponent<Label>()->Text();
-}
-
-Ref<Unit> NearestBear() {
-    std::vector<Ref<Unit>> bears = GameController::Units(Alliance::enemy);
-    return GameController::CheckClosestUnit(PlayerController::Instance()->Self().Position(), bears);
 }
 
 /// The stage's detail on the stage-select screen, whose map has no door to every chapter yet.
@@ -53,22 +50,6 @@ bool FoundSomething() {
         if (count > 0) return true;
     }
     return false;
-}
-
-/// Walks on to the right and fights what comes, with the stick's keys and the attack button alone.
-void FightOn(Game& game) {
-    const Ref<Unit> bear = NearestBear();
-    const Vec3 hero = PlayerController::Instance()->Self().Position();
-    if (!bear || glm::distance(bear->Self().Position(), hero) > 4) {
-        game.HoldKey(Key::d, 0.4);
-        // Whatever stops her on the way, a crate say, is broken open.
-        if (PlayerController::Instance()->Self().Position().x - hero.x < 0.2f) game.Hold("Stage HUD/Attack", 0.6);
-        return;
-    }
-    const Vec3 to = bear->Self().Position() - hero;
-    if (std::abs(to.z) > 0.6f) game.HoldKey(to.z > 0 ? Key::w : Key::s, 0.15);
-    game.HoldKey(to.x > 0 ? Key::d : Key::a, std::abs(to.x) > 1.8f ? 0.2 : 0.05);
-    game.Hold("Stage HUD/Attack", 0.6);
 }
 
 }  // namespace

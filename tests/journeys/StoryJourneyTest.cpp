@@ -6,8 +6,11 @@
 #include "platform/scene/World.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "stages/run/GameController.h"
 #include "stages/run/StageData.h"
 #include "stages/run/StageSpawner.h"
+#include "stages/select/StageSelect.h"
+#include "story/Conversation.h"
 #include "story/dialogue/DialogueSystem.h"
 #include "support/Game.h"
 #include "support/Install.h"
@@ -337,5 +340,37 @@ TEST(StoryJourney, ATesterWatchesTheChaptersTurnsByNameAndReadsTheDraftSheetAfte
         game.RunUntil("the first line", [] { return Player().DialogueIndex() == 0 && !Player().IsTyping(); });
         EXPECT_TRUE(game.Sees("Campfire stories!"));
         game.Screenshot("story/draft scene");
+    }));
+}
+
+TEST(StoryJourney, ThePrologueLeadsThroughBothTutorialFightsToTheMenu) {
+    Install install;
+    EXPECT_TRUE(install.Launch([](Game& game) {
+        StartFresh(game);
+        Journeys::SkipConversation(game);
+        for (const auto& [stage, next] : {std::pair{"Tutorial 1", "Prologue 2"}, std::pair{"Tutorial 2", "Prologue 3"}}) {
+            AwaitScene(game, "Main");
+            ASSERT_EQ(StageSpawner::stageData->id, stage);
+            EXPECT_EQ(StageSelect::difficulty, Difficulty::easy) << "the tutorial is always easy";
+            game.RunUntil(
+                std::string("the end of ") + stage,
+                [&] {
+                    Journeys::FightOn(game);
+                    return GameController::instance->IsWinShowing() || GameController::instance->IsGameOverShowing();
+                },
+                300);
+            ASSERT_TRUE(GameController::instance->IsWinShowing()) << stage << " is won";
+            game.Screenshot(fmt::format("story/{} won", stage));
+            // The results lead into the next part of the story by themselves.
+            game.RunUntil(next, [&] { return Scenes::ActiveName() == "Dialogue" && !UIFunctions::IsLoading(); }, 30);
+            EXPECT_EQ(Player().Playing()->Name(), next);
+            game.RunUntil("the first line", [] { return Player().DialogueIndex() == 0 && !Player().IsTyping(); });
+            game.Screenshot(fmt::format("story/{}", next));
+            Journeys::SkipConversation(game);
+        }
+        AwaitScene(game, "Character Select");
+        EXPECT_TRUE(DataStorage::currentData->prologueDone);
+        for (const char* part : {"Prologue", "Prologue 2", "Prologue 3"})
+            EXPECT_TRUE(std::ranges::count(DataStorage::currentData->conversationsWatched, part)) << part;
     }));
 }

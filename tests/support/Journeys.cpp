@@ -1,6 +1,9 @@
 #include "support/Journeys.h"
 
 #include "app/navigation/UIFunctions.h"
+#include "combat/player/PlayerController.h"
+#include "combat/units/Unit.h"
+#include "stages/run/GameController.h"
 #include "support/Game.h"
 
 void Journeys::AwaitScene(Game& game, const std::string& scene) {
@@ -64,4 +67,24 @@ void Journeys::StartFirstStage(Game& game) {
     });
     if (Scenes::ActiveName() == "Dialogue") SkipConversation(game);
     AwaitScene(game, "Main");
+}
+
+Ref<Unit> Journeys::NearestBear() {
+    std::vector<Ref<Unit>> bears = GameController::Units(Alliance::enemy);
+    return GameController::CheckClosestUnit(PlayerController::Instance()->Self().Position(), bears);
+}
+
+void Journeys::FightOn(Game& game) {
+    const Ref<Unit> bear = NearestBear();
+    const Vec3 hero = PlayerController::Instance()->Self().Position();
+    if (!bear || glm::distance(bear->Self().Position(), hero) > 4) {
+        game.HoldKey(Key::d, 0.4);
+        // Whatever stops her on the way, a crate say, is broken open.
+        if (PlayerController::Instance()->Self().Position().x - hero.x < 0.2f) game.Hold("Stage HUD/Attack", 0.6);
+        return;
+    }
+    const Vec3 to = bear->Self().Position() - hero;
+    if (std::abs(to.z) > 0.6f) game.HoldKey(to.z > 0 ? Key::w : Key::s, 0.15);
+    game.HoldKey(to.x > 0 ? Key::d : Key::a, std::abs(to.x) > 1.8f ? 0.2 : 0.05);
+    game.Hold("Stage HUD/Attack", 0.6);
 }

@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "platform/core/Ref.h"
+
 class Game;
+class Unit;
 
 /// Steps that many journeys share.
 namespace Journeys {
@@ -22,6 +25,10 @@ void QuitTutorial(Game& game);
 void LeaveTitle(Game& game);
 /// Plays from the splash into the main menu as whoever launches, and closes what greets the player there.
 void ReachMenu(Game& game);
+/// The bear nearest the hero of the stage, or none.
+Ref<Unit> NearestBear();
+/// Walks on to the right and fights what comes, with the stick's keys and the attack button alone.
+void FightOn(Game& game);
 /// From the splash into the first stage, past its opening conversation.
 void OpenFirstStage(Game& game);
 /// The same from the main menu, as whoever is chosen there.
