@@ -86,7 +86,8 @@ Routine UltimateCutIn::Present() {
     co_await Wait::RealSeconds(duration - slideIn - leaveTime);
     if (group) Tweens::Fade(*group, 0, leaveTime).SetRealTime();
     if (portraitFrame) {
-        Tweens::MoveAnchored(*portraitFrame, {rest.x + portraitLeave, rest.y}, leaveTime).SetEase(Ease::inCubic)
+        Tweens::MoveAnchored(*portraitFrame, {rest.x + portraitLeave, rest.y}, leaveTime)
+            .SetEase(Ease::inCubic)
             .SetRealTime();
     }
     if (band) Tweens::Scale(band->Self(), {1, 0, 1}, leaveTime).SetEase(Ease::inCubic).SetRealTime();

@@ -323,7 +323,9 @@ void UltimateTrigger::Vazad(int cappedLevel) {
     cover.statusValues.push_back(
         std::make_shared<StatusValue>(StatusType::defense, row->radius + row->knockback * level));
     statusContainer->CombineStatusData(cover);
-    if (const Ref<SceneObject> armature = Self().Find("Model/Armature")) box->objsToDisable.push_back(armature);
+    const Ref<SceneObject> armature = Self().Find("Model/Armature");
+    if (armature && std::ranges::find(box->objsToDisable, armature) == box->objsToDisable.end())
+        box->objsToDisable.push_back(armature);
     Delay(boxDelay, [this, box, stun] {
         if (box) box->Self().SetActive(true);
         StunEnemies(*this, stun);

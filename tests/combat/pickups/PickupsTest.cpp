@@ -39,13 +39,15 @@ TEST_F(Pickups, ACoinWorksOutItsGoldFromTheStageAndTheGoldBonusAddsAShare) {
         std::string bonus;
         float gained;
     };
-    for (const Case& coin : {Case{"9-1", 4, Difficulty::hard, "", 9}, Case{"9-1", 4, Difficulty::hard, "goldBonus;0.5", 13.5f},
-                             Case{"GLD-7", 4, Difficulty::easy, "", 17}}) {
+    for (const Case& coin :
+         {Case{"9-1", 4, Difficulty::hard, "", 9}, Case{"9-1", 4, Difficulty::hard, "goldBonus;0.5", 13.5f},
+          Case{"GLD-7", 4, Difficulty::easy, "", 17}}) {
         SCOPED_TRACE(coin.stage + " " + coin.bonus);
         StageSelect::difficulty = coin.difficulty;
         if (coin.stage != testStage) AddStageRows({Json::Object({{"id", coin.stage}})});
         PlayerController& hero = Open(coin.stage, coin.baseGold);
-        if (!coin.bonus.empty()) hero.statusContainer->CombineStatusData(StatusContainer::ParseStatusData(coin.bonus).value());
+        if (!coin.bonus.empty())
+            hero.statusContainer->CombineStatusData(StatusContainer::ParseStatusData(coin.bonus).value());
         const Ref<Pickable> dropped = Drop("Coin", Ahead(3));
         EXPECT_FLOAT_EQ(dropped->gold, coin.gained / (coin.bonus.empty() ? 1 : 1.5f));
         const float before = GameController::instance->Gold();
@@ -121,12 +123,13 @@ TEST_F(Pickups, HoneyTakesAMedkitsPlaceByTheHerosNoseForIt) {
         int medkits;
         int honey;
     };
-    for (const Case& drop : {Case{testStage, "", 10, 0}, Case{testStage, "dropHoney;1", 0, 10},
-                             Case{"RGL-1", "dropHoney;1", 0, 0}}) {
+    for (const Case& drop :
+         {Case{testStage, "", 10, 0}, Case{testStage, "dropHoney;1", 0, 10}, Case{"RGL-1", "dropHoney;1", 0, 0}}) {
         SCOPED_TRACE(drop.stage + " " + drop.nose);
         if (drop.stage != testStage) AddStageRows({Json::Object({{"id", drop.stage}})});
         PlayerController& hero = Open(drop.stage);
-        if (!drop.nose.empty()) hero.statusContainer->CombineStatusData(StatusContainer::ParseStatusData(drop.nose).value());
+        if (!drop.nose.empty())
+            hero.statusContainer->CombineStatusData(StatusContainer::ParseStatusData(drop.nose).value());
         for (int n = 0; n < 10; ++n) Drop("Medkit", Ahead(5 + 0.3f * static_cast<float>(n)));
         game.Step();
         const auto count = [](const char* name) {

@@ -37,8 +37,8 @@ protected:
 
     Ref<Unit> Bear(float ahead) {
         const Vec3 at = PlayerController::Instance()->Self().Position() + Vec3(ahead, 0, 0);
-        const Ref<SceneObject> bear =
-            Spawn(Assets::Load<SceneObject>("templates/enemies/brown_bear"), at, std::nullopt, GameController::instance->scaler);
+        const Ref<SceneObject> bear = Spawn(Assets::Load<SceneObject>("templates/enemies/brown_bear"), at, std::nullopt,
+                                            GameController::instance->scaler);
         game.Step();
         return bear->GetComponent<Unit>();
     }
