@@ -17,6 +17,12 @@
 #include "stages/run/StageSpawner.h"
 #include "stages/select/StageSelect.h"
 #include "stages/select/StageSelect.h"
+#include "platform/render/LineRenderer.h"
+#include "progression/characters/CharacterSelect.h"
+#include "data/save/CharacterProgressSecure.h"
+#include "platform/text/WorldText.h"
+#include "combat/weapons/Weapon.h"
+#include "combat/weapons/WeaponController.h"
 #include "support/Game.h"
 #include "support/Journeys.h"
 #include "support/TestPlayer.h"
@@ -385,5 +391,126 @@ TEST(StageJourney, ChapterOneMapLeadsThroughTheFirstStageAndRemembersItsClear) {
         game.Tap("Event Stage Window/Close Button");
         game.Run(0.5);
         EXPECT_FALSE(game.Sees("EV1-1"));
+    }));
+}
+
+namespace {
+
+std::string AmmoText() {
+    return World::Find("Ammo Text") ? World::Find("Ammo Text")->GetComponent<Label>()->Text() : "";
+}
+
+int RoundsLeft() {
+    const std::string text = AmmoText();
+    return std::stoi(text.substr(0, text.find('/')));
+}
+
+bool ANumberShows() {
+    return !World::FindComponents<WorldText>().empty();
+}
+
+bool ATracerFlies() {
+    return std::ranges::any_of(World::FindComponents<LineRenderer>(),
+                               [](const Ref<LineRenderer>& line) { return line->Self().Name().starts_with("Tracer"); });
+}
+
+}  // namespace
+
+TEST(StageJourney, TheHeroWalksInShootsTheRifleDownsABearAndKeepsTheLevelThatSheGains) {
+    Install install;
+    ASSERT_TRUE(install.Launch([](Game& game) {
+        Journeys::ReachMenu(game);
+        OpenFirstStageDetail(game);
+        game.Tap("Stage Detail/Start");
+        game.RunUntil("the stage or its opening", [] {
+            return (Scenes::ActiveName() == "Main" || Scenes::ActiveName() == "Dialogue") && !UIFunctions::IsLoading();
+        });
+        if (Scenes::ActiveName() == "Dialogue") Journeys::SkipConversation(game);
+        game.RunUntil("the stage", [] { return Scenes::ActiveName() == "Main" && !UIFunctions::IsLoading(); });
+        EXPECT_FALSE(game.CanTap("Stage HUD/Stick")) << "she walks in before the controls appear";
+        game.RunUntil("the controls", [&] { return game.CanTap("Stage HUD/Stick"); }, 10);
+        const std::string started = TimerText();
+        game.Run(1.2);
+        EXPECT_NE(TimerText(), started) << "the timer runs";
+        game.ExpectTidyText();
+        game.Screenshot("stage/walked in");
+
+        const float from = PlayerX();
+        game.Press("Stage HUD/Stick");
+        game.MoveFinger({60, 0});
+        game.Run(1);
+        EXPECT_GT(PlayerX(), from + 1) << "the stick steers her";
+
+        game.Tap("Stage HUD/Slot 3");
+        game.Run(0.3);
+        ASSERT_EQ(PlayerController::Instance()->weaponController->weapon->Id(), "ar_t1");
+        EXPECT_EQ(AmmoText(), "150/150");
+        game.RunUntil("a bear in her sights", [] {
+            const Ref<Unit> bear = NearestBear();
+            return bear && bear->Self().Position().x - PlayerX() < 7 && bear->Self().Position().x > PlayerX();
+        }, 60);
+        game.Release();
+        const Ref<Unit> bear = NearestBear();
+        game.Press("Stage HUD/Slot 3", 1);
+        bool tracer = false;
+        game.RunUntil("the bear hurt", [&] {
+            tracer = tracer || ATracerFlies();
+            return !bear || bear->Health() < bear->GetMaxHealth();
+        }, 10);
+        game.RunUntil("a hit number", ANumberShows, 2);
+        EXPECT_TRUE(tracer) << "the rifle draws tracers";
+        EXPECT_LT(RoundsLeft(), 150) << "each shot takes a round";
+        game.RunUntil("the hit counter", [&] { return game.Sees(" Hit"); }, 3);
+        game.Screenshot("stage/rifle");
+        game.RunUntil("the bear's end", [&] { return !bear || bear->Health() <= 0; }, 15);
+        game.Release(1);
+        // Not every bear drops a coin: she fights on until one does, and walks near enough for it to fly to her.
+        const auto purse = [] { return std::stoi(World::Find("Gold")->At("Amount").GetComponent<Label>()->Text()); };
+        TestPlayer player(game);
+        player.UseSlot(2);
+        player.reach = 480;
+        bool coinSeen = false;
+        player.PlayUntil("a coin in her purse", [&] {
+            if (!coinSeen && !Pickable::allPicks.empty()) {
+                coinSeen = true;
+                game.Screenshot("stage/coin");
+            }
+            return purse() > 0;
+        }, 200);
+        EXPECT_TRUE(coinSeen);
+
+        const int level = CharacterSelect::SelectedCharacterProgress().level;
+        ASSERT_EQ(level, 1) << "a new record";
+        bool refilled = false;
+        const auto leveled = [&] { return CharacterSelect::SelectedCharacterProgress().level > level; };
+        // A run of the first stage may end short of a level: she plays it again.
+        for (int run = 0; run < 3 && !leveled(); ++run) {
+            if (run > 0) {
+                game.AwaitText("Retry", 20);
+                game.Tap("Win Window/Frame/Body/Answers/Retry");
+                AwaitScene(game, "Main");
+            }
+            const Ref<Unit> hero = PlayerController::Instance()->unit;
+            // Heard after the hero's own handler, which raises her health to the new maximum.
+            PlayerController::Instance()->GetComponent<ExpGameplay>()->onLevelUp.Subscribe(
+                hero, [&refilled, hero](int) { refilled = hero->Health() == hero->GetMaxHealth(); });
+            TestPlayer runner(game);
+            runner.UseSlot(2);
+            runner.reach = 480;
+            runner.PlayUntil("a level gained or the run's end", [&] {
+                return leveled() || GameController::instance->IsWinShowing() ||
+                       GameController::instance->IsGameOverShowing();
+            }, 400);
+            ASSERT_FALSE(GameController::instance->IsGameOverShowing());
+        }
+        ASSERT_TRUE(leveled());
+        EXPECT_TRUE(refilled) << "a new level fills her health";
+        game.Screenshot("stage/level up");
+    }));
+    ASSERT_TRUE(install.Launch([](Game& game) {
+        Journeys::ReachMenu(game);
+        const int level = CharacterSelect::SelectedCharacterProgress().level;
+        EXPECT_GT(level, 1) << "the level that she gained";
+        EXPECT_TRUE(game.Sees(fmt::format("Lv {}", level)));
     }));
 }
