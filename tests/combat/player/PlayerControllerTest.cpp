@@ -7,6 +7,9 @@
 #include "combat/weapons/Weapon.h"
 #include "combat/weapons/WeaponButton.h"
 #include "combat/weapons/WeaponController.h"
+#include "app/widgets/AnimationHelper.h"
+#include "platform/animation/Animator.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/ui/Image.h"
 #include "data/save/CharacterProgressSecure.h"
 #include "data/save/SaveDataSecure.h"
@@ -138,4 +141,49 @@ TEST_F(Hero, EquipmentOnTheRecordBeatsTheTutorialsEmptiedSlots) {
     ASSERT_TRUE(hero->weapons[2]);
     EXPECT_EQ(hero->weapons[2]->Id(), "sn_t1");
     EXPECT_EQ(Held(*hero), hero->weapons[2]) << "she holds the first filled slot";
+}
+
+TEST_F(Hero, TheStickTakesNearUprightStrokesAsUprightAndIgnoresATremble) {
+    PlayerController& hero = Open();
+    const Vec2 centre = game.Reach("Stick");
+    const SceneObject& knob = *World::Find("Knob");
+    const Rigidbody& body = *hero.GetComponent<Rigidbody>();
+
+    game.PressAt(centre + Vec2(10, 25));
+    game.Step(2);
+    EXPECT_NEAR(glm::distance(Vec2(knob.LocalPosition()), Vec2(0, 30)), 0, 0.01f) << "snapped upright, at the rim";
+    EXPECT_NEAR(body.Velocity().x, 0, 1e-4f) << "she walks in depth only";
+    EXPECT_GT(body.Velocity().z, 0);
+
+    game.MoveFinger(Vec2(-6, -22));
+    game.Step(2);
+    EXPECT_EQ(Vec2(knob.LocalPosition()), Vec2(0)) << "a touch 5 from the centre is the centre";
+    EXPECT_EQ(body.Velocity(), Vec3(0));
+
+    game.MoveFinger(Vec2(-40, 0));
+    game.Step(2);
+    EXPECT_LT(body.Velocity().x, 0) << "a stroke to the left walks left";
+    game.Release();
+    game.Step(2);
+    EXPECT_EQ(Vec2(knob.LocalPosition()), Vec2(0));
+    EXPECT_EQ(body.Velocity(), Vec3(0)) << "letting go stops her";
+}
+
+TEST_F(Hero, TheEndOfTheCookingServesTheDishAndHandsBackWeaponAndControl) {
+    PlayerController& hero = Open();
+    game.Run(0.3);
+    Animator& animator = *hero.animator;
+    int served = 0;
+    animator.GetComponent<AnimationHelper>()->listFunction["skillVovev"].Subscribe(&hero, [&] { ++served; });
+    hero.SetControlable(false);
+    hero.weaponController->Deactivate();
+    animator.SetTrigger("cooking");
+    game.Run(0.5);
+    EXPECT_EQ(served, 0);
+    EXPECT_FALSE(hero.Controlable());
+    animator.SetTrigger("cooking done");
+    game.Run(0.2);
+    EXPECT_EQ(served, 1) << "the dish is served as the cooking ends";
+    EXPECT_TRUE(hero.Controlable());
+    EXPECT_TRUE(hero.weaponController->weapon->Self().IsActive()) << "her weapon is back in hand";
 }

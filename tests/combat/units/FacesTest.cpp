@@ -46,3 +46,15 @@ TEST_F(Faces, AHurtHeroWincesForASecondAndAFallenOneKeepsHerFace) {
     hero->expressionController->ChangeExpression("no such face");
     EXPECT_THAT(Face(), testing::HasSubstr("die"));
 }
+
+TEST_F(Faces, AResetNamingAnotherFaceLeavesTheOneShowing) {
+    const std::string normal = Face();
+    ExpressionController& faces = *hero->expressionController;
+    faces.ChangeExpression("attack");
+    faces.Reset("aiming");
+    EXPECT_THAT(Face(), testing::HasSubstr("attack"));
+    faces.Reset("attack");
+    EXPECT_EQ(Face(), normal);
+    faces.ChangeExpression("aiming");
+    EXPECT_THAT(Face(), testing::HasSubstr("aiming")) << "a weaker face may follow once the stronger one is reset";
+}
