@@ -7,6 +7,7 @@
 #include "combat/weapons/Weapon.h"
 #include "combat/weapons/WeaponButton.h"
 #include "combat/weapons/WeaponController.h"
+#include "platform/ui/Image.h"
 
 REGISTER_TYPE(WeaponPickupController);
 
@@ -41,6 +42,8 @@ void WeaponPickupController::Pickup(const Ref<Weapon>& weapon, int level, float 
         listening = true;
         player->weaponController->onEmptyAmmo.Subscribe(this, [this] { ChangeBack(); });
     }
+    lentFor = std::max(duration, 0.0f);
+    lentUntil = Time::Now() + lentFor;
     if (duration > 0) timer = Delay(duration, [this] { ChangeBack(); });
 }
 
@@ -61,4 +64,16 @@ void WeaponPickupController::ChangeBack() {
     picked = nullptr;
     if (weaponsButton) weaponsButton->SetActive(true);
     if (singleButton) singleButton->Self().SetActive(false);
+}
+
+void WeaponPickupController::OnUpdate() {
+    if (!picked || !singleButton) return;
+    const Ref<SceneObject> ring = singleButton->Self().Find("Ring");
+    const Ref<Image> fill = ring ? ring->GetComponent<Image>() : nullptr;
+    if (!fill) return;
+    if (lentFor > 0) {
+        fill->SetFillAmount((lentUntil - Time::Now()) / lentFor);
+    } else if (picked->MaxAmmo() > 0) {
+        fill->SetFillAmount(static_cast<float>(picked->Ammo()) / static_cast<float>(picked->MaxAmmo()));
+    }
 }

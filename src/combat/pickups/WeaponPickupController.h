@@ -29,10 +29,15 @@ public:
 
 private:
     void OnCreate() override;
+    /// Runs the ring of the single button down with the time, or else the rounds, that are left.
+    void OnUpdate() override;
 
     Ref<Weapon> picked;
     /// Every copy lent in this stage: they stay in her list, hidden, and are never a slot to go back to.
     std::vector<Ref<Weapon>> lent;
     RoutineHandle timer;
+    /// Game time at which a timed pickup ends, and its length; 0 for one that lasts until it is empty.
+    float lentUntil = 0;
+    float lentFor = 0;
     bool listening = false;
 };

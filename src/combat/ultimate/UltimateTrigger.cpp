@@ -30,6 +30,7 @@
 #include "platform/ui/controls/Button.h"
 #include "progression/characters/CharacterInfo.h"
 #include "progression/characters/CharacterSelect.h"
+#include "stages/enemies/DecalWarning.h"
 #include "stages/enemies/EnemyController.h"
 #include "stages/enemies/EnemyEntity.h"
 #include "stages/run/GameController.h"
@@ -223,6 +224,8 @@ void UltimateTrigger::SkillVovev() {
     const float damage = (row.damage + row.damage / 10 * level) * (1 + Total(StatusType::vovevSkillDamage));
     const Ref<PlayerController> player = GetComponent<PlayerController>();
     projectile->Launch(0, projectile->Radius(), damage, player ? player->weaponController : nullptr);
+    // The boil-over is marked on the ground for as long as it takes, so that the bears' doom can be seen coming.
+    DecalWarning::CircleWarn({ground.x, 0, ground.z}, row.delay + potSetDown, Vec3(2 * projectile->Radius()));
     Delay(row.delay, [this, projectile] {
         if (projectile) projectile->Explode(nullptr);
         if (expression) expression->ChangeExpression("attack lama");
