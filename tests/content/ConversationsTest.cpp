@@ -72,7 +72,8 @@ const std::array scriptSheets{"Conversation Data", "Conversation Draft"};
 
 TEST_F(Conversations, EveryRowNamesActorsAndExpressionsThatExist) {
     std::vector<std::shared_ptr<ConversationData>> rows;
-    for (const char* sheet : scriptSheets) std::ranges::copy(SHVAsset::Large().GetSheet<ConversationData>(sheet), std::back_inserter(rows));
+    for (const char* sheet : scriptSheets)
+        std::ranges::copy(SHVAsset::Large().GetSheet<ConversationData>(sheet), std::back_inserter(rows));
     for (const auto& row : rows) {
         const std::string where = row->conversationId + " " + row->Message();
         for (size_t k = 0; k < row->actors.size(); ++k) {

@@ -1,3 +1,6 @@
+#include <set>
+
+#include "app/language/LanguageController.h"
 #include "app/navigation/LoadingScreen.h"
 #include "app/navigation/UIFunctions.h"
 #include "data/hub/DataStorage.h"
@@ -348,7 +351,8 @@ TEST(StoryJourney, ThePrologueLeadsThroughBothTutorialFightsToTheMenu) {
     EXPECT_TRUE(install.Launch([](Game& game) {
         StartFresh(game);
         Journeys::SkipConversation(game);
-        for (const auto& [stage, next] : {std::pair{"Tutorial 1", "Prologue 2"}, std::pair{"Tutorial 2", "Prologue 3"}}) {
+        for (const auto& [stage, next] :
+             {std::pair{"Tutorial 1", "Prologue 2"}, std::pair{"Tutorial 2", "Prologue 3"}}) {
             AwaitScene(game, "Main");
             ASSERT_EQ(StageSpawner::stageData->id, stage);
             EXPECT_EQ(StageSelect::difficulty, Difficulty::easy) << "the tutorial is always easy";
@@ -372,5 +376,37 @@ TEST(StoryJourney, ThePrologueLeadsThroughBothTutorialFightsToTheMenu) {
         EXPECT_TRUE(DataStorage::currentData->prologueDone);
         for (const char* part : {"Prologue", "Prologue 2", "Prologue 3"})
             EXPECT_TRUE(std::ranges::count(DataStorage::currentData->conversationsWatched, part)) << part;
+    }));
+}
+
+TEST(StoryJourney, TheHeroesOfTheLodgeChatterInTheirOwnWords) {
+    Install install;
+    EXPECT_TRUE(install.Launch([](Game& game) {
+        Journeys::ReachMenu(game);
+        game.Tap("Right Dock/Lodge");
+        AwaitScene(game, "Dialogue");
+        Journeys::SkipConversation(game);
+        AwaitScene(game, "Lodge");
+        std::set<std::string> said;
+        game.RunUntil(
+            "each of the living room's heroes to speak twice",
+            [&] {
+                for (const char* hero : {"Rado", "Vuvoru"}) {
+                    const Ref<SceneObject> bubble = World::Find(fmt::format("{} Strolling/Chatter/Bubble", hero));
+                    if (!bubble || !bubble->IsActiveInHierarchy()) continue;
+                    said.insert(bubble->At("Text").GetComponent<Label>()->Text());
+                }
+                return said.size() >= 4;
+            },
+            60);
+        for (const std::string& line : said) {
+            bool known = false;
+            for (const char* hero : {"rado", "vuvoru"}) {
+                for (int idle = 1; idle <= 3; ++idle)
+                    known |= line == LanguageController::GetText(fmt::format("bubble {} idle {}", hero, idle));
+            }
+            EXPECT_TRUE(known) << line;
+        }
+        game.Screenshot("story/lodge chatter");
     }));
 }
