@@ -239,10 +239,29 @@ TEST(CombatJourney, TheHeroTakesHitsDashesThroughABearRunsDryRefillsAndFallsOnly
         }
         EXPECT_EQ(pistol->Ammo(), 0) << "the pistol runs dry";
         game.Screenshot("combat/pistol dry");
+        WalkOnto(game, "Ammo");
+        EXPECT_GT(pistol->Ammo(), 0) << "the ammunition box refills it";
         const float hurt = health.Health();
         ASSERT_LT(hurt, health.GetMaxHealth());
         WalkOnto(game, "Medkit");
         EXPECT_GT(health.Health(), hurt) << "the medkit heals";
+
+        hero.ultimateTrigger->SetSkillCharge(1);
+        game.Run(0.2);
+        game.PressKey(Key::u);
+        game.Run(0.1);
+        EXPECT_TRUE(hero.ultimateTrigger->inUltiMode) << "U fires the full ultimate";
+        game.ScreenshotStrip("combat/ultimate", 6, 0.5);
+        game.RunUntil("the ultimate's end", [&] { return !hero.ultimateTrigger->inUltiMode; }, 20);
+        game.Run(0.5);
+        EXPECT_TRUE(hero.Controlable()) << "her control is back when the cooking ends";
+        ExpectWalks(game, "her ultimate");
+
+        WalkOnto(game, "weapons/Dynamite Pickup");
+        game.PressKey(Key::e);
+        game.Run(0.3);
+        ASSERT_TRUE(hero.weaponController->weapon);
+        EXPECT_EQ(hero.weaponController->weapon->Id(), "dynamite") << "E takes up the weapon she stands by";
 
         hero.statusContainer->CombineStatusData(StatusContainer::ParseStatusData("secondChance;1").value());
         hero.statusContainer->RefreshData();
