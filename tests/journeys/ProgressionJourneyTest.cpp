@@ -6,10 +6,10 @@
 #include "data/hub/DataStorage.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/World.h"
-#include "progression/cards/CardSet.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/controls/Button.h"
+#include "progression/cards/CardSet.h"
 #include "progression/cards/CardSystem.h"
 #include "progression/cards/EnhanceCardWindow.h"
 #include "progression/cards/LoadoutCard.h"
@@ -58,9 +58,8 @@ void WatchReveal(Game& game, const std::string& shot) {
     game.Screenshot(shot + " basket");
     game.AwaitText("Items Earned!", 5);
     EXPECT_EQ(EarnedList().ChildCount(), 10);
-    game.RunUntil("the last prize", [] {
-        return World::Find("Items Earned/Body/OK")->GetComponent<Button>()->IsInteractable();
-    });
+    game.RunUntil("the last prize",
+                  [] { return World::Find("Items Earned/Body/OK")->GetComponent<Button>()->IsInteractable(); });
     game.Run(1);
     game.Screenshot(shot + " prizes");
 }
@@ -160,8 +159,7 @@ TEST(ProgressionJourney, TheTutorialsFreePullThenTenPaidOutfitPullsWhoseStreamOu
         EXPECT_EQ(PityText(), install.Noted("pity"));
         GeneratorGacha next = saved;
         const GachaHolder& banner = *Gacha().Selected();
-        const std::vector<std::string> expected =
-            GachaPull::Draw(*banner.gachaData, banner.guaranteeType, next, 10);
+        const std::vector<std::string> expected = GachaPull::Draw(*banner.gachaData, banner.guaranteeType, next, 10);
         game.Tap(Ref(&Gacha().Selected()->pullButton10->Self()));
         game.Tap("Confirmation/Frame/Body/Answers/Yes");
         game.AwaitText("Items Earned!", 6);
@@ -227,8 +225,7 @@ TEST(ProgressionJourney, ASetOfThreeCardsIsWornShownInTheDetailsFedToItsCapAndEv
         game.Run(0.6);
         EnhanceCardWindow& enhance = *World::Find("Enhance Window")->GetComponent<EnhanceCardWindow>();
         for (const auto& [id, card] : CardSystem::Instance().ownedCards) {
-            if (card != worn && card->cardStatus->id == "bm_claw_head")
-                game.Tap("Materials/Viewport/Content/" + id);
+            if (card != worn && card->cardStatus->id == "bm_claw_head") game.Tap("Materials/Viewport/Content/" + id);
         }
         EXPECT_EQ(enhance.Chosen().size(), 2u);
         game.Screenshot("progression/card enhance");

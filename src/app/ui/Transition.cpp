@@ -39,6 +39,16 @@ void Transition::Describe(Type<Transition>& type) {
     type.Action("OutTrainsitionParentOnly", &Transition::OutTrainsitionParentOnly);
     type.Action("Init", &Transition::Init);
 }
+
+void Transition::Show(SceneObject& element) {
+    if (const Ref<Transition> transition = element.GetComponent<Transition>()) return transition->StartTransition();
+    element.SetActive(true);
+}
+
+void Transition::Hide(SceneObject& element) {
+    if (const Ref<Transition> transition = element.GetComponent<Transition>()) return transition->OutTransition(false);
+    element.SetActive(false);
+}
 REGISTER_TYPE(Transition);
 
 void Transition::StartTransition(bool isParent) {

@@ -13,6 +13,10 @@ class RectTransform;
 class Transition final : public Component {
 public:
     static void Describe(Type<Transition>& type);
+    /// Plays the element's show, or just activates it when it has no transition.
+    static void Show(SceneObject& element);
+    /// Plays the element's hide, or just deactivates it when it has no transition.
+    static void Hide(SceneObject& element);
 
     /// Shows the element, and with `isParent` plays the transitions of its active descendants too.
     void StartTransition(bool isParent);

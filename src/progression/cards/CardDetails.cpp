@@ -18,12 +18,6 @@ namespace {
 constexpr Color litStar{1, 1, 1, 1};
 constexpr Color unlitStar{1, 1, 1, 0};
 
-std::string Trimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of('\n');
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of('\n') - first + 1);
-}
-
 }  // namespace
 
 void CardDetails::Describe(Type<CardDetails>& type) {
@@ -95,9 +89,7 @@ void CardDetails::ShowBasicSkill() {
 void CardDetails::ShowSetSkill() {
     if (!cardInstance) return;
     const Ref<CardSet> set = cardInstance->cardStatus->cardSet;
-    skillText->SetText(set ? "[2-pieces]\n" + Trimmed(set->Status2().GetDescription()) + "\n[3-pieces]\n" +
-                                 set->Status3().GetDescription()
-                           : "");
+    skillText->SetText(set ? CardSet::PrintBonuses(set.Get(), set.Get()) : "");
     SelectButton(setSkillButton);
 }
 

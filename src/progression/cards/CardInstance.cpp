@@ -41,6 +41,5 @@ std::string CardInstance::PrintBasicStatus(bool withTitle, int atLevel) const {
     if (!withTitle) return hp + attack + critical;
     return "<align=\"left\">" + LanguageController::Translate("HP") + "<line-height=0>\n " + hp +
            "<line-height=0>\n<align=\"left\">" + LanguageController::Translate("Attack") + "\n " + attack +
-           "<line-height=0>\n<align=\"left\">" + LanguageController::Translate("CRT") + "<line-height=0>\n " +
-           critical;
+           "<line-height=0>\n<align=\"left\">" + LanguageController::Translate("CRT") + "<line-height=0>\n " + critical;
 }

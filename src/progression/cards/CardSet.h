@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "combat/skills/ModifySkillStatus.h"
 #include "platform/assets/DataAsset.h"
 
@@ -9,6 +11,9 @@ class SkillStatus;
 class CardSet final : public DataAsset {
 public:
     static void Describe(Type<CardSet>& type);
+    /// "[2-pieces]" over the bonus of two of `two`, and "[3-pieces]" over the bonus of three of `three`; each set may
+    /// be none.
+    static std::string PrintBonuses(CardSet* two, CardSet* three);
 
     /// The bonus of two cards of the set.
     const SkillStatus& Status2() { return modifyStatus2.GetSkillStatus(); }

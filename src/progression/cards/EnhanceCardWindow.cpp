@@ -37,11 +37,7 @@ void EnhanceCardWindow::OnCreate() {
 }
 
 void EnhanceCardWindow::OpenEnhance(std::shared_ptr<CardInstance> cardInstance) {
-    if (const Ref<Transition> window = GetComponent<Transition>()) {
-        window->StartTransition();
-    } else {
-        Self().SetActive(true);
-    }
+    Transition::Show(Self());
     enhancedCard = std::move(cardInstance);
     fullSprite->SetSprite(enhancedCard->cardStatus->fullSprite);
     expCard->SetCard(enhancedCard->id);

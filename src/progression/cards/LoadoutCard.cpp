@@ -26,12 +26,6 @@ Ref<SkillStatus> RefOf(const SkillStatus& skill) {
     return const_cast<SkillStatus*>(&skill);
 }
 
-std::string Trimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of('\n');
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of('\n') - first + 1);
-}
-
 }  // namespace
 
 void LoadoutCard::Describe(Type<LoadoutCard>& type) {
@@ -99,7 +93,8 @@ void LoadoutCard::OnStart() {
     for (int slot = 0; slot < static_cast<int>(equipCardButtons.size()); ++slot) {
         PartOf(slot, swapButton)->onClick.Subscribe(this, [this, slot] { SlotEquipClick(slot); });
         PartOf(slot, characterImageButton)->onClick.Subscribe(this, [slot] {
-            if (const auto card = GetEquippedCard(slot)) ItemDetails::ShowItemDetails(card->cardStatus->id, false, card->id);
+            if (const auto card = GetEquippedCard(slot))
+                ItemDetails::ShowItemDetails(card->cardStatus->id, false, card->id);
         });
     }
     RefreshEquipped();
@@ -145,8 +140,7 @@ void LoadoutCard::RefreshEquipped() {
     Ref<CardSet> set2;
     Ref<CardSet> set3;
     GetCardStatusData(set2, set3);
-    cardSetDesc->SetText("[2-pieces]\n" + (set2 ? Trimmed(set2->Status2().GetDescription()) : "") +
-                         "\n[3-pieces]\n" + (set3 ? set3->Status3().GetDescription() : ""));
+    cardSetDesc->SetText(CardSet::PrintBonuses(set2.Get(), set3.Get()));
 }
 
 void LoadoutCard::SlotEquipClick(int id) {

@@ -58,11 +58,7 @@ void SelectEquipCardWindow::OpenList(int _idPos) {
     selectedCard = nullptr;
     selectedCardTransform = nullptr;
     cardButtonPref->SetActive(true);
-    if (const Ref<Transition> window = GetComponent<Transition>(); window && !Self().IsActive()) {
-        window->StartTransition();
-    } else {
-        Self().SetActive(true);
-    }
+    if (!Self().IsActive()) Transition::Show(Self());
     SceneObject& list = *cardButtonPref->Parent();
     for (int child = list.ChildCount() - 1; child >= 1; --child) list.Child(child).DestroyNow();
 
@@ -122,11 +118,7 @@ void SelectEquipCardWindow::EquipSelectedCard() {
         static_cast<size_t>(selectedCard->cardStatus->position));
     slot = slot == selectedCard->id ? "" : selectedCard->id;
     if (LoadoutCard::instance) LoadoutCard::instance->RefreshEquipped();
-    if (const Ref<Transition> window = GetComponent<Transition>()) {
-        window->OutTransition(false);
-    } else {
-        Self().SetActive(false);
-    }
+    Transition::Hide(Self());
     selectedCard = nullptr;
     DataStorage::Save();
 }

@@ -26,8 +26,7 @@ const std::string& PickFrom(const std::vector<std::string>& entries, Random& ran
 
 }  // namespace
 
-std::string GachaPull::Featured(const std::vector<std::string>& featured, GuaranteeType guaranteeType,
-                                Random& random) {
+std::string GachaPull::Featured(const std::vector<std::string>& featured, GuaranteeType guaranteeType, Random& random) {
     switch (guaranteeType) {
         case GuaranteeType::First:
             for (const std::string& id : featured) {

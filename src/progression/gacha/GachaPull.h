@@ -20,8 +20,7 @@ constexpr int tenPrice = 450;
 
 /// The prizes of `count` draws from the banner's stream, as exact entries such as "gold;1500". A draw that reaches the
 /// banner's `guarantee` is the pity's, and empties the count; so does a skin drawn in the ordinary way.
-std::vector<std::string> Draw(const GachaData& row, GuaranteeType guaranteeType, GeneratorGacha& generator,
-                              int count);
+std::vector<std::string> Draw(const GachaData& row, GuaranteeType guaranteeType, GeneratorGacha& generator, int count);
 /// The pity's featured prize.
 std::string Featured(const std::vector<std::string>& featured, GuaranteeType guaranteeType, Random& random);
 /// The ten prizes of the first pull: the n-th from the n-th list (the last list for the rest), chosen by a stream

@@ -11,10 +11,10 @@
 #include "data/tables/SHVAsset.h"
 #include "data/time/OnlineTime.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/render/Sprite.h"
 #include "platform/core/Lists.h"
 #include "platform/core/Log.h"
 #include "platform/core/Text.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/Spawn.h"
 #include "platform/scene/World.h"
 #include "platform/services/Device.h"
@@ -168,9 +168,9 @@ void GachaWindow::ShowRates(Ref<GachaHolder> holder) {
         gachaRateText->SetText(row.PrintChances());
         std::string desc;
         if (row.guarantee > 0) {
-            desc = Text::Replace(LanguageController::GetText(row.buttonName == "Skin" ? "gacha desc skin"
-                                                                                      : "gacha desc weapon"),
-                                 "[guarantee]", std::to_string(row.guarantee));
+            desc = Text::Replace(
+                LanguageController::GetText(row.buttonName == "Skin" ? "gacha desc skin" : "gacha desc weapon"),
+                "[guarantee]", std::to_string(row.guarantee));
         }
         gachaDesc->SetText(desc);
         Inventory::ShowItems(row.featured, *featuredItems, true, false, true);
@@ -238,8 +238,7 @@ void GachaWindow::ExecutePullGacha(int count, GachaHolder& gachaHolder) {
     if (gachaHolder.GivesGoldSkinTickets()) Inventory::AddItem(goldSkinTicket, count, ItemSource::Other);
     LogPull(gachaHolder, count);
     const GachaData& row = *gachaHolder.gachaData;
-    const std::vector<std::string> results =
-        GachaPull::Draw(row, gachaHolder.guaranteeType, GeneratorOf(row), count);
+    const std::vector<std::string> results = GachaPull::Draw(row, gachaHolder.guaranteeType, GeneratorOf(row), count);
     PrepareShowGacha(results, gachaHolder.HasTicket() && !gachaHolder.muffinCost);
 }
 

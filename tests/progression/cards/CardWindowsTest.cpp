@@ -23,7 +23,8 @@ class CardWindows : public HubTest {
 protected:
     CardWindows() {
         UIFunctions::GoToSceneStatic("Character Select", true);
-        game.RunUntil("the menu", [] { return Scenes::ActiveName() == "Character Select" && !UIFunctions::IsLoading(); });
+        game.RunUntil("the menu",
+                      [] { return Scenes::ActiveName() == "Character Select" && !UIFunctions::IsLoading(); });
         SceneObject& window = World::Find("Main Menu/Windows")->At("Cards Window");
         window.SetActive(true);
         game.Run(0.5);

@@ -11,8 +11,8 @@
 #include "progression/inventory/Inventory.h"
 #include "support/Game.h"
 
-using testing::ElementsAre;
 using testing::Each;
+using testing::ElementsAre;
 using testing::StartsWith;
 
 namespace {
@@ -145,7 +145,8 @@ TEST_F(GachaPullTest, ThePityChoosesItsFeaturedPrizeByTheBannersRule) {
     Inventory::AddItem("rado_sailor");
     EXPECT_EQ(GachaPull::Featured(featured, GuaranteeType::First, random), "vuvoru_gala") << "all held";
     std::set<std::string> any;
-    for (int pick = 0; pick < 60; ++pick) any.insert(GachaPull::Featured(featured, GuaranteeType::RandomNotOwned, random));
+    for (int pick = 0; pick < 60; ++pick)
+        any.insert(GachaPull::Featured(featured, GuaranteeType::RandomNotOwned, random));
     EXPECT_EQ(any.size(), 3u);
 }
 

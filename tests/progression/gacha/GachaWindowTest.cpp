@@ -23,7 +23,8 @@ protected:
     GachaWindow& Open() {
         UIFunctions::GoToSceneStatic("Character Select", true);
         game.RunUntil("the menu and the server's time", [] {
-            return Scenes::ActiveName() == "Character Select" && !UIFunctions::IsLoading() && OnlineTime::SyncedTime() != DateTime::Min();
+            return Scenes::ActiveName() == "Character Select" && !UIFunctions::IsLoading() &&
+                   OnlineTime::SyncedTime() != DateTime::Min();
         });
         SceneObject& window = World::Find("Main Menu/Windows")->At("Gacha Window");
         window.SetActive(true);
