@@ -3,6 +3,10 @@
 #include <cmath>
 #include <numeric>
 
+#include <fmt/format.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "bench/Benchmark.h"
 #include "data/hub/DataStorage.h"
 #include "platform/assets/Assets.h"
@@ -75,6 +79,31 @@ FrameTimes Fight(int count, int* drawCalls) {
     return times;
 }
 
+/// The mean of a fight in a child process, since the game runs once in a process; below 0 when it failed.
+double MeanInOwnProcess(int count) {
+    int channel[2];
+    if (pipe(channel) != 0) throw std::runtime_error("No pipe for the fight");
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        double mean = -1;
+        try {
+            mean = Fight(count, nullptr).mean;
+        } catch (const std::exception&) {
+        }
+        const bool sent = write(channel[1], &mean, sizeof mean) == sizeof mean;
+        _exit(sent ? 0 : 1);
+    }
+    close(channel[1]);
+    double mean = -1;
+    const bool heard = read(channel[0], &mean, sizeof mean) == sizeof mean;
+    close(channel[0]);
+    int status = -1;
+    waitpid(child, &status, 0);
+    if (!heard || mean <= 0) throw std::runtime_error(fmt::format("The fight of {} bears failed", count));
+    return mean;
+}
+
 }  // namespace
 
 /// A stage with a crowd of live bears walking at the hero and swiping at her.
@@ -89,4 +118,11 @@ BENCHMARK(StageFight200) {
 BENCHMARK(StageFight400) {
     const FrameTimes times = Fight(400, nullptr);
     return {{"400 bears simulation ms", times.mean}, {"400 bears simulation p99 ms", times.p99}};
+}
+
+/// What a crowd twice as large costs beside the first, measured back to back so that both meet the same machine.
+BENCHMARK(StageFightScaling) {
+    const double smaller = MeanInOwnProcess(200);
+    const double larger = MeanInOwnProcess(400);
+    return {{"400 to 200 bears cost", larger / smaller, 2.3}};
 }

@@ -29,6 +29,7 @@ Simulation::Simulation() {
     world.getPairCache()->setOverlapFilterCallback(this);
     world.setForceUpdateAllAabbs(false);
     world.getSolverInfo().m_numIterations = solverIterations;
+    dispatcher.registerCollisionCreateFunc(CAPSULE_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE, &crowdPairs);
 }
 
 void Simulation::Add(Volume& volume) {
