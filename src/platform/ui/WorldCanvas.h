@@ -10,4 +10,17 @@ public:
     WorldCanvas();
 
     void Draw(const DrawContext& context) override;
+
+    /// Slides along the world's x, back towards its own place whenever there is room, so that its whole width stays
+    /// in the main camera's view: for a speech bubble over somebody at the edge of the screen.
+    bool KeepsOnScreen() const { return keepOnScreen; }
+    void SetKeepsOnScreen(bool value) { keepOnScreen = value; }
+
+private:
+    void OnCreate() override;
+    void OnLateUpdate() override;
+
+    bool keepOnScreen = false;
+    /// Its local position before any slide.
+    Vec3 home{0};
 };

@@ -1,3 +1,4 @@
+#include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiFixture.h"
@@ -46,6 +47,33 @@ TEST_F(CanvasDrawing, ModelsTakeTheirPlaceAmongElementsAndBarsStandInTheWorld) {
     const Bitmap picture = game.Screenshot("models in canvases");
     const std::tuple<int, Color> samples[] = {{640, red}, {690, green}, {730, blue}, {220, red}, {300, Color::Black()}};
     for (const auto& [x, color] : samples) EXPECT_THAT(picture.At(x, 360), LooksLike(color)) << x;
+}
+
+TEST_F(CanvasDrawing, AWorldCanvasThatKeepsOnScreenSlidesInFromEitherEdgeAndBackHome) {
+    const Ref<SceneObject> world = game.SpawnXml(R"(<Object name="World">
+                       <Camera name="Camera" position="0 0 -10" background="#000000" />
+                       <Object name="Walker">
+                         <WorldCanvas name="Bubble" position="0 2 0" size="288 72" keepOnScreen="true">
+                           <Image name="Fill" anchor="stretch" color="#ff0000" />
+                         </WorldCanvas>
+                       </Object>
+                     </Object>)");
+    SceneObject& walker = world->At("Walker");
+    const Ref<Camera> camera = world->At("Camera").GetComponent<Camera>();
+    const auto edges = [&] {
+        const Vec3 at = world->At("Walker/Bubble").Position();
+        return std::pair{camera->WorldToViewport(at - Vec3(2, 0, 0)).x, camera->WorldToViewport(at + Vec3(2, 0, 0)).x};
+    };
+    for (const float x : {-40.f, 40.f}) {
+        walker.SetPosition({x, 0, 0});
+        game.Step();
+        const auto [left, right] = edges();
+        EXPECT_NEAR(x < 0 ? left : right, x < 0 ? 0 : 1, 0.01) << x;
+        EXPECT_EQ(world->At("Walker/Bubble").Position().y, 2) << "it slides along x alone";
+    }
+    walker.SetPosition({0, 0, 0});
+    game.Step();
+    EXPECT_EQ(world->At("Walker/Bubble").Position(), Vec3(0, 2, 0)) << "back over its owner when there is room";
 }
 
 TEST_F(CanvasDrawing, AnImageThatKeepsItsAspectFitsInsideItsBoxUndistorted) {
