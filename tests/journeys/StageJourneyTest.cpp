@@ -383,6 +383,13 @@ TEST(StageJourney, ChapterOneMapLeadsThroughTheFirstStageAndRemembersItsClear) {
         EXPECT_TRUE(game.CanTap("Chapter 1 Map/Stages/Stage 2/Text")) << "1-2 is open";
         game.Screenshot("stage select/chapter 1 after 1-1");
 
+        game.Tap("Stage Select Window/Chapters/Extra");
+        game.Run(0.5);
+        EXPECT_FALSE(game.Sees("1-1")) << "the extra chapter's list takes the map's place";
+        EXPECT_TRUE(game.CanTap("Story Stage Window/Grid/Stage 15/Locked")) << "MR-15 waits for MR-14";
+        game.ExpectTidyText();
+        game.Screenshot("stage select/extra chapter");
+
         // The event of the season has a chapter of its own.
         game.Tap("Honey Picnic");
         game.AwaitText("EV1-1");
