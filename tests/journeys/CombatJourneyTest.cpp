@@ -239,6 +239,8 @@ TEST(CombatJourney, TheHeroTakesHitsDashesThroughABearRunsDryRefillsAndFallsOnly
         }
         EXPECT_EQ(pistol->Ammo(), 0) << "the pistol runs dry";
         game.Screenshot("combat/pistol dry");
+        EXPECT_TRUE(World::Find("Portrait Mask")->At("Portrait").GetComponent<Image>()->GetSprite())
+            << "the stage's portrait shows her, not another's";
         WalkOnto(game, "Ammo");
         EXPECT_GT(pistol->Ammo(), 0) << "the ammunition box refills it";
         const float hurt = health.Health();
