@@ -73,6 +73,7 @@ void Pickable::OnTriggerEnter(Collider& other) {
 
 void Pickable::Absorb(const Ref<SceneObject>& picker) {
     flyingTo = picker;
+    flying = true;
     if (!rb) return;
     rb->SetDetectCollisions(false);
     rb->SetKinematic(true);
@@ -82,7 +83,7 @@ void Pickable::OnPhysicsStep() {
     if (!flyingTo) {
         // A picker that is gone leaves the pickup to the player.
         const Ref<PlayerController> player = PlayerController::Instance();
-        if (!applied && rb && !rb->DetectsCollisions() && player) flyingTo = player->Self();
+        if (flying && !applied && player) flyingTo = player->Self();
         if (!flyingTo) return;
     }
     const Vec3 target = flyingTo->Position();

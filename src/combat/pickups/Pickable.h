@@ -41,5 +41,6 @@ private:
     Ref<AudioClip> pickSFX;
     Ref<Rigidbody> rb;
     Ref<SceneObject> flyingTo;
+    bool flying = false;
     bool applied = false;
 };
