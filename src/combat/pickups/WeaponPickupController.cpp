@@ -50,7 +50,7 @@ void WeaponPickupController::Pickup(const Ref<Weapon>& weapon, int level, float 
 void WeaponPickupController::ChangeBack() {
     timer.Stop();
     const Ref<PlayerController> player = GetComponent<PlayerController>();
-    if (!player) return;
+    if (!player || !picked) return;
     if (listening && player->weaponController) {
         listening = false;
         player->weaponController->onEmptyAmmo.Unsubscribe(this);
@@ -59,8 +59,8 @@ void WeaponPickupController::ChangeBack() {
     const auto live = std::ranges::find_if(player->weapons, [this](const Ref<Weapon>& weapon) {
         return weapon && std::ranges::find(lent, weapon) == lent.end();
     });
+    // With no slot left to go back to, she keeps what she holds rather than nothing.
     if (live != player->weapons.end()) player->ChangeWeapon(static_cast<int>(live - player->weapons.begin()), true);
-    if (picked) picked->Self().SetActive(false);
     picked = nullptr;
     if (weaponsButton) weaponsButton->SetActive(true);
     if (singleButton) singleButton->Self().SetActive(false);

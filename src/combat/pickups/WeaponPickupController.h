@@ -16,7 +16,7 @@ public:
     /// Puts a copy of `weapon` in her hand at `level` (within its cap) with `ammo` rounds (0 or less: full) for
     /// `duration` seconds (0: until it is empty). A pickup during another starts over.
     void Pickup(const Ref<Weapon>& weapon, int level, float duration, int ammo);
-    /// Back to the first slot that holds a live weapon, with the slot buttons.
+    /// Back to the first slot that holds a live weapon, with the slot buttons; nothing while no pickup lasts.
     void ChangeBack();
 
     /// The copy in hand while a pickup lasts.

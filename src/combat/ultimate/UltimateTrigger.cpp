@@ -96,10 +96,7 @@ void UltimateTrigger::OnCreate() {
             button->onClick.Subscribe(this, [this] { SkillActivate(); });
         if (character) ShowChildIcon(*skillButton, character->skillIcon);
     }
-    if (skillChargeUI && character) {
-        if (const Ref<SceneObject> waiting = skillChargeUI->Self().Find("Skill"))
-            if (const Ref<Image> icon = waiting->GetComponent<Image>()) icon->SetSprite(character->skillIcon);
-    }
+    if (skillChargeUI && character) ShowChildIcon(skillChargeUI->Self(), character->skillIcon);
     if (skillRay && character) skillRay->SetColor(character->color);
     if (skillCutIn) {
         skillCutIn->onDone.Subscribe(this, [this] { SkillCutInDone(); });
