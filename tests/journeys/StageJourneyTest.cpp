@@ -1,8 +1,8 @@
+#include "app/navigation/UIFunctions.h"
 #include "combat/pickups/Pickable.h"
 #include "combat/player/ExpGameplay.h"
 #include "combat/player/PlayerController.h"
 #include "combat/units/Unit.h"
-#include "app/navigation/UIFunctions.h"
 #include "data/hub/DataStorage.h"
 #include "data/save/SaveDataSecure.h"
 #include "platform/scene/World.h"
@@ -15,7 +15,6 @@
 #include "stages/run/IndividualSpawner.h"
 #include "stages/run/StageData.h"
 #include "stages/run/StageSpawner.h"
-#include "stages/select/StageSelect.h"
 #include "stages/select/StageSelect.h"
 #include "platform/render/LineRenderer.h"
 #include "progression/characters/CharacterSelect.h"
@@ -232,6 +231,23 @@ TEST(StageJourney, ABlueprintStageTakesItsEnergyOnlyForAWinAndItsVideoPaysTheGol
         AwaitScene(game, "Main");
         EXPECT_EQ(save.gold, goldBeforeFall + static_cast<int>(std::nearbyint(runGold)));
         EXPECT_EQ(save.energyBlueprint, 1);
+        game.Screenshot("stage/quarry");
+
+        // The quarry sends a log or a boulder down the trail, marked first on the edge that it comes from.
+        game.RunUntil(
+            "a hazard's warning",
+            [&] {
+                FightOn(game);
+                return bool(World::Find("Hazard Warning(Clone)"));
+            },
+            30);
+        game.Screenshot("stage/hazard warning");
+        game.RunUntil(
+            "the hazard", [] { return World::Find("Rolling Log(Clone)") || World::Find("Rolling Boulder(Clone)"); }, 4);
+        game.Run(2.2);
+        game.Screenshot("stage/hazard");
+        game.Run(0.5);
+        EXPECT_FALSE(World::Find("Hazard Warning(Clone)"));
 
         game.RunUntil(
             "a win with more than 200 gold",

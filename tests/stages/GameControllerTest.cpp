@@ -10,8 +10,8 @@
 #include "platform/scene/World.h"
 #include "platform/services/standins/StandInAnalytics.h"
 #include "platform/ui/Label.h"
-#include "stages/rules/StageSettingsSO.h"
 #include "stages/StageFixture.h"
+#include "stages/rules/StageSettingsSO.h"
 #include "stages/run/GameController.h"
 #include "stages/select/StageSelect.h"
 

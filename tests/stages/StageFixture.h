@@ -6,9 +6,9 @@
 
 #include "combat/player/PlayerController.h"
 #include "data/hub/DataStorage.h"
+#include "platform/scene/Scenes.h"
 #include "service/Service.h"
 #include "stages/progress/StageSave.h"
-#include "platform/scene/Scenes.h"
 #include "stages/run/StageData.h"
 #include "stages/run/StageSpawner.h"
 #include "support/Game.h"

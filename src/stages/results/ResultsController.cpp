@@ -262,12 +262,8 @@ void ResultsController::OnVideoShowFailure(const std::string& id, const std::str
 
 void ResultsController::OnVideoShowComplete(const std::string&, RewardedVideo::Completion completion) {
     switch (completion) {
-        case RewardedVideo::Completion::skipped:
-            MyLog::Log("The ad was skipped before reaching the end.");
-            break;
-        case RewardedVideo::Completion::unknown:
-            MyLog::LogError("The ad failed to be shown.");
-            break;
+        case RewardedVideo::Completion::skipped: MyLog::Log("The ad was skipped before reaching the end."); break;
+        case RewardedVideo::Completion::unknown: MyLog::LogError("The ad failed to be shown."); break;
         case RewardedVideo::Completion::completed:
             if (videoWatched) break;
             MyLog::Log("The ad was successfully shown.");

@@ -89,6 +89,11 @@ void StageSpawner::MoveLeftEdge(float x) {
     left->SetPosition({x, 0, 0});
 }
 
+void StageSpawner::MoveRightEdge(float x) {
+    const Vec3 edge = right->Position();
+    right->SetPosition({x, edge.y, edge.z});
+}
+
 float StageSpawner::PlayerX() const {
     const Ref<PlayerController> player = PlayerController::Instance();
     return player ? player->Self().Position().x : X(left);

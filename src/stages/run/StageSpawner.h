@@ -78,6 +78,8 @@ public:
     float TopLocalZ() const;
     /// Moves the left edge, which walls the field behind the player.
     void MoveLeftEdge(float x);
+    /// Moves the right edge, where the field ends.
+    void MoveRightEdge(float x);
 
     int CurrentSegment() const { return currentSegment; }
     int Wave() const { return wave; }
