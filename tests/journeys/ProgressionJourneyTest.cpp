@@ -154,6 +154,12 @@ TEST(ProgressionJourney, TheTutorialsFreePullThenTenPaidOutfitPullsWhoseStreamOu
 
         game.Tap("Left Dock/Gacha");
         game.Run(1);
+        for (const Ref<GachaHolder>& banner : Gacha().Shown()) {
+            game.Tap(Ref(&banner->button->Self()));
+            game.Run(0.5);
+            game.ExpectTidyText();
+            game.Screenshot("progression/banner " + banner->gachaId);
+        }
         game.Tap(Ref(&Gacha().Shown()[1]->button->Self()));
         game.Run(0.5);
         EXPECT_EQ(PityText(), install.Noted("pity"));

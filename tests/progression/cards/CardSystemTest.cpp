@@ -155,3 +155,8 @@ TEST_F(Cards, ACardThatWasFedAwayLeavesAnEmptySlotThatGivesNothing) {
     EXPECT_TRUE(LoadoutCard::GetCardStatusData().skillStatuses.empty());
     EXPECT_EQ(CharacterSelect::SelectedCharacterProgress().equippedCards[0], claw->id) << "the id stays behind";
 }
+
+TEST(CardExperience, WithoutTheDataHubAStepCostsMoreThanAnyCardHas) {
+    Game game{Game::Bare()};
+    EXPECT_EQ(ExpCard::CalculateExp(CardInstance(), 1), 99999999);
+}

@@ -62,9 +62,14 @@ TEST_F(GachaPullTest, AStreamIsPinnedAndReplaysFromItsCountAfterARestart) {
 }
 
 TEST_F(GachaPullTest, TheRatesThatABannerShowsAreTheRatesThatItDraws) {
+    const GachaData& first = *SHVAsset::Main().GetFromSheet<GachaData>(0);
+    EXPECT_EQ(first.id, "standard");
+    EXPECT_EQ(first.expireBase.expire, DateTime()) << "the standard banner never closes";
     for (const auto& banner : SHVAsset::Main().GetSheet<GachaData>()) {
         GachaData row = *banner;
         ASSERT_EQ(row.Groups().size(), row.probabilities.size()) << row.id << ": a weight for each group";
+        if (row.guarantee > 0) EXPECT_GE(row.Groups().size(), 2u) << row.id << ": the pity draws from the second rarest";
+        for (const std::string& id : row.featured) EXPECT_TRUE(Inventory::AllItems().Contains(id)) << id;
         row.guarantee = 0;
         GeneratorGacha stream(424242);
         constexpr int draws = 20000;
