@@ -38,14 +38,14 @@ void DodgeController::Describe(Type<DodgeController>& type) {
 void DodgeController::OnStart() {
     player = GetComponent<PlayerController>();
     if (!dodgeButton) return;
-    if (const Ref<Button> button = dodgeButton->GetComponent<Button>()) button->onClick.Subscribe(this, [this] { Dash(); });
+    if (const Ref<Button> button = dodgeButton->GetComponent<Button>())
+        button->onClick.Subscribe(this, [this] { Dash(); });
     if (const Ref<SceneObject> cd = dodgeButton->Find("CD")) CDimage = cd->GetComponent<Image>();
 }
 
 float DodgeController::GetCoolDown() const {
-    const float cut = player && player->statusContainer
-                          ? player->statusContainer->data.GetTotalValue(StatusType::dodgeCD)
-                          : 0;
+    const float cut =
+        player && player->statusContainer ? player->statusContainer->data.GetTotalValue(StatusType::dodgeCD) : 0;
     return coolDown - coolDown * std::min(cut, maxCoolDownCut);
 }
 

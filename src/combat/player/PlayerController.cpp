@@ -59,11 +59,6 @@ bool HeldLeft(WeaponType type) {
     }
 }
 
-const Ref<CharacterInfo> PlayedCharacter() {
-    return CharacterSelect::trialSelectedCharacter ? CharacterSelect::trialSelectedCharacter
-                                                   : CharacterSelect::SelectedCharacter();
-}
-
 }  // namespace
 
 void PlayerController::Describe(Type<PlayerController>& type) {
@@ -100,7 +95,7 @@ void PlayerController::OnCreate() {
     if (GameController::instance && unit) GameController::allianceUnits.At(Alliance::player).push_back(unit);
     StartRoutine(WalkIn());
     ChooseLoadout();
-    if (const Ref<CharacterInfo> character = PlayedCharacter()) SetCharacter(character->pref);
+    if (const Ref<CharacterInfo> character = CharacterSelect::SelectedCharacter()) SetCharacter(character->pref);
     if (animator) animator->SetFloat("speed", 1);
     weaponController = GetComponent<WeaponController>();
     if (weaponController) weaponController->spawnPoint = bulletSpawnPoint;
@@ -168,7 +163,8 @@ void PlayerController::GatherStatSources() {
         if (const Ref<SkillStatus> skill = TalentDetail::GetTalentEffect(id)) data.skillStatuses.push_back(skill);
     }
     if (!CharacterSelect::trialSelectedCharacter) {
-        for (const Ref<SkillStatus>& skill : TalentDetail::GetSharedTalentEffects()) data.skillStatuses.push_back(skill);
+        for (const Ref<SkillStatus>& skill : TalentDetail::GetSharedTalentEffects())
+            data.skillStatuses.push_back(skill);
     }
     const StatusContainerData cards = LoadoutCard::GetCardStatusData();
     data.Combine(&cards);
@@ -178,7 +174,7 @@ void PlayerController::OnStart() {
     if (bondLevel && statusContainer) statusContainer->CombineStatusData(bondLevel->GetBondBuff());
     InitWeapons();
     StartRoutine(RefreshLoop());
-    if (const Ref<CharacterInfo> character = PlayedCharacter()) Speak(character->startVoice);
+    if (const Ref<CharacterInfo> character = CharacterSelect::SelectedCharacter()) Speak(character->startVoice);
 }
 
 Routine PlayerController::WalkIn() {
@@ -186,7 +182,6 @@ Routine PlayerController::WalkIn() {
     Self().SetPosition({walkInFrom, start.y, 0});
     const float speed = movement ? movement->speed : 1;
     const float duration = std::abs(walkInTo - walkInFrom) / std::max(speed, 0.01f);
-    if (animator) animator->SetFloat("speed", speed);
     Tweens::Move(Self(), Axis::x, walkInTo, duration).SetEase(Ease::linear);
     co_await Wait::Seconds(duration);
     if (animator) animator->SetFloat("speed", 0);
@@ -326,7 +321,8 @@ void PlayerController::DisableWeapon(Ref<Weapon> weapon) {
         if (pickup && pickup->PickedWeapon() == weapon) pickup->ChangeBack();
         return;
     }
-    const auto next = std::find_if(weapons.begin(), slots, [&](const Ref<Weapon>& other) { return other && other != weapon; });
+    const auto next =
+        std::find_if(weapons.begin(), slots, [&](const Ref<Weapon>& other) { return other && other != weapon; });
     if (next == slots) return;
     WeaponRelease();
     if (weaponController && weaponController->weapon == weapon) weaponController->Deactivate();
@@ -351,8 +347,8 @@ void PlayerController::RefreshStatus() {
     if (!unit || !expGameplay || !statusContainer) return;
     const StatusContainerData& data = statusContainer->data;
     const double base = FormulaData::GetFormulaValue("hpCharacter", static_cast<float>(expGameplay->UsedLevel()));
-    const float maximum = static_cast<float>(base) * (1 + data.GetTotalValue(StatusType::hp)) +
-                          data.GetTotalValue(StatusType::hpConst);
+    const float maximum =
+        static_cast<float>(base) * (1 + data.GetTotalValue(StatusType::hp)) + data.GetTotalValue(StatusType::hpConst);
     unit->SetMaxHealth(maximum, false, false);
 }
 
@@ -365,7 +361,8 @@ void PlayerController::OnLevelUp(int levelIndex) {
 
 void PlayerController::OnDamaged() {
     const bool low = unit && unit->GetHealthPercent() < lowHealthShare;
-    if (const Ref<CharacterInfo> character = PlayedCharacter()) Speak(low ? character->lowHealth : character->damagedVoice);
+    if (const Ref<CharacterInfo> character = CharacterSelect::SelectedCharacter())
+        Speak(low ? character->lowHealth : character->damagedVoice);
     FlashRed();
     if (hitShake) hitShake->Shake();
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/widgets/AnimationHelper.h"
 #include "combat/player/ExpGameplay.h"
 #include "combat/player/PlayerController.h"
 #include "combat/stats/StatusContainer.h"
@@ -7,13 +8,12 @@
 #include "combat/weapons/Weapon.h"
 #include "combat/weapons/WeaponButton.h"
 #include "combat/weapons/WeaponController.h"
-#include "app/widgets/AnimationHelper.h"
-#include "platform/animation/Animator.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/ui/Image.h"
 #include "data/save/CharacterProgressSecure.h"
 #include "data/save/SaveDataSecure.h"
 #include "data/tables/FormulaData.h"
+#include "platform/animation/Animator.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/ui/Image.h"
 #include "progression/characters/CharacterInfo.h"
 #include "progression/characters/CharacterSelect.h"
 #include "stages/StageFixture.h"
@@ -78,7 +78,9 @@ TEST_F(Hero, ControlIsCountedAndAHeldSlotActsWhenItReturns) {
 TEST_F(Hero, HealthFollowsTheLevelAndTheFlatBonusOnlyRaisesTheMaximum) {
     PlayerController& hero = Open();
     Unit& unit = *hero.unit;
-    const auto hpCharacter = [](int level) { return static_cast<float>(FormulaData::GetFormulaValue("hpCharacter", level)); };
+    const auto hpCharacter = [](int level) {
+        return static_cast<float>(FormulaData::GetFormulaValue("hpCharacter", level));
+    };
     EXPECT_FLOAT_EQ(unit.GetMaxHealth(), hpCharacter(1));
     EXPECT_FLOAT_EQ(unit.Health(), unit.GetMaxHealth()) << "the first level's report fills her";
 
