@@ -28,6 +28,8 @@ std::vector<int> PlayThrough(Game& game, const std::string& name, const Path& pa
     for (int taps = 0; Scenes::ActiveName() == "Dialogue"; ++taps) {
         if (taps > 400) throw std::runtime_error(name + " does not end");
         game.Run(0.4);
+        // The third tap shows the second line, typed: one picture of each conversation to look at.
+        if (taps == 3 && path.empty()) game.Screenshot("conversations/" + name);
         const Ref<ChoiceSystem> choices = World::FindComponent<ChoiceSystem>(Inactive::include);
         if (choices && choices->IsShowing()) {
             const auto buttons = choices->Self().GetComponentsInChildren<Button>();

@@ -138,3 +138,23 @@ TEST_F(ScriptFunctions, TheSpeakerIsLitAndNamesJoinedByAnAmpersandLightEveryone)
     EXPECT_NEAR(Slot(3).Self().GetComponentInChildren<SortingGroup>()->Tint().a, 0, 1e-4);
     EXPECT_EQ(LoadingScreen::PendingLoads(), 0);
 }
+
+TEST_F(ScriptFunctions, AFirstLineThatWaitsShowsNoPortraitPlaceBeforeItsPortraits) {
+    Serve({Row({{"conversationId", "Pause"},
+                {"talkingActor", "Zod"},
+                {"actors", "zod"},
+                {"functionName", "Wait[1.5]"},
+                {"messageEN", "Hush."}})});
+    DialogueSystem::PlayConversation("Pause");
+    Journeys::AwaitScene(game, "Dialogue");
+    ASSERT_EQ(Player().DialogueIndex(), 0);
+    ASSERT_TRUE(Player().IsTyping()) << "the line waits for the box";
+    for (int k = 1; k <= 3; ++k) {
+        for (const char* part : {"", "/Expression", "/Expression/Mask"}) {
+            EXPECT_EQ(Part(fmt::format("Screen/Portraits/Slot {}{}", k, part)).GetComponent<Image>()->Alpha(), 0)
+                << k << part;
+        }
+    }
+    AwaitTyped();
+    EXPECT_EQ(Slot(1).Alpha(), 1);
+}

@@ -151,9 +151,8 @@ void DialogueSystem::OnStart() {
 
     for (ActorUI& slot : actorUIs) {
         defaultActorsPos.push_back(Vec2(slot.portrait->Self().LocalPosition()));
-        slot.portrait->SetSprite(nullptr);
-        slot.portrait->SetAlpha(0);
-        if (slot.expression) slot.expression->SetAlpha(0);
+        // Empty until the first line fills it, also while that line waits for a fade.
+        ClearSlot(slot);
     }
     moveTweeners.assign(actorUIs.size(), Tween());
     slotLoaded.assign(actorUIs.size(), true);
@@ -352,15 +351,7 @@ void DialogueSystem::RefreshSprites() {
         ActorUI& slot = actorUIs[k];
         const bool filled = line->actors && k < line->actors->size() && (*line->actors)[k].actor;
         if (!filled) {
-            slot.portrait->SetAlpha(0);
-            slot.portrait->SetSprite(nullptr);
-            if (slot.expression) {
-                slot.expression->SetAlpha(0);
-                if (slot.expression->Self().ChildCount() > 0) {
-                    if (const Ref<Image> mask = slot.expression->Self().Child(0).GetComponent<Image>())
-                        mask->SetAlpha(0);
-                }
-            }
+            ClearSlot(slot);
             continue;
         }
         const ActorInDialogue cast = (*line->actors)[k];
@@ -379,6 +370,15 @@ void DialogueSystem::RefreshSprites() {
             cast.actor->GetPortrait(this, arrived);
         }
     }
+}
+
+void DialogueSystem::ClearSlot(ActorUI& slot) {
+    slot.portrait->SetAlpha(0);
+    slot.portrait->SetSprite(nullptr);
+    if (!slot.expression) return;
+    slot.expression->SetAlpha(0);
+    if (slot.expression->Self().ChildCount() == 0) return;
+    if (const Ref<Image> mask = slot.expression->Self().Child(0).GetComponent<Image>()) mask->SetAlpha(0);
 }
 
 void DialogueSystem::PortraitArrived(size_t k, const ActorInDialogue& cast, Ref<Object> delivered, bool forcedSkin) {

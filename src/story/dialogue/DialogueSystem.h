@@ -140,6 +140,8 @@ private:
 
     void SwapBackground(std::string spriteName, bool fade);
     Routine ShowCG(std::string spriteName, bool fade, float fadeDuration, bool url);
+    /// Hides the portrait, its expression and its mask.
+    static void ClearSlot(ActorUI& slot);
     void PortraitArrived(size_t slot, const ActorInDialogue& cast, Ref<Object> delivered, bool forcedSkin);
     void SlotLoaded(size_t slot);
     ActorUI& Slot(int id);
