@@ -1,6 +1,10 @@
 #include "combat/ultimate/UltimateCutIn.h"
 
+#include "data/hub/GlobalReferences.h"
+#include "platform/animation/Animator.h"
+#include "platform/render/SortingGroup.h"
 #include "platform/render/Sprite.h"
+#include "platform/scene/Spawn.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -21,6 +25,8 @@ constexpr float portraitDrift = 60;
 constexpr float portraitLeave = 700;
 constexpr float titlePop = 1.5f;
 constexpr float raysTurn = 40;
+/// Below a canvas a living portrait has the size of its art at this scale.
+constexpr float livePortraitScale = 18;
 
 }  // namespace
 
@@ -34,17 +40,24 @@ void UltimateCutIn::Describe(Type<UltimateCutIn>& type) {
     type.Field("titleFrame", &UltimateCutIn::titleFrame);
     type.Field("title", &UltimateCutIn::title);
     type.Field("rays", &UltimateCutIn::rays);
+    type.Field("expressions", &UltimateCutIn::expressions);
     type.Field("onDone", &UltimateCutIn::onDone);
 }
 
 void UltimateCutIn::Prepare(const CharacterInfo& character, const std::string& text) {
     if (bandImage) bandImage->SetColor(character.color);
     if (title) title->SetText(text);
-    if (portrait) {
-        character.GetPortrait(this, [image = portrait](const Ref<Sprite>& sprite) {
-            if (image) image->SetSprite(sprite);
-        });
-    }
+    expression = expressions.ValueOr(character.Name());
+    if (!portrait) return;
+    character.GetPortraitTemplate(this, [this](const Ref<Object>& result) {
+        if (!portrait) return;
+        if (const Ref<Sprite> sprite = result.As<Sprite>()) return portrait->SetSprite(sprite);
+        portrait->SetSprite(GlobalReferences::Instance().transparantSprite);
+        livePortrait = Spawn(result.As<SceneObject>(), portrait->Self());
+        livePortrait->SetLocalPosition({0, -portrait->Self().GetComponent<RectTransform>()->Height() / 2, 0});
+        livePortrait->SetLocalScale(Vec3(livePortraitScale));
+        livePortrait->GetOrAddComponent<SortingGroup>();
+    });
 }
 
 void UltimateCutIn::Play() {
@@ -74,6 +87,9 @@ Routine UltimateCutIn::Present() {
     if (titleFrame) {
         titleFrame->Self().SetLocalScale(Vec3(titlePop));
         Tweens::Scale(titleFrame->Self(), Vec3(1), slideIn).SetDelay(bandOpen).SetEase(Ease::outBack).SetRealTime();
+    }
+    if (livePortrait && !expression.empty()) {
+        if (const Ref<Animator> face = livePortrait->GetComponentInChildren<Animator>()) face->SetTrigger(expression);
     }
     if (rays) Tweens::Spin(rays->Self(), {0, 0, raysTurn}, duration).SetEase(Ease::linear).SetRealTime();
 

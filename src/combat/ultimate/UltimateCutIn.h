@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "platform/core/OrderedMap.h"
 #include "platform/scene/Component.h"
 
 class CanvasGroup;
@@ -15,7 +18,7 @@ class UltimateCutIn final : public Component {
 public:
     static void Describe(Type<UltimateCutIn>& type);
 
-    /// Loads her portrait, colours and words ahead of the first showing.
+    /// Loads her portrait, living where she has one, and her colours and words ahead of the first showing.
     void Prepare(const CharacterInfo& character, const std::string& title);
     /// Shows it; it hides itself at its end.
     void Play();
@@ -30,6 +33,8 @@ public:
     Ref<RectTransform> titleFrame;
     Ref<Label> title;
     Ref<RectTransform> rays;
+    /// The face that each hero, by name, pulls in her cut-in: a trigger of the living portrait.
+    OrderedMap<std::string, std::string> expressions;
     Event<> onDone;
 
 private:
@@ -40,4 +45,6 @@ private:
     void Finish();
 
     bool playing = false;
+    Ref<SceneObject> livePortrait;
+    std::string expression;
 };
