@@ -26,12 +26,15 @@ void StageKeys::Describe(Type<StageKeys>& type) {
 }
 
 void StageKeys::OnUpdate() {
+    // While the stage stands still (a pause, a cut-in) its controls lie under a window: a key only lets go.
+    const bool frozen = Time::Scale() == 0;
     for (size_t slot = 0; slot < slotButtons.size() && slot < slotKeys.size(); ++slot) {
         const Ref<WeaponButton>& button = slotButtons[slot];
         if (!button) continue;
         if (Input::WasReleased(slotKeys[slot]) && button->IsHeld()) button->Press(false);
-        if (Input::WasPressed(slotKeys[slot]) && button->Self().IsActiveInHierarchy()) button->Press(true);
+        if (!frozen && Input::WasPressed(slotKeys[slot]) && button->Self().IsActiveInHierarchy()) button->Press(true);
     }
+    if (frozen) return;
     Tap(dashButton, Key::space);
     Tap(ultimateButton, Key::u);
     Tap(pickupButton, Key::e);

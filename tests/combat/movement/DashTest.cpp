@@ -7,6 +7,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Image.h"
 #include "stages/StageFixture.h"
+#include "stages/run/GameController.h"
 
 namespace {
 
@@ -69,4 +70,14 @@ TEST_F(Dash, TheButtonShowsTheCooldownRunningOut) {
     EXPECT_NEAR(dodge->CDimage->FillAmount(), 0.5f, 0.05f);
     game.Run(dodge->GetCoolDown() / 2);
     EXPECT_EQ(dodge->CDimage->FillAmount(), 0);
+}
+
+TEST_F(Dash, TheSpaceKeyDashesOnlyWhileTheStageRuns) {
+    GameController::instance->Pause(true);
+    game.PressKey(Key::space);
+    EXPECT_EQ(dodge->lastDash, -100) << "a paused stage's dash button lies under the pause window";
+    GameController::instance->Pause(false);
+    game.Run(0.1);
+    game.PressKey(Key::space);
+    EXPECT_GT(dodge->lastDash, 0);
 }
