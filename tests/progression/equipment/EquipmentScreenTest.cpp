@@ -12,7 +12,9 @@
 #include "progression/characters/AccChanger.h"
 #include "progression/characters/CharacterInfo.h"
 #include "progression/characters/CharacterSelect.h"
+#include "data/tables/FormulaData.h"
 #include "progression/equipment/EquipmentController.h"
+#include "progression/equipment/UpgradeEquipment.h"
 #include "progression/inventory/Inventory.h"
 #include "progression/inventory/Item.h"
 #include "progression/inventory/ItemData.h"
@@ -179,4 +181,113 @@ TEST_F(EquipmentScreen, TheHintsShowUntilAFourthWeaponAndTheBarsShowTodaysEnergy
     window->SetActive(false);
     window->SetActive(true);
     EXPECT_FALSE(At("Frame/Body/Tutorials").IsActive());
+}
+
+namespace {
+
+/// The workshop panel of the equipment screen, opened on a weapon.
+class Workshop : public EquipmentScreen {
+protected:
+    Ref<UpgradeEquipment> OpenOn(const std::string& id) {
+        Open();
+        screen->SlotEquipmentOnClick(0);
+        screen->EquipmentOnClick(WeaponOf(id));
+        SceneObject& panel = At("Frame/Body/Upgrade Panel");
+        panel.SetActive(true);
+        game.Step();
+        return panel.GetComponent<UpgradeEquipment>();
+    }
+    std::string Shown(const std::string& name) const {
+        return At("Frame/Body/Upgrade Panel/Frame/Body/Page/" + name).GetComponent<Label>()->Text();
+    }
+    Button& PanelButton(const std::string& name) const {
+        return *At("Frame/Body/Upgrade Panel/Frame/Body/Page/Costs/Actions/" + name).GetComponent<Button>();
+    }
+    static void SetLevel(const std::string& id, int level) {
+        DataStorage::currentData->levelWeapons[id] = level;
+        WeaponOf(id)->LoadLevel();
+    }
+};
+
+}  // namespace
+
+TEST(WorkshopTexts, TheLevelReadsAgainstTheEndOfItsStageOfTwenty) {
+    for (const auto& [level, text] : {std::pair{1, "Lv 1/20"}, {7, "Lv 7/20"}, {20, "Lv 20/20"}, {21, "Lv 21/40"},
+                                      {40, "Lv 40/40"}})
+        EXPECT_EQ(UpgradeEquipment::LevelText(level), text);
+}
+
+TEST_F(Workshop, AnEvolveTakesMaterialsByTheMultiplierTheTieredQuivletAndBlueprints) {
+    SetLevel("sn_t1", 20);
+    const std::optional<UpgradeEquipment::ItemCounts> needed = UpgradeEquipment::EvolveRequirement(*WeaponOf("sn_t1"));
+    ASSERT_TRUE(needed);
+    EXPECT_EQ(needed->ValueOr("quivlet_t3"), 8) << "3 of its materials and 1 tiered quivlet, twice";
+    EXPECT_EQ(needed->ValueOr("gold"), 600);
+    EXPECT_EQ(needed->ValueOr("blueprint_sniper"), 4) << "a rare weapon's first evolve";
+
+    SetLevel("th_t1", 20);
+    EXPECT_EQ(UpgradeEquipment::EvolveRequirement(*WeaponOf("th_t1"))->ValueOr("blueprint_handgun"),
+              GlobalReferences::Instance().blueprintsNeeded.At(Inventory::GetItem("th_t1")->itemData->rarity)[0]);
+    SetLevel("sn_t1", 7);
+    game.errors.Expect("no evolve multiplier");
+    EXPECT_FALSE(UpgradeEquipment::EvolveRequirement(*WeaponOf("sn_t1")));
+}
+
+TEST_F(Workshop, AStepCostsGoldAndTheEvolveStepFiveTimesAsMuchAndItsMaterials) {
+    DataStorage::currentData->unlockedWeapons.push_back("sn_t1");
+    SetLevel("sn_t1", 19);
+    const Ref<UpgradeEquipment> panel = OpenOn("sn_t1");
+    const int step = WeaponOf("sn_t1")->Price();
+    DataStorage::currentData->gold = step - 1;
+    panel->RefreshText();
+    EXPECT_FALSE(PanelButton("Raise").IsInteractable());
+    panel->Upgrade();
+    EXPECT_EQ(WeaponOf("sn_t1")->Level(), 19) << "too little gold changes nothing";
+
+    DataStorage::currentData->gold = step + 5000;
+    panel->RefreshText();
+    panel->Upgrade();
+    EXPECT_EQ(WeaponOf("sn_t1")->Level(), 20);
+    EXPECT_EQ(DataStorage::currentData->gold, 5000);
+    EXPECT_EQ(Shown("Weapon/Level"), "Lv 20/20");
+    EXPECT_FALSE(PanelButton("Raise").IsInteractable()) << "the evolve's materials are missing";
+
+    const UpgradeEquipment::ItemCounts needed = panel->MaterialsRequired();
+    Inventory::ConsumeOrAddItems(needed, true);
+    const int gold = DataStorage::currentData->gold;
+    panel->RefreshText();
+    ASSERT_TRUE(PanelButton("Raise").IsInteractable());
+    const int evolve = WeaponOf("sn_t1")->Price();
+    panel->Upgrade();
+    EXPECT_EQ(WeaponOf("sn_t1")->Level(), 21);
+    EXPECT_EQ(Inventory::GetItemQty("blueprint_sniper"), 0);
+    EXPECT_EQ(DataStorage::currentData->gold, gold - needed.ValueOr("gold") - evolve);
+    EXPECT_EQ(evolve, 5 * static_cast<int>(FormulaData::GetFormulaValue("priceWeapon", 20, 90)));
+}
+
+TEST_F(Workshop, ACommonWeaponAtItsCapShowsMaxAndGoesNoFurther) {
+    SetLevel("ar_t1", 40);
+    OpenOn("ar_t1");
+    EXPECT_EQ(At("Frame/Body/Upgrade Panel/Frame/Body/Page/Costs/Price/Amount").GetComponent<Label>()->Text(), "Max");
+    EXPECT_FALSE(PanelButton("Raise").IsInteractable());
+    EXPECT_EQ(PanelButton("Raise").Self().At("Text").GetComponent<Label>()->Text(), "Evolve");
+    EXPECT_FALSE(At("Frame/Body/Upgrade Panel/Frame/Body/Page/Costs/Materials").IsActive());
+}
+
+TEST_F(Workshop, CraftingTakesTheMaterialsAndThePriceAtLevelTenAndHandsTheWeaponToTheList) {
+    const Ref<UpgradeEquipment> panel = OpenOn("sn_t2");
+    EXPECT_TRUE(PanelButton("Make").Self().IsActive());
+    EXPECT_FALSE(PanelButton("Make").IsInteractable()) << "a new record holds no quivlets";
+    Inventory::AddItem("quivlet_t1", 3);
+    DataStorage::currentData->gold = 5000;
+    panel->RefreshText();
+    ASSERT_TRUE(PanelButton("Make").IsInteractable());
+    const int price = static_cast<int>(FormulaData::GetFormulaValue("priceWeapon", 10, 50));
+    panel->Craft();
+    EXPECT_EQ(std::ranges::count(DataStorage::currentData->unlockedWeapons, "sn_t2"), 1);
+    EXPECT_EQ(Inventory::GetItemQty("quivlet_t1"), 0);
+    EXPECT_EQ(DataStorage::currentData->gold, 5000 - 100 - price);
+    EXPECT_FALSE(List().At("sn_t2").At("Locked").IsActive());
+    EXPECT_EQ(screen->SelectedWeapon(), WeaponOf("sn_t2"));
+    EXPECT_TRUE(At("Frame/Body/Page/Loadout/Actions/Equip").IsActive()) << "offered to equip";
 }
