@@ -12,9 +12,11 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/SpriteRenderer.h"
 #include "progression/characters/CharacterInfo.h"
 #include "progression/characters/CharacterSelect.h"
 #include "progression/inventory/Inventory.h"
+#include "progression/inventory/Item.h"
 #include "stages/run/GameController.h"
 #include "stages/run/StageData.h"
 #include "stages/run/StageSpawner.h"
@@ -60,6 +62,17 @@ void Pickable::OnCreate() {
     if (gold != -1) return;
     gold = StageGold();
     if (gold <= 0) Self().Destroy();
+}
+
+void Pickable::OnStart() {
+    // An item's pickup is given its id after it is made, and wears the item's own picture.
+    if (itemID.empty()) return;
+    const Ref<Item> item = Inventory::AllItems().ValueOr(itemID);
+    const Ref<SceneObject> look = Self().Find("Look");
+    const Ref<SpriteRenderer> renderer = look ? look->GetComponent<SpriteRenderer>() : nullptr;
+    if (!item || !item->icon || !renderer) return;
+    renderer->SetSprite(item->icon);
+    renderer->SetColor(Color(1, 1, 1, 1));
 }
 
 void Pickable::OnDestroy() {

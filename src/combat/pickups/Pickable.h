@@ -32,6 +32,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStart() override;
     void OnDestroy() override;
     void OnPhysicsStep() override;
     void OnTriggerEnter(Collider& other) override;

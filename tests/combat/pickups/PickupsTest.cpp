@@ -3,6 +3,9 @@
 #include "combat/pickups/Pickable.h"
 #include "combat/stats/StatusContainer.h"
 #include "combat/units/Unit.h"
+#include "platform/render/SpriteRenderer.h"
+#include "progression/inventory/Inventory.h"
+#include "progression/inventory/Item.h"
 #include "stages/StageFixture.h"
 #include "stages/run/GameController.h"
 #include "stages/select/StageSelect.h"
@@ -139,4 +142,17 @@ TEST_F(Pickups, HoneyTakesAMedkitsPlaceByTheHerosNoseForIt) {
         EXPECT_EQ(count("Medkit(Clone)"), drop.medkits);
         EXPECT_EQ(count("Honey(Clone)"), drop.honey);
     }
+}
+
+TEST_F(Pickups, AnItemsPickupWearsItsPictureAndPutsOneInTheInventory) {
+    PlayerController& hero = Open();
+    const Ref<Item> item = Inventory::AllItems().At("quivlet_t1");
+    const int before = Inventory::GetItemQty("quivlet_t1");
+    const Ref<Pickable> dropped = Drop("Item", Ahead(3));
+    dropped->itemID = "quivlet_t1";
+    game.Step();
+    EXPECT_EQ(dropped->Self().At("Look").GetComponent<SpriteRenderer>()->GetSprite(), item->icon);
+    dropped->Absorb(hero.Self());
+    game.Run(1);
+    EXPECT_EQ(Inventory::GetItemQty("quivlet_t1"), before + 1);
 }
