@@ -56,6 +56,8 @@ void WatchReveal(Game& game, const std::string& shot) {
     EXPECT_LT(MusicVolume(), 0.05f) << "the music fades for the reveal";
     EXPECT_TRUE(World::Find("Gacha Animation")) << "the basket plays";
     game.Screenshot(shot + " basket");
+    game.Run(1.45);
+    game.Screenshot(shot + " burst");
     game.AwaitText("Items Earned!", 5);
     EXPECT_EQ(EarnedList().ChildCount(), 10);
     game.RunUntil("the last prize",
