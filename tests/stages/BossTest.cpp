@@ -1,5 +1,6 @@
 #include "combat/movement/Movement.h"
 #include "combat/pickups/Pickable.h"
+#include "combat/pickups/WeaponPickup.h"
 #include "combat/player/PlayerController.h"
 #include "combat/units/Unit.h"
 #include "combat/weapons/Weapon.h"
@@ -87,6 +88,18 @@ TEST_F(Bosses, OnlyItsOwnLauncherCanFinishDavivezovWhoDropsItInItsRage) {
 
     Hit(unit, 50);
     EXPECT_FLOAT_EQ(unit.Health(), 1);
+
+    // The hero takes it up, and it does not run dry while the bear lives.
+    hero->Self().SetPosition(pickup->Position());
+    game.Run(0.3);
+    WeaponPickup::PickUpInReach();
+    game.Run(0.1);
+    const Ref<Weapon> launcher = PlayerController::Instance()->weaponController->weapon;
+    ASSERT_EQ(launcher->Id(), DavivezovController::launcherId);
+    launcher->SetAmmo(0);
+    game.Run(0.6);
+    EXPECT_EQ(launcher->Ammo(), launcher->MaxAmmo());
+
     Hit(unit, 50, DavivezovController::launcherId);
     EXPECT_FLOAT_EQ(unit.Health(), 0);
 }

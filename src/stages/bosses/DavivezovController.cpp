@@ -41,6 +41,7 @@ constexpr float dropDelay = 1;
 constexpr float rageRecovery = 3;
 constexpr float rageSpeed = 1.6f;
 constexpr float rageAnimationSpeed = 1.5f;
+constexpr float reloadCheck = 0.5f;
 /// Phases from which each attack comes, and from which it comes twice in a row.
 constexpr int rocketPhase = 1;
 constexpr int jumpPhase = 2;
@@ -245,4 +246,20 @@ void DavivezovController::DropWeapon() {
     if (rocketWeapon) rocketWeapon->Self().SetActive(false);
     SyncSpritePerspective::Detach(*weaponPickup);
     weaponPickup->SetActive(true);
+    StartRoutine(KeepLauncherLoaded());
+}
+
+Routine DavivezovController::KeepLauncherLoaded() {
+    // Only the launcher can finish the boss, so whoever holds it never runs dry while the boss lives.
+    while (unit->Health() > 0) {
+        if (const Ref<PlayerController> player = PlayerController::Instance()) {
+            for (const Ref<Weapon>& weapon : player->weapons) {
+                if (weapon && weapon->Id() == launcherId && weapon->Ammo() < weapon->MaxAmmo()) {
+                    weapon->SetAmmo(weapon->MaxAmmo());
+                    if (player->weaponController) player->weaponController->RefreshAmmo();
+                }
+            }
+        }
+        co_await Wait::Seconds(reloadCheck);
+    }
 }

@@ -39,6 +39,7 @@ private:
     void Land();
     void UseWeapon(const Ref<Weapon>& weapon);
     float CurrentDamage() const;
+    Routine KeepLauncherLoaded();
 
     Ref<Weapon> meleeWeapon;
     Ref<Weapon> rocketWeapon;
