@@ -11,6 +11,7 @@
 #include "progression/gacha/GachaHolder.h"
 #include "progression/gacha/GachaWindow.h"
 #include "progression/inventory/Inventory.h"
+#include "service/Service.h"
 #include "support/Game.h"
 
 namespace {
@@ -143,4 +144,16 @@ TEST_F(GachaWindowTest, WhenTheChosenBannerClosesItsTabGoesAndTheFirstBannerOpen
     EXPECT_EQ(window.Selected()->gachaId, "standard");
     EXPECT_EQ(save.generatorGachas.At("picnic").guaranteeCount, 0u);
     EXPECT_FALSE(Lists::Contains(save.seenGacha, "picnic"));
+}
+
+TEST_F(GachaWindowTest, WithoutTheServersTimeNothingIsPaidOrDrawn) {
+    GachaWindow& window = Open();
+    save.muffin = 500;
+    game.GetService().SetFault(Service::Fault::down);
+    game.errors.Expect("local://time");
+    window.PullGacha(10, Shown(window, "standard"));
+    game.AwaitText("Can't connect to server!", 10);
+    EXPECT_EQ(save.muffin, 500);
+    EXPECT_EQ(save.generatorGachas.At("standard").count, 0u);
+    EXPECT_TRUE(PopUp::Loadings().empty()) << "the pull is no longer pending";
 }
