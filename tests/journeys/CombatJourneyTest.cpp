@@ -400,13 +400,16 @@ void PlayUltimate(Game& game, const UltimateCase& ultimate) {
 
     EXPECT_FALSE(game.CanTap(button)) << "no button before a full gauge";
     FillGauge(game);
+    game.ExpectTidyText();
     game.Screenshot("combat/ultimate " + hero + " ready");
     game.Tap(button);
     EXPECT_EQ(Time::Scale(), 0) << "the stage freezes for the cut-in";
     EXPECT_TRUE(Shows("Stage HUD/Cut In"));
     EXPECT_FLOAT_EQ(Ultimate().SkillCharge(), 0);
     EXPECT_EQ(skillQuest(), questBefore + 1) << "the skill quest rises in the save";
-    game.ScreenshotStrip("combat/ultimate " + hero + " cut-in", 4, 0.2);
+    game.Run(0.3);
+    game.ExpectTidyText();
+    game.ScreenshotStrip("combat/ultimate " + hero + " cut-in", 3, 0.2);
     game.RunUntil("the end of the cut-in", [] { return Time::Scale() == 1; }, 2);
     EXPECT_FALSE(Shows("Stage HUD/Cut In"));
     if (ultimate.hero == "Vazad") {
@@ -478,6 +481,7 @@ TEST(CombatJourney, AWeaponPickedUpTakesTheSlotsPlaceFiresWhileHeldAndGivesThemB
             game.HoldKey(Key::d, 0.1);
             return game.CanTap(pickupButton);
         });
+        game.ExpectTidyText();
         game.Screenshot("combat/weapon pickup in reach");
         game.Tap(pickupButton);
         game.Run(0.3);
