@@ -277,7 +277,14 @@ void UltimateTrigger::FigureLands(Ref<SceneObject> figure, int cappedLevel) {
         blast->Explode(nullptr);
         figureVuvoru = &blast->Self();
     }
-    figure->DestroyAfter(row.delay);
+    Delay(row.delay, [figure] {
+        if (!figure) return;
+        if (const Ref<SceneObject> crumble = figure->Find("Crumble")) {
+            crumble->SetParent(nullptr);
+            crumble->SetActive(true);
+        }
+        figure->Destroy();
+    });
     EndUltimateAfter(row.delay + Total(StatusType::ultimateDuration));
 }
 
