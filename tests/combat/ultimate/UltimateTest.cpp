@@ -4,6 +4,7 @@
 #include "combat/stats/StatusContainer.h"
 #include "combat/ultimate/UltimateTrigger.h"
 #include "combat/units/Unit.h"
+#include "combat/weapons/Projectile.h"
 #include "combat/weapons/Weapon.h"
 #include "combat/weapons/WeaponController.h"
 #include "data/save/CharacterProgressSecure.h"
@@ -142,13 +143,34 @@ TEST_F(Ultimate, VazadsBoxStunsAllButBossesAndItsCoverEndsWithIt) {
 }
 
 TEST_F(Ultimate, VuvorusFigureStandsOnTheHerosSideUntilItsTimeAndThenGoes) {
-    UltimateTrigger& ultimate = Open("Vuvoru");
+    UltimateTrigger& ultimate = Open("Vuvoru", 55);
     Fire(ultimate);
     game.RunUntil("the figure's landing", [&] { return bool(ultimate.figureVuvoru); }, 3);
     const auto& side = GameController::Units(Alliance::player);
     EXPECT_EQ(side.size(), 2u) << "the figure stands beside the hero";
     const std::shared_ptr<WeaponData> row = SHVAsset::Main().GetFromSheet<WeaponData>("ulti_c3");
-    EXPECT_FLOAT_EQ(side.back()->GetMaxHealth(), row->accuracy + row->accuracy / 10);
+    EXPECT_FLOAT_EQ(side.back()->GetMaxHealth(), row->accuracy + row->accuracy * 40 / 10)
+        << "her level counts up to 40";
     game.RunUntil("the figure gone", [&] { return !ultimate.figureVuvoru; }, 20);
     game.RunUntil("the ultimate's end", [&] { return !ultimate.inUltiMode; }, 20);
+}
+
+TEST_F(Ultimate, VovevsPotTakesHerWholeLevelAndBurstsOverTheBearsAroundIt) {
+    UltimateTrigger& ultimate = Open("Vovev", 55);
+    PlayerController& hero = *PlayerController::Instance();
+    const Ref<Unit> bear = Bear(2.5f);
+    bear->GetComponent<EnemyController>()->SetEnabled(false);
+    bear->SetMaxHealth(100000, true);
+    Fire(ultimate);
+    EXPECT_FALSE(hero.Controlable()) << "she cooks";
+    game.RunUntil("the pot set down", [] { return bool(World::Find("pot(Clone)")); }, 5);
+    const Ref<Projectile> pot = World::Find("pot(Clone)")->GetComponent<Projectile>();
+    const std::shared_ptr<WeaponData> row = SHVAsset::Main().GetFromSheet<WeaponData>("ulti_c1");
+    EXPECT_FLOAT_EQ(pot->damage, row->damage + row->damage / 10 * 55);
+    EXPECT_FALSE(ultimate.inUltiMode) << "the ultimate is over once the pot leaves her hands";
+    game.RunUntil("the pot's burst", [&] { return !pot; }, 5);
+    game.Run(0.2);
+    EXPECT_LT(bear->Health(), bear->GetMaxHealth()) << "the bear beside it is scalded";
+    EXPECT_TRUE(hero.Controlable()) << "and she has her hands back";
+    EXPECT_TRUE(hero.weaponController->weapon->Self().IsActiveInHierarchy());
 }
