@@ -3,6 +3,7 @@
 #include "app/widgets/AnimationHelper.h"
 #include "combat/player/ExpGameplay.h"
 #include "combat/player/PlayerController.h"
+#include "combat/skills/SkillStatus.h"
 #include "combat/stats/StatusContainer.h"
 #include "combat/units/Unit.h"
 #include "combat/weapons/Weapon.h"
@@ -188,4 +189,16 @@ TEST_F(Hero, TheEndOfTheCookingServesTheDishAndHandsBackWeaponAndControl) {
     EXPECT_EQ(served, 1) << "the dish is served as the cooking ends";
     EXPECT_TRUE(hero.Controlable());
     EXPECT_TRUE(hero.weaponController->weapon->Self().IsActive()) << "her weapon is back in hand";
+}
+
+TEST_F(Hero, HerBondAndTalentsReachHerStats) {
+    CharacterProgressSecure& record = CharacterSelect::SelectedCharacterProgress();
+    record.bondLevel = 2;
+    record.talentLevels.Add("vazad_light_step", 3);
+    PlayerController& hero = Open();
+    const StatusContainerData& data = hero.statusContainer->data;
+    EXPECT_FLOAT_EQ(data.GetTotalValue(StatusType::attack), 0.02f) << "the bond's second level gives its attack";
+    const auto talent = std::ranges::find(data.skillStatuses, std::string("talent_vazad_speed3"),
+                                          [](const Ref<SkillStatus>& skill) { return skill->id; });
+    EXPECT_NE(talent, data.skillStatuses.end()) << "a talent fights at the level she learned it";
 }
