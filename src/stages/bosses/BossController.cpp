@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "combat/faces/ExpressionController.h"
+#include "app/language/LanguageController.h"
 #include "combat/units/Unit.h"
 #include "data/utility/ExtendedBehaviour.h"
 #include "platform/animation/Animator.h"
@@ -34,7 +35,8 @@ void BossController::SetUp() {
         enemyEntity->ShowHealthBar(true);
     }
     unit->SetHealth(unit->Health());
-    if (controller && controller->BossNameText()) controller->BossNameText()->SetText(enemyEntity->enemyData.enemyName);
+    if (controller && controller->BossNameText())
+        controller->BossNameText()->SetText(LanguageController::Translate(enemyEntity->enemyData.enemyName));
     if (controller && music) controller->ChangeMusic(music);
     expression = Self().GetComponentInChildren<ExpressionController>();
     unit->onDamaged.Subscribe(this, [this] { CheckPhase(); });

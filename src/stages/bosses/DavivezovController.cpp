@@ -42,6 +42,9 @@ constexpr float rageRecovery = 3;
 constexpr float rageSpeed = 1.6f;
 constexpr float rageAnimationSpeed = 1.5f;
 constexpr float reloadCheck = 0.5f;
+/// Seconds from the claw's mark to its blow, and the mark's height over the ground.
+constexpr float clawWarning = 0.6f;
+constexpr float groundMark = 0.02f;
 /// Phases from which each attack comes, and from which it comes twice in a row.
 constexpr int rocketPhase = 1;
 constexpr int jumpPhase = 2;
@@ -133,6 +136,7 @@ Routine DavivezovController::AttackPattern() {
         if (glm::length(direction) < meleeReach && meleeWeapon && meleeWeapon->Ready()) {
             pauseMove = true;
             UseWeapon(meleeWeapon);
+            MarkClaw();
             weaponController->Press(true);
             co_await Wait::Seconds(rage ? meleeRestInRage : meleeRest);
         }
@@ -185,6 +189,13 @@ void DavivezovController::Land() {
     const Ref<Projectile> slam = Spawn(slamExplosion, Self().Position(), slamExplosion->Self().Rotation());
     slam->Launch(0, slam->Radius(), jumpDamageMultiplier * CurrentDamage(), weaponController);
     slam->Explode(nullptr);
+}
+
+void DavivezovController::MarkClaw() {
+    // The swing lands after its wind-up: the ground in front shows its reach until then.
+    const float reach = meleeWeapon->weaponData->radius;
+    const Vec3 ahead = Self().Position() + Normalized(Vec3(direction.x, 0, direction.z)) * reach * 0.5f;
+    DecalWarning::CircleWarn({ahead.x, groundMark, ahead.z}, clawWarning, Vec3(reach * 2));
 }
 
 float DavivezovController::CurrentDamage() const {

@@ -40,6 +40,7 @@ private:
     void UseWeapon(const Ref<Weapon>& weapon);
     float CurrentDamage() const;
     Routine KeepLauncherLoaded();
+    void MarkClaw();
 
     Ref<Weapon> meleeWeapon;
     Ref<Weapon> rocketWeapon;
