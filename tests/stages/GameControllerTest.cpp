@@ -3,17 +3,21 @@
 #include "combat/player/PlayerController.h"
 #include "combat/units/Unit.h"
 #include "data/accounts/FirebaseController.h"
+#include "data/hub/GlobalReferences.h"
 #include "liveops/quests/QuestData.h"
 #include "liveops/quests/QuestSystem.h"
 #include "platform/assets/Assets.h"
+#include "platform/render/SortingGroup.h"
 #include "platform/scene/Spawn.h"
 #include "platform/scene/World.h"
 #include "platform/services/standins/StandInAnalytics.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "stages/StageFixture.h"
 #include "stages/rules/StageSettingsSO.h"
 #include "stages/run/GameController.h"
 #include "stages/select/StageSelect.h"
+#include "story/dialogue/AnimatedPortraitColorSync.h"
 
 namespace {
 
@@ -219,4 +223,20 @@ TEST_F(StageEnd, RulesApplyOnlyWhereAllTheirConditionsHold) {
     EXPECT_FALSE(check());
     StageSpawner::stageData->stageType = StageType::survival;
     EXPECT_TRUE(check());
+}
+
+TEST_F(StageEnd, AnAnimatedPortraitStandsInBothSlotsAtTheirOwnSizes) {
+    Open(Row(5));
+    const Ref<SceneObject> rig = SceneObject::Create("Rig");
+    rig->SetActive(false);
+    GameController::instance->SetPortraitSprite(rig);
+    const Ref<Image> slot = World::Find("Portrait")->GetComponent<Image>();
+    EXPECT_EQ(slot->GetSprite(), GlobalReferences::Instance().transparantSprite);
+    const int children = slot->Self().ChildCount();
+    ASSERT_GT(children, 0);
+    const SceneObject& copy = slot->Self().Child(children - 1);
+    EXPECT_EQ(copy.Name(), "Rig(Clone)");
+    EXPECT_GT(copy.LocalScale().x, 1);
+    EXPECT_EQ(copy.GetComponent<SortingGroup>()->Order(), 12);
+    EXPECT_TRUE(copy.GetComponent<AnimatedPortraitColorSync>());
 }

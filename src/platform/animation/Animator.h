@@ -32,6 +32,8 @@ public:
     Ref<AnimatorController> Controller() const { return controller; }
     float Speed() const { return speed; }
     void SetSpeed(float value) { speed = value; }
+    /// Goes on, or not, while the game is paused.
+    void SetRealTime(bool value) { realTime = value; }
 
     std::span<const AnimatorController::Parameter> Parameters() const;
     float GetFloat(std::string_view name) const;

@@ -69,6 +69,8 @@ std::vector<Ref<SceneObject>> PlaceObjectsAlongLine::Place() {
             const float u = step > 0 ? std::clamp(walked / step, 0.f, 1.f) : 1;
             const Ref<SceneObject>& model = objectsToPlace[placed.size()];
             placed.push_back(Spawn(model, a + (b - a) * u, Facing(b - a), Self()));
+            // A template kept in the scene is hidden itself; what it places is not.
+            placed.back()->SetActive(true);
         }
         carry += step - walked;
     }

@@ -14,11 +14,13 @@
 #include "data/hub/GlobalReferences.h"
 #include "data/utility/GlobalRandom.h"
 #include "liveops/quests/QuestSystem.h"
+#include "platform/animation/Animator.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
+#include "platform/render/SortingGroup.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Spawn.h"
 #include "platform/ui/Image.h"
@@ -34,12 +36,20 @@
 #include "stages/run/StageData.h"
 #include "stages/run/StageSpawner.h"
 #include "stages/select/StageSelect.h"
+#include "story/dialogue/AnimatedPortraitColorSync.h"
 
 namespace {
 
 constexpr float portraitDelay = 0.2f;
 constexpr float focusPauseAfter = 5;
 constexpr float musicFade = 0.3f;
+// The animated portraits' sizes in the two slots, and their drawing order. At 18 a rig has the size of its art, which
+// the slot shows about a quarter as tall as drawn.
+constexpr float portraitScale = 4.1f;
+constexpr float pausedPortraitScale = portraitScale * 19.1f / 22.1f;
+/// A rig stands on its feet: lowered by this share of its scale, its face comes where the picture's would be.
+constexpr float portraitDrop = 18;
+constexpr int portraitOrder = 12;
 
 bool Showing(const Ref<SceneObject>& window) {
     return window && window->IsActiveInHierarchy();
@@ -144,18 +154,35 @@ void GameController::ShowPortrait() {
     const std::string skin = CharacterSelect::trialSelectedCharacter && CharacterSelect::trialCharacter
                                  ? CharacterSelect::trialCharacter->currentSkin
                                  : std::string();
-    if (portraitCharacter) {
-        character->GetPortrait(
-            this,
-            [this](const Ref<Sprite>& sprite) {
-                for (const Ref<Image>& image : {portraitCharacter, portraitCharacter2}) {
-                    if (image) image->SetSprite(sprite);
-                }
-            },
-            skin);
-    }
+    character->GetPortraitTemplate(this, [this](Ref<Object> result) { SetPortraitSprite(result); }, skin);
     if (iconCharacter && character->gameplayIcon) iconCharacter->SetSprite(character->gameplayIcon);
     if (BGM && !BGM->IsPlaying()) BGM->Play();
+}
+
+void GameController::SetPortraitSprite(Ref<Object> result) {
+    if (const Ref<Sprite> sprite = result.As<Sprite>()) {
+        for (const Ref<Image>& image : {portraitCharacter, portraitCharacter2}) {
+            if (image) image->SetSprite(sprite);
+        }
+        return;
+    }
+    const Ref<SceneObject> portrait = result.As<SceneObject>();
+    if (!portrait) return;
+    // An animated portrait stands in each slot; the second goes on moving while the game is paused.
+    for (const auto& [image, scale, realTime] : {std::tuple{portraitCharacter, portraitScale, false},
+                                                 std::tuple{portraitCharacter2, pausedPortraitScale, true}}) {
+        if (!image) continue;
+        image->SetSprite(GlobalReferences::Instance().transparantSprite);
+        const Ref<SceneObject> copy = Spawn(portrait, image->Self());
+        copy->SetLocalScale(Vec3(scale));
+        copy->SetLocalPosition({0, -portraitDrop * scale, 0});
+        copy->GetOrAddComponent<SortingGroup>()->SetOrder(portraitOrder);
+        if (realTime) {
+            for (const Ref<Animator>& animator : copy->GetComponentsInChildren<Animator>(Inactive::include))
+                animator->SetRealTime(true);
+        }
+        copy->GetOrAddComponent<AnimatedPortraitColorSync>();
+    }
 }
 
 void GameController::OnPhysicsStep() {

@@ -40,6 +40,8 @@ public:
     void SaveGold();
     void RefreshStageText();
     void CallStageTypeInfo();
+    /// Shows the hero's portrait: a picture, or an animated portrait in each slot.
+    void SetPortraitSprite(Ref<Object> result);
     static void SetTimeScale(float value);
     /// Fades the stage's music over to `clip`.
     void ChangeMusic(Ref<AudioClip> clip);
