@@ -240,3 +240,18 @@ TEST_F(StageEnd, AnAnimatedPortraitStandsInBothSlotsAtTheirOwnSizes) {
     EXPECT_EQ(copy.GetComponent<SortingGroup>()->Order(), 12);
     EXPECT_TRUE(copy.GetComponent<AnimatedPortraitColorSync>());
 }
+
+TEST_F(StageEnd, ABannerSaysWhatKindOfRunItIsForItsFirstSeconds) {
+    Open(Row(5));
+    EXPECT_FALSE(World::Find("Stage Type Info"));
+    StageData row = Row(5);
+    row.stageType = StageType::gold;
+    Open(row);
+    const Ref<SceneObject> shown = World::Find("Stage Type Info");
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->At("Title").GetComponent<Label>()->Text(), "Gold Rush");
+    game.ExpectTidyText();
+    game.Screenshot("stage/banner");
+    game.Run(4.5);
+    EXPECT_FALSE(shown->IsActiveInHierarchy());
+}
