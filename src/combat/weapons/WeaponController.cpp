@@ -116,12 +116,7 @@ void WeaponController::Charge() {
 }
 
 void WeaponController::Release() {
-    if (chargePause) {
-        chargePause = false;
-        Delay(releaseUnpause, [this] {
-            if (movement) movement->SetPaused(false);
-        });
-    }
+    GiveBackChargePause(releaseUnpause);
     if (weapon->HoldToShoot() > 0) {
         if (expressionController) expressionController->Reset("aiming");
         if (IsCharged()) Attack();
@@ -133,6 +128,18 @@ void WeaponController::Release() {
     });
     pressed = false;
     if (animator) animator->SetBool("hold", false);
+}
+
+void WeaponController::GiveBackChargePause(float after) {
+    if (!chargePause) return;
+    chargePause = false;
+    if (after <= 0) {
+        if (movement) movement->SetPaused(false);
+        return;
+    }
+    Delay(after, [this] {
+        if (movement) movement->SetPaused(false);
+    });
 }
 
 bool WeaponController::IsCharged() const {
@@ -281,6 +288,8 @@ void WeaponController::Activate() {
     statusContainer->CombineStatusData(weapon->GetStatusContainer().data);
     RefreshAmmo();
     if (weapon->Renderer()) weapon->Renderer()->SetSprite(weapon->inActiveSprite);
+    // A charge cut short by the change gives its pause back: no release will come for it.
+    GiveBackChargePause(0);
     pressed = false;
     if (weapon->Line()) weapon->Line()->SetEnabled(false);
     if (weapon->dummyProjectile) weapon->dummyProjectile->Self().SetActive(true);

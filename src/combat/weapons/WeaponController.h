@@ -85,6 +85,8 @@ private:
 
     void Charge();
     void Release();
+    /// Unpauses the mover after `after` seconds if charging paused it.
+    void GiveBackChargePause(float after);
     void UpdateCharge();
     void DumpWeapon();
     Routine AwaitAttack(std::string trigger);

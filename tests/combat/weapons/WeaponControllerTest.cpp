@@ -231,6 +231,13 @@ TEST_F(Firing, ChargingHoldsTheMoverOnceAndGivesBackOnlyWhatItTook) {
     Tap(hero);
     game.Run(0.15);
     EXPECT_TRUE(movement->Paused()) << "a release without a charge leaves a dash's pause alone";
+
+    movement->SetPaused(false);
+    hero->weapon->weaponData->holdToShoot = 0.5f;
+    hero->Press(true);
+    hero->Activate();
+    hero->Press(false);
+    EXPECT_FALSE(movement->Paused()) << "a weapon change during a charge gives its pause back";
 }
 
 TEST_F(Hits, CountAComboThatEndsWhenTheHeroIsHurtOrAfterAQuietSpell) {
