@@ -112,6 +112,7 @@ void Projectile::Launch(float newRange, float newRadius, float newDamage,
     startPos = Self().Position();
     lastStepPosition = startPos;
     range = newRange;
+    aheadOfLaunch = startPos + Self().Right() * range;
     radius = newRadius;
     damage = newDamage;
     Move();
@@ -134,7 +135,7 @@ void Projectile::Move() {
     std::vector<Ref<Unit>>* side = GameController::allianceUnits.Find(targetAlliance);
     const Ref<Unit> target = side ? GameController::CheckClosestUnit(Self().Position(), *side) : nullptr;
     // With nobody left on that side, it goes on the way it was launched.
-    targetPoint = target ? DrawTargetPoint(target->Self()) : startPos + Self().Right() * range;
+    targetPoint = target ? DrawTargetPoint(target->Self()) : aheadOfLaunch;
     if (showDecalWarning) ShowWarning(targetPoint);
     if (faceTarget) {
         const Vec3 toward = Flat(targetPoint) - Flat(Self().Position());
@@ -215,7 +216,7 @@ void Projectile::Contact(Collider& other) {
     if (!layer.Contains(other.Self().GetLayer()) || doneHit) return;
     if (dotDelay == 0 && !dontDestroyOnExplode) doneHit = true;
     if (radius > 0) return Explode(nullptr);
-    if (!launched && usedWeapon) Launch(usedWeapon->weaponController, usedWeapon);
+    if (!launched && usedWeapon) Launch(usedWeaponcontroller, usedWeapon);
     if (!spawnedVfx) SpawnVfx();
     if (dotDelay != 0) {
         Lists::AddUnique(hits, Ref<Collider>(&other));

@@ -120,6 +120,8 @@ private:
     float radius = 0;
     Vec3 startPos{0};
     Vec3 targetPoint{0};
+    /// `range` along the launch direction: where a targeted shot goes when its side has nobody left.
+    Vec3 aheadOfLaunch{0};
     Vec3 lastStepPosition{0};
     bool launched = false;
     bool exploded = false;

@@ -123,7 +123,7 @@ TEST_F(Projectiles, HomeOnTheNearestBearAndFlyOnWhenNoneIsLeft) {
     const Ref<Projectile> missile =
         game
             .SpawnXml(Shot(
-                "Missile", R"(speed="8" homing="true" targetAlliance="enemy")",
+                "Missile", R"(speed="8" homing="true" faceTarget="true" targetAlliance="enemy")",
                 R"(<Rigidbody isKinematic="true" useGravity="false" /><SphereCollider radius="0.2" isTrigger="true" />)"))
             ->GetComponent<Projectile>();
     const Ref<Unit> bear = Bear(8, 100, 8);
@@ -137,6 +137,7 @@ TEST_F(Projectiles, HomeOnTheNearestBearAndFlyOnWhenNoneIsLeft) {
     const Vec3 before = missile->Self().Position();
     game.Run(0.5);
     EXPECT_GT(missile->Self().Position().x, before.x) << "without a bear it heads on along its launch";
+    EXPECT_LT(missile->Self().Position().z, before.z) << "for the point its range ahead of where it set off";
 }
 
 TEST_F(Projectiles, KeepOnlyTheNewestUpToTheWeaponsLimit) {
