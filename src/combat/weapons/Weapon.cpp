@@ -82,7 +82,10 @@ void Weapon::RefreshData() {
         Log::Warning("cannot find {} in Weapon Data sheet", Id());
     }
     ammo = MaxAmmo();
-    GetStatusContainer().ParseStatusData(weaponData->statusData, false);
+    // The row's stats replace the weapon's own, even when the row has none any more.
+    StatusContainer& stats = GetStatusContainer();
+    if (weaponData->statusData.empty()) stats.Clear();
+    stats.ParseStatusData(weaponData->statusData, false);
 }
 
 void Weapon::SetLevel(int value) {

@@ -4,6 +4,7 @@
 #include "data/tables/FormulaData.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Label.h"
+#include "support/LogCapture.h"
 
 using Weapons = WeaponTest;
 
@@ -110,4 +111,28 @@ TEST_F(Weapons, TakenInHandBringTheirStatsAndTakeTheLastOnesAway) {
     hero->Deactivate();
     EXPECT_FLOAT_EQ(total(), 0);
     EXPECT_FALSE(spare->Self().IsActive());
+}
+
+TEST_F(Weapons, RefreshFromTheirRowReplacingTheirStatsOrKeepingAMissingRow) {
+    const Ref<Weapon> weapon =
+        game.SpawnXml(R"(<Weapon><weaponData id="melee_t2" /></Weapon>)")->GetComponent<Weapon>();
+    const auto knockback = [&] { return weapon->GetStatusContainer().data.GetTotalValue(StatusType::knockback); };
+    weapon->RefreshData();
+    EXPECT_EQ(weapon->weaponData->weaponName, "Skillet of Reckoning");
+    EXPECT_FLOAT_EQ(knockback(), 0.2f);
+    weapon->RefreshData();
+    EXPECT_FLOAT_EQ(knockback(), 0.2f) << "replaced, not appended";
+
+    weapon->weaponData = std::make_shared<WeaponData>();
+    weapon->weaponData->id = "melee_t1";
+    weapon->RefreshData();
+    EXPECT_FLOAT_EQ(knockback(), 0) << "a row without stat text leaves none";
+
+    LogCapture log;
+    const auto kept = std::make_shared<WeaponData>();
+    kept->id = "no_such_weapon";
+    weapon->weaponData = kept;
+    weapon->RefreshData();
+    EXPECT_EQ(weapon->weaponData, kept);
+    EXPECT_EQ(log.messages, std::vector<std::string>{"cannot find no_such_weapon in Weapon Data sheet"});
 }
