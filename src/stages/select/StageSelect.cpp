@@ -71,6 +71,7 @@ void StageSelect::Describe(Type<StageSelect>& type) {
     type.Field("stageButtons", &StageSelect::stageButtons);
     type.Field("difficultyButtons", &StageSelect::difficultyButtons);
     type.Field("chapterButtons", &StageSelect::chapterButtons);
+    type.Field("chapterCodes", &StageSelect::chapterCodes);
     type.Field("eventStageWindow", &StageSelect::eventStageWindow);
     type.Field("storyStageWindow", &StageSelect::storyStageWindow);
     type.Field("maps", &StageSelect::maps);
@@ -124,6 +125,9 @@ void StageSelect::OnStart() {
 }
 
 void StageSelect::SelectChapter(const std::string& chapter) {
+    for (size_t i = 0; i < chapterButtons.size() && i < chapterCodes.size(); ++i)
+        if (const Ref<SceneObject> chosen = chapterButtons[i]->Self().Find("Chosen"))
+            chosen->SetActive(chapterCodes[i] == chapter);
     for (const auto& [code, map] : maps) map->SetActive(code == chapter);
     if (storyStageWindow) storyStageWindow->SetActive(!maps.Contains(chapter));
     if (!maps.Contains(chapter)) return FillStageButtons(chapter, stageButtons);

@@ -73,6 +73,8 @@ private:
     std::vector<Ref<Button>> stageButtons;
     std::vector<Ref<Button>> difficultyButtons;
     std::vector<Ref<Button>> chapterButtons;
+    /// The chapter of each chapter button, whose child "Chosen" marks the open one.
+    std::vector<std::string> chapterCodes;
     Ref<SceneObject> eventStageWindow;
     Ref<SceneObject> storyStageWindow;
     /// By chapter code; a map's first child holds its stage buttons.
