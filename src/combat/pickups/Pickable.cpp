@@ -9,7 +9,6 @@
 #include "combat/units/Unit.h"
 #include "data/hub/DataStorage.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/SpriteRenderer.h"
@@ -131,8 +130,7 @@ void Pickable::Apply() {
         controller->SetGold(controller->Gold() + gold + PlayerTotal(StatusType::goldBonus) * gold);
     if (const Ref<CharacterInfo> character = CharacterSelect::SelectedCharacter(); character && player)
         player->Speak(character->pickUpItemVoice);
-    if (pickSFX && DataStorage::instance && DataStorage::instance->Audio())
-        DataStorage::instance->Audio()->PlayOneShot(pickSFX);
+    DataStorage::PlayOneShot(pickSFX);
     if (!itemID.empty()) Inventory::AddItem(itemID, 1, ItemSource::Other, false);
     Self().Destroy();
 }

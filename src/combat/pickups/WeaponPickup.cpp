@@ -4,6 +4,8 @@
 #include "combat/pickups/WeaponPickupController.h"
 #include "combat/player/PlayerController.h"
 #include "combat/weapons/Weapon.h"
+#include "data/hub/DataStorage.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/controls/Button.h"
@@ -16,6 +18,7 @@ void WeaponPickup::Describe(Type<WeaponPickup>& type) {
     type.Field("level", &WeaponPickup::level);
     type.Field("duration", &WeaponPickup::duration);
     type.Field("ammo", &WeaponPickup::ammo);
+    type.Field("pickSFX", &WeaponPickup::pickSFX);
     type.Action("PickUpInReach", &WeaponPickup::PickUpInReach);
 }
 
@@ -52,6 +55,7 @@ void WeaponPickup::OnDestroy() {
 }
 
 void WeaponPickup::Take() {
+    DataStorage::PlayOneShot(pickSFX);
     if (const Ref<PlayerController> player = PlayerController::Instance()) {
         if (const Ref<WeaponPickupController> hands = player->GetComponent<WeaponPickupController>())
             hands->Pickup(weapon, level, duration, ammo);

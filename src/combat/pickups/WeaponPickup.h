@@ -3,6 +3,7 @@
 #include "platform/physics/ContactListener.h"
 #include "platform/scene/Component.h"
 
+class AudioClip;
 class Sprite;
 class Weapon;
 
@@ -21,6 +22,8 @@ public:
     float duration = 0;
     /// Rounds; 0 or less is a full load.
     int ammo = 0;
+    /// Played as she takes it up; optional.
+    Ref<AudioClip> pickSFX;
 
 private:
     void OnCreate() override;

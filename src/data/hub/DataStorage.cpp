@@ -345,3 +345,7 @@ bool DataStorage::IsLaterVersion(std::string_view version, std::string_view comp
 void DataStorage::TimeChange(RecycleTime period) {
     PeriodResets::TimeChange(*currentData, period);
 }
+
+void DataStorage::PlayOneShot(const Ref<AudioClip>& clip) {
+    if (clip && instance && instance->audioSource) instance->audioSource->PlayOneShot(clip);
+}

@@ -9,6 +9,7 @@
 #include "data/time/RecycleTime.h"
 #include "platform/scene/Component.h"
 
+class AudioClip;
 class AudioSource;
 class CharacterInfo;
 class ConversationParser;
@@ -86,8 +87,9 @@ public:
     OrderedMap<std::string, Ref<EnemyEntity>> allEnemies;
     OrderedMap<std::string, Ref<CharacterInfo>> allCharacters;
 
-    /// The hub's own source, which lives as long as the app: for sounds that outlast what plays them.
-    const Ref<AudioSource>& Audio() const { return audioSource; }
+    /// Plays a sound once through the hub's own source, which lives as long as the app, for a sound that outlasts
+    /// what plays it. None, or no hub, keeps quiet.
+    static void PlayOneShot(const Ref<AudioClip>& clip);
 
 private:
     void OnCreate() override;
