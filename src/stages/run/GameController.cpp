@@ -51,6 +51,12 @@ constexpr float pausedPortraitScale = portraitScale * 19.1f / 22.1f;
 constexpr float portraitDrop = 18;
 constexpr int portraitOrder = 12;
 
+/// The hero of this stage: a trial hero set for it, else the chosen one.
+Ref<CharacterInfo> PlayedCharacter() {
+    return CharacterSelect::trialSelectedCharacter ? CharacterSelect::trialSelectedCharacter
+                                                   : CharacterSelect::SelectedCharacter();
+}
+
 bool Showing(const Ref<SceneObject>& window) {
     return window && window->IsActiveInHierarchy();
 }
@@ -147,9 +153,7 @@ void GameController::CallStageTypeInfo() {
 }
 
 void GameController::ShowPortrait() {
-    const Ref<CharacterInfo> character = CharacterSelect::trialSelectedCharacter
-                                             ? CharacterSelect::trialSelectedCharacter
-                                             : CharacterSelect::SelectedCharacter();
+    const Ref<CharacterInfo> character = PlayedCharacter();
     if (!character) return;
     const std::string skin = CharacterSelect::trialSelectedCharacter && CharacterSelect::trialCharacter
                                  ? CharacterSelect::trialCharacter->currentSkin
@@ -264,11 +268,10 @@ void GameController::Pause(bool state) {
     if (Time::Scale() == 0 && state) return;
     const bool paused = state && !IsWinShowing();
     if (pauseWindow) {
-        const Ref<Transition> transition = pauseWindow->GetComponent<Transition>();
         if (paused) {
-            transition ? transition->StartTransition() : pauseWindow->SetActive(true);
+            Transition::Show(*pauseWindow);
         } else if (pauseWindow->IsActiveInHierarchy()) {
-            transition ? transition->OutTransition(false) : pauseWindow->SetActive(false);
+            Transition::Hide(*pauseWindow);
         }
     }
     if (!paused) MyLog::Log("pause out");
@@ -287,10 +290,7 @@ void GameController::GameOver() {
         return;
     }
     ended = true;
-    if (gameOverWindow) {
-        const Ref<Transition> transition = gameOverWindow->GetComponent<Transition>();
-        transition ? transition->StartTransition() : gameOverWindow->SetActive(true);
-    }
+    if (gameOverWindow) Transition::Show(*gameOverWindow);
     SetEnabled(false);
     PlayVoice(&CharacterInfo::loseVoice);
     onGameOver.Raise();
@@ -298,9 +298,7 @@ void GameController::GameOver() {
 
 void GameController::PlayVoice(Ref<AudioClipSO> CharacterInfo::* line) {
     const Ref<PlayerController> player = PlayerController::Instance();
-    const Ref<CharacterInfo> character = CharacterSelect::trialSelectedCharacter
-                                             ? CharacterSelect::trialSelectedCharacter
-                                             : CharacterSelect::SelectedCharacter();
+    const Ref<CharacterInfo> character = PlayedCharacter();
     if (!player || !character) return;
     if (player->voicePlayer) player->voicePlayer->Play((*character).*line);
 }
@@ -311,10 +309,7 @@ void GameController::Win() {
     const StageData& row = *StageSpawner::stageData;
     EndPlayerFight();
     Grant(row.fixedDrops, ItemSource::Stage);
-    if (winWindow) {
-        const Ref<Transition> transition = winWindow->GetComponent<Transition>();
-        transition ? transition->StartTransition() : winWindow->SetActive(true);
-    }
+    if (winWindow) Transition::Show(*winWindow);
     if (const Ref<PlayerController> player = PlayerController::Instance()) {
         if (player->bondLevel) player->bondLevel->AddBondFromStage(1);
     }
