@@ -171,8 +171,8 @@ Routine DavivezovController::JumpSlam() {
     lastJumpSeries = Time::Now();
 }
 
-Vec3 DavivezovController::LandingSpot() const {
-    const Ref<Unit> target = const_cast<DavivezovController*>(this)->ClosestUnit();
+Vec3 DavivezovController::LandingSpot() {
+    const Ref<Unit> target = ClosestUnit();
     Vec3 spot = target ? target->Self().Position() : Self().Position();
     const Ref<PlayerController> player = PlayerController::Instance();
     if (player) {

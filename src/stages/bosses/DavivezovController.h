@@ -35,7 +35,7 @@ private:
     Routine RocketVolley();
     /// Lifts the boss out of the field, its collider off.
     void Rise();
-    Vec3 LandingSpot() const;
+    Vec3 LandingSpot();
     void Land();
     void UseWeapon(const Ref<Weapon>& weapon);
     float CurrentDamage() const;

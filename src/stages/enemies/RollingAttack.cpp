@@ -49,10 +49,10 @@ void RollingAttack::OnStart() {
 
 void RollingAttack::Roll() {
     rolling.Stop();
-    rolling = StartRoutine(Rolling(rollingEffect && rollingEffect->IsActive() ? delay : cooldown));
+    rolling = StartRoutine(RollAfter(rollingEffect && rollingEffect->IsActive() ? delay : cooldown));
 }
 
-Routine RollingAttack::Rolling(float wait) {
+Routine RollingAttack::RollAfter(float wait) {
     co_await Wait::Seconds(wait);
     if (rotateTransform) rotateTransform->SetEnabled(true);
     if (animator) animator->SetBool("roll", true);

@@ -25,7 +25,8 @@ public:
 
 private:
     void OnStart() override;
-    Routine Rolling(float wait);
+    /// Waits, then rolls once.
+    Routine RollAfter(float wait);
     void RollOnce();
     void FinishRoll();
 
