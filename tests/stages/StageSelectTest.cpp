@@ -215,4 +215,7 @@ TEST_F(StageSelectScreen, TheBossRushListsEveryHeroOnceAndOnlyThoseWhoMayStillFi
     select->OpenStageDetail("RSH-1");
     EXPECT_FALSE(ButtonAt("Stage Detail/Frame/Body/Page/Side/Start").IsInteractable())
         << "the hero who plays has fought today's rush";
+    select->StartGame();
+    game.Run(1);
+    EXPECT_NE(DataStorage::currentData->lastStage, "RSH-1") << "nor can the panel start it another way";
 }

@@ -384,14 +384,16 @@ void StageSelect::ShowCharacterList() {
     characterAvailablePref->Self().SetActive(false);
 }
 
-void StageSelect::RefreshStartButton() {
-    bool playable = StageSave::IsPlayable(stageId);
+bool StageSelect::CanStart() const {
+    if (stageId.empty() || !StageSave::IsPlayable(stageId)) return false;
     const std::shared_ptr<StageData> row = StageSave::GetStageData(stageId);
-    if (playable && row && row->stageType == StageType::bossContinous) {
-        const Ref<CharacterInfo> current = CharacterSelect::SelectedCharacter();
-        playable = current && CharacterAvailable(current->Name());
-    }
-    startButton->SetInteractable(playable);
+    if (!row || row->stageType != StageType::bossContinous) return true;
+    const Ref<CharacterInfo> current = CharacterSelect::SelectedCharacter();
+    return current && CharacterAvailable(current->Name());
+}
+
+void StageSelect::RefreshStartButton() {
+    startButton->SetInteractable(CanStart());
 }
 
 void StageSelect::RefreshDifficulty() {
@@ -412,7 +414,8 @@ void StageSelect::ChooseDifficulty(int index) {
 }
 
 void StageSelect::StartGame() {
-    if (stageId.empty()) return;
+    // The hero may have changed on another screen since the panel was drawn.
+    if (!CanStart()) return RefreshStartButton();
     if (!characterSelect) characterSelect = CharacterSelect::panel;
     characterSelect->ButtonStart(stageId);
 }

@@ -67,8 +67,9 @@ private:
     void ShowSurvivalRewards(const std::string& chapter);
     void ShowCharacterList();
     void ClearDetailLists();
-    /// Open when the stage is playable and, for the boss rush, the hero who plays may still fight it today.
     void RefreshStartButton();
+    /// When the stage is playable and, for the boss rush, the hero who plays may still fight it today.
+    bool CanStart() const;
 
     std::vector<Ref<Button>> stageButtons;
     std::vector<Ref<Button>> difficultyButtons;
