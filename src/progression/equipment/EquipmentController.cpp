@@ -93,6 +93,7 @@ void EquipmentController::Describe(Type<EquipmentController>& type) {
     type.Field("statsText", &EquipmentController::statsText);
     type.Field("equippedStatsText", &EquipmentController::equippedStatsText);
     type.Field("weaponNameText", &EquipmentController::weaponNameText);
+    type.Field("statNames", &EquipmentController::statNames);
     type.Field("evolveIndicator", &EquipmentController::evolveIndicator);
     type.Field("tutorialUpgrade", &EquipmentController::tutorialUpgrade);
     type.Field("tutorialCraft", &EquipmentController::tutorialCraft);
@@ -249,6 +250,7 @@ void EquipmentController::CostumeSlotOnClick() {
     SetTrigger(idleTrigger);
     ClearHand();
     upgradeButton->Self().SetActive(false);
+    RefreshInfo();
 }
 
 void EquipmentController::ChangeCategory(int typeId) {
@@ -320,7 +322,7 @@ void EquipmentController::ListAccessories() {
     });
     for (const Ref<Item>& item : Inventory::AllItemsArray()) {
         if (item->itemCategory != ItemCategory::accessories) continue;
-        const Ref<Button> entry = AddEntry(item->Id(), item->itemData->itemName);
+        const Ref<Button> entry = AddEntry(item->itemData->itemName, item->itemData->itemName);
         ShowIcon(entry->Self(), "Icon", item->icon);
         entry->Self().At("Locked").SetActive(!Inventory::IsItemOwned(item->Id()));
         entry->onClick.Subscribe(this, [this, accChanger, id = item->Id()] {
@@ -388,6 +390,7 @@ void EquipmentController::EquipWeapon() {
     equippedStatsText->SetText(selectedWeapon->PrintBasicStatus(false));
     statsText->SetText("");
     PlaySound(equipSFX);
+    RefreshInfo();
     if (CharacterSelect::panel) CharacterSelect::panel->RefreshSelectedCharacter();
 }
 
@@ -396,6 +399,7 @@ void EquipmentController::RefreshUpgradeButton() {
     upgradeButton->SetInteractable(true);
     if (tutorialCraft) tutorialCraft->SetActive(false);
     if (tutorialUpgrade) tutorialUpgrade->SetActive(false);
+    RefreshInfo();
     if (!selectedWeapon) return;
     const Ref<SceneObject> label = upgradeButton->Self().Find("Text");
     const auto setLabel = [&](const char* text) {
@@ -412,6 +416,11 @@ void EquipmentController::RefreshUpgradeButton() {
     }
     if (tutorialUpgrade) tutorialUpgrade->SetActive(!statsText->Text().empty());
     setLabel("Upgrade");
+}
+
+void EquipmentController::RefreshInfo() {
+    if (statNames) statNames->SetActive(!statsText->Text().empty() || !equippedStatsText->Text().empty());
+    if (detailButton) detailButton->Self().SetActive(bool(selectedWeapon));
 }
 
 void EquipmentController::DetailClick() {

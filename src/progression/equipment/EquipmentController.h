@@ -66,6 +66,8 @@ private:
     void ListAccessories();
     void ListWeapons(int typeId);
     void SetTrigger(std::string_view name);
+    /// The names beside the stats and the details button show only while there is a weapon to tell of.
+    void RefreshInfo();
 
     Ref<SceneObject> equipmentList;
     /// A button with a text child, an image child "Icon" and an inactive child "Locked".
@@ -86,6 +88,8 @@ private:
     Ref<Label> statsText;
     Ref<Label> equippedStatsText;
     Ref<Label> weaponNameText;
+    /// The names of the lines of `statsText` and `equippedStatsText`.
+    Ref<SceneObject> statNames;
     Ref<EvolveIndicator> evolveIndicator;
     Ref<SceneObject> tutorialUpgrade;
     Ref<SceneObject> tutorialCraft;

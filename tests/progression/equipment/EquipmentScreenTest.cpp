@@ -127,14 +127,14 @@ TEST_F(EquipmentScreen, ALockedAccessoryOrSkinIsTriedOnButNotKept) {
     ASSERT_TRUE(accessory);
     ASSERT_FALSE(Inventory::IsItemOwned(accessory->Id()));
     screen->SlotAccOnClick(0);
-    List().At(accessory->Id()).GetComponent<Button>()->Click();
+    List().At(accessory->itemData->itemName).GetComponent<Button>()->Click();
     EXPECT_EQ(CharacterSelect::SelectedCharacterProgress().equippedAccesories[0], "");
     Image& icon = *At("Frame/Body/Page/Loadout/Outfit Slots/Accessory 1/Mask/Icon").GetComponent<Image>();
     EXPECT_FALSE(icon.GetSprite());
 
     Inventory::AddItem(accessory->Id());
     screen->SlotAccOnClick(1);
-    List().At(accessory->Id()).GetComponent<Button>()->Click();
+    List().At(accessory->itemData->itemName).GetComponent<Button>()->Click();
     EXPECT_EQ(CharacterSelect::SelectedCharacterProgress().equippedAccesories[1], accessory->Id());
     EXPECT_EQ(At("Frame/Body/Page/Loadout/Outfit Slots/Accessory 2/Mask/Icon").GetComponent<Image>()->GetSprite(),
               accessory->icon);
@@ -152,10 +152,12 @@ TEST_F(EquipmentScreen, ALockedAccessoryOrSkinIsTriedOnButNotKept) {
 
 TEST_F(EquipmentScreen, TheDetailsAndTheSpecialEffectFollowTheInspectedWeapon) {
     Open();
+    const auto detailsShown = [] { return ItemDetails::instance && ItemDetails::instance->Self().IsActiveInHierarchy(); };
+    EXPECT_FALSE(At("Frame/Body/Page/Loadout/Actions/Details").IsActive()) << "no weapon to tell of";
+    EXPECT_FALSE(At("Frame/Body/Page/Loadout/Weapon Info/Numbers/Stat Names").IsActive());
     screen->DetailClick();
     game.Step();
-    EXPECT_FALSE(ItemDetails::instance && ItemDetails::instance->Self().IsActiveInHierarchy())
-        << "nothing is inspected at the opening";
+    EXPECT_FALSE(detailsShown()) << "nothing is inspected at the opening";
 
     screen->SlotEquipmentOnClick(0);
     screen->EquipmentOnClick(WeaponOf("ar_t1"), List().At("ar_t1").GetComponent<Button>());
@@ -164,6 +166,18 @@ TEST_F(EquipmentScreen, TheDetailsAndTheSpecialEffectFollowTheInspectedWeapon) {
               LanguageController::GetText("no special effect"));
     EXPECT_TRUE(screen->SelectedWeapon());
     EXPECT_TRUE(At("Frame/Body/Page/Loadout/Actions/Equip").IsActive());
+    EXPECT_TRUE(At("Frame/Body/Page/Loadout/Weapon Info/Numbers/Stat Names").IsActive());
+    screen->DetailClick();
+    game.Step();
+    ASSERT_TRUE(detailsShown());
+    EXPECT_EQ(ItemDetails::instance->CurrentItem()->Id(), "ar_t1");
+
+    ItemDetails::instance->Self().SetActive(false);
+    screen->CostumeSlotOnClick();
+    EXPECT_FALSE(At("Frame/Body/Page/Loadout/Actions/Details").IsActive());
+    screen->DetailClick();
+    game.Step();
+    EXPECT_FALSE(detailsShown()) << "the costume slot holds no weapon";
 }
 
 TEST_F(EquipmentScreen, TheHintsShowUntilAFourthWeaponAndTheBarsShowTodaysEnergy) {
