@@ -6,6 +6,8 @@
 #include "platform/scene/World.h"
 #include "platform/ui/RectTransform.h"
 #include "stages/StageFixture.h"
+#include "platform/render/SpriteRenderer.h"
+#include "stages/enemies/DecalWarning.h"
 #include "stages/enemies/EnemyEntity.h"
 #include "stages/props/Chapter3Special.h"
 #include "stages/props/HalloweenGameplay.h"
@@ -179,5 +181,17 @@ TEST_F(Props, TheFestivalDressesEveryStageButTheTutorials) {
         game.Step();
         EXPECT_EQ(festival->halloweenMap->IsActive(), festive) << id;
         EXPECT_EQ(festival->normalMap->IsActive(), !festive) << id;
+    }
+}
+
+TEST_F(Props, AWarningCircleScaledByABlastsRadiusCoversThatBlast) {
+    Open(Row(5));
+    for (const float radius : {1.0f, 2.5f}) {
+        const Ref<SceneObject> warn = DecalWarning::CircleWarn({3, 0, 0}, 0, Vec3(radius));
+        const Ref<SpriteRenderer> circle = warn->GetComponentInChildren<SpriteRenderer>();
+        ASSERT_TRUE(circle);
+        const Rect bounds = circle->Bounds();
+        EXPECT_NEAR(bounds.Size().x, 2 * radius, 0.05f * radius) << radius;
+        warn->Destroy();
     }
 }

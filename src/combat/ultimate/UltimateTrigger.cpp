@@ -222,7 +222,7 @@ void UltimateTrigger::SkillVovev() {
     const Ref<PlayerController> player = GetComponent<PlayerController>();
     projectile->Launch(0, projectile->Radius(), damage, player ? player->weaponController : nullptr);
     // The boil-over is marked on the ground for as long as it takes, so that the bears' doom can be seen coming.
-    DecalWarning::CircleWarn({ground.x, 0, ground.z}, row.delay + potSetDown, Vec3(2 * projectile->Radius()));
+    DecalWarning::CircleWarn({ground.x, 0, ground.z}, row.delay + potSetDown, Vec3(projectile->Radius()));
     Delay(row.delay, [this, projectile] {
         if (projectile) projectile->Explode(nullptr);
         if (expression) expression->ChangeExpression("attack lama");

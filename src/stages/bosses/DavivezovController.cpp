@@ -195,7 +195,7 @@ void DavivezovController::MarkClaw() {
     // The swing lands after its wind-up: the ground in front shows its reach until then.
     const float reach = meleeWeapon->weaponData->radius;
     const Vec3 ahead = Self().Position() + Normalized(Vec3(direction.x, 0, direction.z)) * reach * 0.5f;
-    DecalWarning::CircleWarn({ahead.x, groundMark, ahead.z}, clawWarning, Vec3(reach * 2));
+    DecalWarning::CircleWarn({ahead.x, groundMark, ahead.z}, clawWarning, Vec3(reach));
 }
 
 float DavivezovController::CurrentDamage() const {

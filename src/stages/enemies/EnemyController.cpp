@@ -147,7 +147,7 @@ void EnemyController::PressTrigger(Vec3 toTarget) {
     if (attackWarning <= 0 || !wasReady || !weaponController->IsAttacking()) return;
     const float reach = weaponController->weapon->weaponData->radius;
     const Vec3 ahead = Self().Position() + Normalized(Vec3(toTarget.x, 0, toTarget.z)) * reach * 0.5f;
-    DecalWarning::CircleWarn({ahead.x, 0.02f, ahead.z}, attackWarning, Vec3(reach));
+    DecalWarning::CircleWarn({ahead.x, 0.02f, ahead.z}, attackWarning, Vec3(reach / 2));
 }
 
 void EnemyController::KeepAway() {

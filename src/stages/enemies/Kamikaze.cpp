@@ -41,7 +41,7 @@ void Kamikaze::Explode() {
     if (const Ref<EnemyController> enemy = GetComponent<EnemyController>()) enemy->pauseMove = true;
     const float reach = weaponMain ? weaponMain->weaponData->radius : 1;
     const Vec3 here = Self().Position();
-    DecalWarning::CircleWarn({here.x, groundMark, here.z}, projectile->explodeDelay, Vec3(reach * 2));
+    DecalWarning::CircleWarn({here.x, groundMark, here.z}, projectile->explodeDelay, Vec3(reach));
     Delay(projectile->explodeDelay, [this] { GoOff(); });
 }
 
