@@ -202,3 +202,13 @@ TEST_F(Hero, HerBondAndTalentsReachHerStats) {
                                           [](const Ref<SkillStatus>& skill) { return skill->id; });
     EXPECT_NE(talent, data.skillStatuses.end()) << "a talent fights at the level she learned it";
 }
+
+TEST_F(Hero, HerCriticalHitsAddHalfAgainWithoutAnySkill) {
+    PlayerController& hero = Open();
+    const Ref<Unit> bear = game.SpawnXml(R"(<Object name="Bear"><Unit health="100" /></Object>)")->GetComponent<Unit>();
+    StatusContainerData stats = hero.statusContainer->data.Combined(nullptr);
+    stats.statusValues.push_back(std::make_shared<StatusValue>(StatusType::criticalRate, 1));
+    ASSERT_TRUE(hero.weaponController->Impact(bear->Self(), bear->Self().Position(), 10, nullptr, &stats));
+    EXPECT_FLOAT_EQ(bear->Health(), 85);
+    EXPECT_EQ(bear->dmgType, "critical");
+}
