@@ -16,7 +16,11 @@
 #include "progression/gacha/GachaHolder.h"
 #include "progression/gacha/GachaPull.h"
 #include "progression/gacha/GachaWindow.h"
+#include "progression/characters/CharacterSelect.h"
 #include "progression/inventory/Inventory.h"
+#include "progression/characters/CharacterInfo.h"
+#include "progression/talents/TalentDetail.h"
+#include "progression/talents/TalentWindow.h"
 #include "support/Game.h"
 #include "support/Journeys.h"
 
@@ -280,5 +284,92 @@ TEST(ProgressionJourney, ASetOfThreeCardsIsWornShownInTheDetailsFedToItsCapAndEv
         const auto& skills = PlayerController::Instance()->statusContainer->data.skillStatuses;
         EXPECT_TRUE(std::ranges::any_of(skills, [&](const Ref<SkillStatus>& skill) { return skill.Get() == setBonus; }))
             << "the fighter wears the set's bonus of three";
+    }));
+}
+
+namespace {
+
+TalentWindow& Talents() {
+    return *World::Find("Talent Window")->GetComponentInChildren<TalentWindow>();
+}
+
+Ref<SkillStatus> SkillOf(const PlayerController& hero, const std::string& id) {
+    for (const Ref<SkillStatus>& skill : hero.statusContainer->data.skillStatuses) {
+        if (skill->id == id) return skill;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TEST(ProgressionJourney, ATalentLearnedByTapsIsPaidForFightsWithHerAndOutlivesARestart) {
+    Install install;
+    ASSERT_TRUE(install.Launch([&](Game& game) {
+        Journeys::ReachMenu(game);
+        Inventory::AddItem("talent_scroll", 3);
+        Inventory::AddItem("vovev_material", 2);
+        DataStorage::Save();
+        ASSERT_EQ(CharacterSelect::SelectedCharacter()->Name(), "Vovev");
+
+        game.Tap("Bottom Bar/Talents");
+        game.Run(0.6);
+        TalentWindow& window = Talents();
+        ASSERT_TRUE(window.Tree());
+        EXPECT_EQ(window.Current()->id, "vovev_hearty_meal") << "the first node is chosen";
+        EXPECT_TRUE(game.Sees("Hearty Meal (0/5)"));
+        EXPECT_TRUE(game.Sees("Max health +4%")) << "an unlearned talent reads as its first level";
+        game.ExpectTidyText();
+        game.Screenshot("progression/talents");
+
+        game.Tap("Details/Actions/Learn");
+        game.Run(0.4);
+        EXPECT_EQ(CharacterSelect::SelectedCharacterProgress().talentLevels.ValueOr("vovev_hearty_meal"), 1);
+        EXPECT_EQ(Inventory::GetItemQty("talent_scroll"), 2);
+        EXPECT_EQ(Inventory::GetItemQty("vovev_material"), 1);
+        EXPECT_TRUE(game.Sees("Hearty Meal (1/5)"));
+
+        game.Tap("Details/Actions/Next Level");
+        game.Run(0.3);
+        EXPECT_TRUE(game.Sees("Hearty Meal (2/5)"));
+        EXPECT_TRUE(game.Sees("Max health +8%")) << "a look one level ahead";
+        for (int ahead = 2; ahead <= 4; ++ahead) game.Tap("Details/Actions/Next Level");
+        game.Run(0.3);
+        EXPECT_TRUE(game.Sees("Hearty Meal (5/5)"));
+        game.Tap("Details/Actions/Next Level");
+        game.Run(0.3);
+        EXPECT_TRUE(game.Sees("Hearty Meal (1/5)")) << "past the top the description wraps to the present level";
+
+        game.Tap("Details/Actions/Learn");
+        game.Run(0.4);
+        EXPECT_EQ(CharacterSelect::SelectedCharacterProgress().talentLevels.ValueOr("vovev_hearty_meal"), 2);
+        EXPECT_EQ(Inventory::GetItemQty("talent_scroll"), 1);
+        EXPECT_EQ(Inventory::GetItemQty("vovev_material"), 0);
+        EXPECT_FALSE(World::Find("Details/Actions/Learn")->GetComponent<Button>()->IsInteractable())
+            << "the third level costs two scrolls";
+        game.Screenshot("progression/talent learned");
+
+        const Ref<SceneObject> next = World::Find("VOVEV_SPICY_SHOT");
+        ASSERT_TRUE(next);
+        EXPECT_TRUE(next->At("Button/Locked").IsActive()) << "a level 1 hero may not learn a level 3 talent";
+        game.Tap(Ref(&next->At("Button")));
+        game.Run(0.4);
+        EXPECT_EQ(window.Current()->id, "vovev_spicy_shot");
+        EXPECT_TRUE(game.Sees("Vovev lv 1/3"));
+        EXPECT_FALSE(World::Find("Details/Actions/Learn")->IsActive()) << "a locked talent cannot be learned";
+        game.ExpectTidyText();
+        game.Screenshot("progression/talent locked");
+        game.Tap("Talent Frame/Frame/Close");
+        game.Run(0.5);
+    }));
+
+    ASSERT_TRUE(install.Launch([&](Game& game) {
+        Journeys::ReachMenu(game);
+        EXPECT_EQ(CharacterSelect::SelectedCharacterProgress().talentLevels.ValueOr("vovev_hearty_meal"), 2)
+            << "closing the game wrote the level";
+        Journeys::StartFirstStage(game);
+        const PlayerController& hero = *PlayerController::Instance();
+        const Ref<SkillStatus> talent = SkillOf(hero, "talent_vovev_hp2");
+        ASSERT_TRUE(talent) << "the fighter has her talent at its second level";
+        EXPECT_FLOAT_EQ(talent->GetTotalValue(StatusType::hp, hero.statusContainer.Get(), nullptr), 0.08f);
     }));
 }

@@ -33,6 +33,7 @@ void CharacterInfo::Describe(Type<CharacterInfo>& type) {
     type.Field("birthdayDate", &CharacterInfo::birthdayDate);
     type.Field("favIcon", &CharacterInfo::favIcon);
     type.Field("upgradeMaterial", &CharacterInfo::upgradeMaterial);
+    type.Field("talentTree", &CharacterInfo::talentTree);
     type.Field("color", &CharacterInfo::color);
     type.Field("skillIcon", &CharacterInfo::skillIcon);
     type.Field("pref", &CharacterInfo::pref);

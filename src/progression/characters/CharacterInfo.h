@@ -55,6 +55,8 @@ public:
     Color color;
     /// Her model.
     Ref<SceneObject> pref;
+    /// The template of her talent tree, or none.
+    Ref<SceneObject> talentTree;
 
     // Her voice lines in a stage, spoken by the player character's voice player.
     Ref<AudioClipSO> startVoice;
