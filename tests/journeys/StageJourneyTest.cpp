@@ -406,6 +406,13 @@ TEST(StageJourney, ChapterOneMapLeadsThroughTheFirstStageAndRemembersItsClear) {
         game.ExpectTidyText();
         game.Screenshot("stage select/extra chapter");
 
+        game.Tap("Stage Select Window/Chapters/Chapter 2");
+        game.Run(0.5);
+        game.Screenshot("stage select/chapter 2");
+        EXPECT_TRUE(game.CanTap("Story Stage Window/Grid/Stage 15/Locked")) << "2-15 has a row";
+        EXPECT_TRUE(game.CanTap("Story Stage Window/Grid/Stage 1/Locked")) << "the second chapter waits for 1-15";
+        game.ExpectTidyText();
+
         // The event of the season has a chapter of its own.
         game.Tap("Honey Picnic");
         game.AwaitText("EV1-1");
