@@ -1,5 +1,7 @@
 #include "combat/pickups/Pickable.h"
 #include "combat/player/PlayerController.h"
+#include "combat/stats/StatusContainer.h"
+#include "combat/stats/StatusEffectValue.h"
 #include "combat/units/Unit.h"
 #include "combat/weapons/Weapon.h"
 #include "combat/weapons/WeaponController.h"
@@ -69,6 +71,32 @@ TEST_F(EnemyStats, AStageBossIsAStrongerLargerBearWhoseSecondCountingAdjustsTheC
     const Ref<EnemyEntity> poor = SpawnBear();
     poor->MakeStageBoss();
     EXPECT_FLOAT_EQ(Chance(*poor->unit, "Coin"), 0);
+}
+
+TEST_F(EnemyStats, StageDropsGrowWithTheDifficultyAndTheBardPlaysLouderAsTheBoss) {
+    StageData row = Row(3);
+    row.drops = {"quivlet_t1"};
+    StageSelect::difficulty = Difficulty::hard;
+    Open(row);
+    const Ref<EnemyEntity> bear = SpawnBear();
+    const auto stageDrop = std::ranges::find(bear->unit->dropChances, "quivlet_t1", &DropChance::itemID);
+    ASSERT_NE(stageDrop, bear->unit->dropChances.end());
+    EXPECT_FLOAT_EQ(stageDrop->chance, 0.05f * 2.25f) << "the item's rate, the bear's multiplier and 1.5 squared";
+    EXPECT_EQ(stageDrop->drop, GameController::instance->dropItemTemplate);
+
+    const auto bard = [] {
+        return Spawn(Assets::Load<SceneObject>("templates/enemies/bard_bear"), Vec3(8, 0, 0))
+            ->GetComponent<EnemyEntity>();
+    };
+    const auto firstEffect = [](const EnemyEntity& enemy) {
+        return enemy.statusContainer->data.statusEffectValues.front()->value;
+    };
+    const Ref<EnemyEntity> plain = bard();
+    ASSERT_FALSE(plain->statusContainer->data.statusEffectValues.empty());
+    const float played = firstEffect(*plain);
+    const Ref<EnemyEntity> boss = bard();
+    boss->MakeStageBoss();
+    EXPECT_FLOAT_EQ(firstEffect(*boss), played * 1.2f);
 }
 
 TEST_F(EnemyStats, ADeadBearLeavesItsSideAndItsBodyGoesAfterTheFall) {
