@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "data/hub/DataStorage.h"
+#include "hub/delivery/DeliveryWindow.h"
 #include "hub/fishing/FishingWindow.h"
 #include "hub/lodge/Interaction.h"
 #include "hub/lodge/LodgeController.h"
@@ -8,6 +9,7 @@
 #include "platform/scene/World.h"
 #include "app/popup/PopUp.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/controls/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/controls/Slider.h"
 #include "platform/services/standins/StandInNotifications.h"
@@ -186,6 +188,41 @@ TEST(HubJourney, TheHeroCooksSendsADeliveryAndCollectsItsStella) {
         game.ExpectTidyText();
         game.Screenshot("lodge/kitchen");
         game.Tap("Cooking Window/Close");
+        game.Run(0.5);
+
+        // The delivery point stands in the living room, by Vazad's spot.
+        GoThroughDoor(game, -8, "Living Room Area");
+        WalkTo(game, 4.6f);
+        game.Tap("Interact");
+        game.AwaitText("Deliveries");
+        game.Run(0.5);
+        const DeliverySave request = *DeliveryWindow::DeliverySaves()[0];
+        for (const auto& [itemId, qty] : request.itemsRequired) Inventory::AddItem(itemId, qty);
+        game.ExpectTidyText();
+        game.Screenshot("lodge/deliveries");
+        const int stella = Inventory::GetItemQty("stella");
+        game.Tap("Delivery Window/Request 1/Initial/Send");
+        game.Run(1.2);
+        EXPECT_TRUE(DeliveryWindow::DeliverySaves()[0]->IsSent());
+        for (const auto& [itemId, qty] : request.itemsRequired) EXPECT_EQ(Inventory::GetItemQty(itemId), 0) << itemId;
+        EXPECT_FALSE(World::Find("Delivery Window/Frame/Body/Requests/Request 2/Initial/Send")
+                         ->GetComponent<Button>()
+                         ->IsInteractable())
+            << "one parcel travels at a time";
+        game.Screenshot("lodge/delivery on its way");
+        game.SkipTime(TimeSpan::FromSeconds(61));
+        game.Run(1.5);
+        game.Tap("Delivery Window/Request 1/Collect/Collect");
+        game.AwaitText("Items Earned!");
+        game.Run(1.5);
+        game.Screenshot("lodge/delivery collected");
+        game.Tap("Items Earned/OK");
+        game.Run(0.5);
+        EXPECT_EQ(Inventory::GetItemQty("stella"), stella + request.Reward());
+        EXPECT_GT(request.Reward(), 0);
+        game.Run(1.2);
+        game.Screenshot("lodge/delivery resting");
+        game.Tap("Delivery Window/Close");
         game.Run(0.5);
 
         // Once watched, the door leads straight in.

@@ -10,6 +10,11 @@
 struct DeliverySave {
     static void Describe(Type<DeliverySave>& type);
 
+    /// Stella for the items asked, at what each pays in a delivery.
+    int Reward() const;
+    bool IsSent() const { return sendTime != DateTime(); }
+    bool IsCollected() const { return collectTime != DateTime(); }
+
     OrderedMap<std::string, int> itemsRequired;
     /// No date: not sent.
     DateTime sendTime;
