@@ -3,12 +3,14 @@
 #include "data/hub/DataStorage.h"
 #include "hub/delivery/DeliveryWindow.h"
 #include "hub/fishing/FishingWindow.h"
+#include "hub/kitchen/CookingWindow.h"
 #include "hub/lodge/Interaction.h"
 #include "hub/lodge/LodgeController.h"
 #include "platform/core/Lists.h"
 #include "platform/scene/World.h"
 #include "app/popup/PopUp.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/controls/Slider.h"
@@ -43,6 +45,25 @@ Ref<SceneObject> SeedSlot(const std::string& itemId) {
             return slot->Self();
     }
     throw std::runtime_error("no slot of " + itemId);
+}
+
+/// Drags each ingredient into the pot as the marker reaches its mark.
+void CookPerfectly(Game& game) {
+    const Ref<CookingWindow> kitchen = World::FindComponent<CookingWindow>();
+    const Ref<Slider> marker = World::Find("Cooking Panel/Bar")->GetComponent<Slider>();
+    game.Run(0.3);
+    for (size_t i = 0; i < kitchen->Targets().size(); ++i) {
+        const std::string ingredient = fmt::format("Cooking Panel/Tray/Ingredient {}", i + 1);
+        const Vec2 by = game.Reach("Cooking Panel/Pot") - game.Reach(ingredient);
+        const float target = kitchen->Targets()[i];
+        game.RunUntil("the marker nears its mark", [&] { return marker->Value() >= target - 0.03f; });
+        game.Press(ingredient);
+        game.MoveFinger(by, 0.1);
+        game.RunUntil("the marker at its mark", [&] { return marker->Value() >= target - 0.002f; });
+        game.Release();
+        game.Step(2);
+        if (i == 0) game.Screenshot("lodge/cooking");
+    }
 }
 
 std::string AreaName() {
@@ -178,15 +199,40 @@ TEST(HubJourney, TheHeroCooksSendsADeliveryAndCollectsItsStella) {
         Journeys::SkipConversation(game);
         AwaitScene(game, "Lodge");
 
-        Inventory::AddItem("carrot", 2);
+        // Zod times the fish to the second: pond stew suits her skill.
+        Inventory::AddItem("minnow", 2);
+        Inventory::AddItem("tomato", 1);
         GoThroughDoor(game, 8, "Kitchen Area");
         WalkTo(game, 4.5f);
         game.Tap("Interact");
+        game.AwaitText("Kitchen");
         game.Run(0.5);
-        EXPECT_TRUE(game.Sees("Berry Tart"));
-        EXPECT_TRUE(game.Sees("0/3"));
+        game.Tap("Cooking Window/Frame/Body/Menu Panel/Recipes/Viewport/Content/pond_stew");
+        game.Run(0.3);
+        EXPECT_TRUE(game.Sees("Pond Stew"));
+        EXPECT_TRUE(game.Sees("2/2"));
         game.ExpectTidyText();
         game.Screenshot("lodge/kitchen");
+        game.Tap("Cooking Window/Frame/Body/Menu Panel/Dish/Actions/Cook");
+        game.Run(0.4);
+        game.Tap("Cook Select/Cooks/Zod");
+        game.Run(0.3);
+        EXPECT_TRUE(game.Sees("Times the fish to the second, and wastes nothing."));
+        EXPECT_TRUE(World::Find("Cook Select/Cooks/Zod/Arrow Up")->IsActive()) << "her skill suits the stew";
+        game.ExpectTidyText();
+        game.Screenshot("lodge/cook choice");
+        game.Tap("Cook Select/Answers/Start");
+        CookPerfectly(game);
+        game.RunUntil("the dish", [] { return PopUp::IsShowingEarnedItems(); }, 5);
+        game.Run(1.5);
+        game.Screenshot("lodge/cooked");
+        EXPECT_TRUE(game.Sees("Perfect!"));
+        const auto& dishes = PopUp::LastShowGetItems();
+        ASSERT_FALSE(dishes.empty());
+        EXPECT_EQ(dishes[0].item->Id(), "pond_stew");
+        game.Tap("Items Earned/OK");
+        game.Run(0.5);
+        EXPECT_GE(Inventory::GetItemQty("pond_stew"), 1);
         game.Tap("Cooking Window/Close");
         game.Run(0.5);
 
@@ -197,14 +243,19 @@ TEST(HubJourney, TheHeroCooksSendsADeliveryAndCollectsItsStella) {
         game.AwaitText("Deliveries");
         game.Run(0.5);
         const DeliverySave request = *DeliveryWindow::DeliverySaves()[0];
-        for (const auto& [itemId, qty] : request.itemsRequired) Inventory::AddItem(itemId, qty);
+        ItemCounts held;
+        for (const auto& [itemId, qty] : request.itemsRequired) {
+            Inventory::AddItem(itemId, qty);
+            held.Add(itemId, Inventory::GetItemQty(itemId));
+        }
         game.ExpectTidyText();
         game.Screenshot("lodge/deliveries");
         const int stella = Inventory::GetItemQty("stella");
         game.Tap("Delivery Window/Request 1/Initial/Send");
         game.Run(1.2);
         EXPECT_TRUE(DeliveryWindow::DeliverySaves()[0]->IsSent());
-        for (const auto& [itemId, qty] : request.itemsRequired) EXPECT_EQ(Inventory::GetItemQty(itemId), 0) << itemId;
+        for (const auto& [itemId, qty] : request.itemsRequired)
+            EXPECT_EQ(Inventory::GetItemQty(itemId), *held.Find(itemId) - qty) << itemId;
         EXPECT_FALSE(World::Find("Delivery Window/Frame/Body/Requests/Request 2/Initial/Send")
                          ->GetComponent<Button>()
                          ->IsInteractable())
@@ -225,10 +276,36 @@ TEST(HubJourney, TheHeroCooksSendsADeliveryAndCollectsItsStella) {
         game.Tap("Delivery Window/Close");
         game.Run(0.5);
 
-        // Once watched, the door leads straight in.
-        game.Tap("Controls/Back");
+        // Vovev cooks too, and the kitchen goes up in smoke whether or not her skill suits the dish.
+        Inventory::AddItem("carrot", 3);
+        GoThroughDoor(game, 8, "Kitchen Area");
+        WalkTo(game, 4.5f);
+        game.Tap("Interact");
+        game.AwaitText("Kitchen");
+        game.Run(0.5);
+        // The window opens where the last cooking left it, on the choice of cook.
+        game.Tap("Cook Select/Answers/Back");
+        game.Run(0.4);
+        game.Tap("Cooking Window/Frame/Body/Menu Panel/Recipes/Viewport/Content/candy");
+        game.Tap("Cooking Window/Frame/Body/Menu Panel/Dish/Actions/Cook");
+        game.Run(0.4);
+        game.Tap("Cook Select/Cooks/Vovev");
+        game.Tap("Cook Select/Answers/Start");
+        AwaitScene(game, "Dialogue");
+        game.AwaitText("The kitchen is closed. Vovev made toast.");
+        EXPECT_EQ(Inventory::GetItemQty("carrot"), 0) << "the time ran out, and the ingredients went in anyway";
+        Journeys::SkipConversation(game);
         AwaitScene(game, "Character Select");
+
+        // Once watched, the door leads straight in; the kitchen is under repair for five minutes.
         game.Tap("Right Dock/Lodge");
         AwaitScene(game, "Lodge");
+        GoThroughDoor(game, 8, "Kitchen Area");
+        WalkTo(game, 3);
+        EXPECT_TRUE(World::Find("Kitchen Area(Clone)/Repair")->IsActive());
+        EXPECT_FALSE(World::Find("Kitchen Area(Clone)/Stove")->IsActive()) << "the wreck blocks the stove";
+        EXPECT_TRUE(World::Find("Kitchen Area(Clone)/Repair/Countdown/Time")->GetComponent<Label>()->Text().starts_with("04:"))
+            << "the repair counts down";
+        game.Screenshot("lodge/kitchen wrecked");
     }));
 }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+class Image;
+class Label;
+
+/// The small label of a stage that shows the dish in effect, what it gives and how long it lasts yet.
+class FoodBuffUI final : public Component {
+public:
+    static void Describe(Type<FoodBuffUI>& type);
+
+private:
+    void OnEnable() override;
+    Routine Refresh();
+
+    Ref<Label> descText;
+    Ref<Image> icon;
+};

@@ -1,0 +1,31 @@
+#include "hub/food/ItemEat.h"
+
+#include <fmt/format.h>
+
+#include "app/audio/AudioManager.h"
+#include "app/language/LanguageController.h"
+#include "hub/food/FoodBuff.h"
+#include "hub/food/FoodSpecs.h"
+#include "platform/audio/AudioClip.h"
+#include "progression/inventory/Inventory.h"
+
+void ItemEat::Describe(Type<ItemEat>& type) {
+    type.Field("eatSFX", &ItemEat::eatSFX);
+}
+REGISTER_TYPE(ItemEat);
+
+void ItemEat::Use(Item& item) {
+    if (Inventory::GetItemQty(item) <= 0) return;
+    Inventory::AddItem(item.Id(), -1);
+    FoodBuff::Eat(item);
+    AudioManager::Play(eatSFX);
+}
+
+std::string ItemEat::GetDefaultDescription(const Item& item) const {
+    const auto* specs = dynamic_cast<const FoodSpecs*>(item.itemSpecs.Get());
+    if (!specs) return "";
+    // Only the minutes of an hour show, as the label of a stage counts them.
+    const int minutes = static_cast<int>(specs->buffDuration) % 60;
+    return specs->buffs.Print() + "\n" + LanguageController::Translate("Duration") + " " +
+           fmt::format("{:02}:00", minutes);
+}
