@@ -3,12 +3,17 @@
 #include "data/hub/DataStorage.h"
 #include "hub/delivery/DeliveryWindow.h"
 #include "hub/fishing/FishingWindow.h"
+#include "hub/food/FoodBuff.h"
+#include "hub/food/FoodSpecs.h"
 #include "hub/kitchen/CookingWindow.h"
 #include "hub/lodge/Interaction.h"
 #include "hub/lodge/LodgeController.h"
 #include "platform/core/Lists.h"
 #include "platform/scene/World.h"
+#include "app/navigation/UIFunctions.h"
 #include "app/popup/PopUp.h"
+#include "combat/player/PlayerController.h"
+#include "combat/stats/StatusContainer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/controls/Button.h"
@@ -276,6 +281,36 @@ TEST(HubJourney, TheHeroCooksSendsADeliveryAndCollectsItsStella) {
         game.Tap("Delivery Window/Close");
         game.Run(0.5);
 
+        // The stew is eaten in the menu, and the next stage starts with it.
+        game.Tap("Controls/Back");
+        AwaitScene(game, "Character Select");
+        game.Tap("Inventory");
+        game.Run(1);
+        game.Tap("Food");
+        game.Run(0.5);
+        game.Tap("Item Slot pond_stew");
+        game.Run(0.6);
+        game.Tap("Item Details Window/Frame/Body/Page/Actions/Use");
+        game.Run(0.5);
+        ASSERT_TRUE(FoodBuff::HaveBuff());
+        EXPECT_EQ(FoodBuff::GetFoodBuffSave()->id, "pond_stew");
+        game.Tap("Inventory Window/Close");
+        game.Run(0.5);
+        Journeys::StartFirstStage(game);
+        game.Run(1.5);
+        const StatusContainerData& stats = PlayerController::Instance()->statusContainer->data;
+        for (const auto& value : FoodBuff::GetFoodSpecs()->buffs.statusValues)
+            EXPECT_TRUE(Lists::Contains(stats.statusValues, value)) << "the hero starts with the stew's defense";
+        EXPECT_TRUE(game.Sees("Defense +5%"));
+        game.Screenshot("lodge/stage with food");
+        game.Tap("Top Right/Pause");
+        game.Tap("Pause Window/Frame/Body/Answers/Main Menu");
+        game.Run(0.5);
+        if (game.CanTap("Confirmation/Frame/Body/Answers/Yes")) game.Tap("Confirmation/Frame/Body/Answers/Yes");
+        AwaitScene(game, "Character Select");
+        game.Tap("Right Dock/Lodge");
+        AwaitScene(game, "Lodge");
+
         // Vovev cooks too, and the kitchen goes up in smoke whether or not her skill suits the dish.
         Inventory::AddItem("carrot", 3);
         GoThroughDoor(game, 8, "Kitchen Area");
@@ -283,9 +318,6 @@ TEST(HubJourney, TheHeroCooksSendsADeliveryAndCollectsItsStella) {
         game.Tap("Interact");
         game.AwaitText("Kitchen");
         game.Run(0.5);
-        // The window opens where the last cooking left it, on the choice of cook.
-        game.Tap("Cook Select/Answers/Back");
-        game.Run(0.4);
         game.Tap("Cooking Window/Frame/Body/Menu Panel/Recipes/Viewport/Content/candy");
         game.Tap("Cooking Window/Frame/Body/Menu Panel/Dish/Actions/Cook");
         game.Run(0.4);
