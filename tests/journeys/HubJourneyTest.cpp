@@ -339,5 +339,32 @@ TEST(HubJourney, TheHeroCooksSendsADeliveryAndCollectsItsStella) {
         EXPECT_TRUE(World::Find("Kitchen Area(Clone)/Repair/Countdown/Time")->GetComponent<Label>()->Text().starts_with("04:"))
             << "the repair counts down";
         game.Screenshot("lodge/kitchen wrecked");
+
+        // The diary keeps the bears not yet met as "????", and plays a watched conversation again.
+        GoThroughDoor(game, -8, "Living Room Area");
+        WalkTo(game, -6.2f);
+        game.Tap("Interact");
+        game.AwaitText("Diary");
+        game.Run(1);
+        game.ExpectTidyText();
+        game.Screenshot("lodge/diary heroes");
+        game.Tap("Diary Window/Frame/Body/Book/Tabs/Bestiary Tab");
+        game.Run(0.8);
+        EXPECT_TRUE(game.Sees("Brown Bear"));
+        EXPECT_TRUE(game.Sees("????")) << "the ranger bear of 1-2 is not met yet";
+        game.ExpectTidyText();
+        game.Screenshot("lodge/diary bestiary");
+        game.Tap("Diary Window/Frame/Body/Book/Tabs/Chapters Tab");
+        game.Run(0.5);
+        game.Tap("Diary Window/Frame/Body/Book/Pages/Chapters/List/Viewport/Content/The Lodge");
+        game.Run(0.5);
+        game.Screenshot("lodge/diary story");
+        EXPECT_FALSE(World::Find("Scenes/Viewport/Content/Lodge Opening/Lock")->IsActive());
+        EXPECT_TRUE(World::Find("Scenes/Viewport/Content/RGL Intro/Lock")->IsActive());
+        game.Tap("Scenes/Viewport/Content/Lodge Opening");
+        AwaitScene(game, "Dialogue");
+        game.AwaitText("The lodge is ours again!");
+        Journeys::SkipConversation(game);
+        AwaitScene(game, "Character Select");
     }));
 }
