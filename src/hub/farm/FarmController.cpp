@@ -50,6 +50,7 @@ void FarmController::Describe(Type<FarmController>& type) {
     type.Field("priceFarmPlot", &FarmController::priceFarmPlot);
     type.Field("lockedSigns", &FarmController::lockedSigns);
     type.Action("PlantInteract", &FarmController::PlantInteract);
+    type.Action("TestFloatConvert", &FarmController::TestFloatConvert);
 }
 REGISTER_TYPE(FarmController);
 
@@ -57,6 +58,10 @@ void FarmController::OnEnable() {
     plantWindow = LodgeController::instance->plantWindow;
     RefreshLockedSigns();
     StartRoutine(ShowGrowth());
+}
+
+void FarmController::TestFloatConvert(float testTime) {
+    Log::Info("{}", ExtendedBehaviour::ParseToText(TimeSpan::FromSeconds(testTime)));
 }
 
 void FarmController::RefreshLockedSigns() {

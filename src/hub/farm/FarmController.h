@@ -26,6 +26,8 @@ public:
     /// The specs of the seed on a plot, or none.
     static Ref<PlantSpecs> GetPlantSpecs(int id);
     void RefreshLockedSigns();
+    /// Logs a number of seconds as hours, minutes and seconds, for checking production times.
+    static void TestFloatConvert(float testTime);
 
     /// How many worms a harvest after `productionTime` seconds brings, `roll` deciding the part of one.
     static int WormCount(float productionTime, double roll);

@@ -9,6 +9,7 @@
 #include "app/ui/Transition.h"
 #include "data/utility/ExtendedBehaviour.h"
 #include "hub/farm/FarmController.h"
+#include "data/hub/DataStorage.h"
 #include "hub/farm/PlantSpecs.h"
 #include "platform/scene/Spawn.h"
 #include "platform/ui/Image.h"
@@ -38,6 +39,7 @@ void PlantWindow::Describe(Type<PlantWindow>& type) {
     type.Field("buyButton", &PlantWindow::buyButton);
     type.Field("plantButton", &PlantWindow::plantButton);
     type.Action("RefreshSeed", &PlantWindow::RefreshSeed);
+    type.Action("ClearFarm", &PlantWindow::ClearFarm);
 }
 REGISTER_TYPE(PlantWindow);
 
@@ -97,4 +99,8 @@ void PlantWindow::BuySeed(Ref<Item> seedItem) {
     buyButton->Self().SetActive(false);
     plantButton->Self().SetActive(true);
     RefreshSeed();
+}
+
+void PlantWindow::ClearFarm() {
+    DataStorage::currentData->plantSaves.assign(SaveDataSecure::plotCount, std::nullopt);
 }

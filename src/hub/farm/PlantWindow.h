@@ -17,6 +17,8 @@ public:
     void RefreshSeed();
     void OpenDetail(Ref<Item> seedItem);
     void BuySeed(Ref<Item> seedItem);
+    /// Frees every plot; a tool for trying the farm out, which saves nothing.
+    static void ClearFarm();
 
 private:
     void OnEnable() override;
