@@ -13,6 +13,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Spawn.h"
 #include "platform/scene/World.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiTweens.h"
@@ -146,7 +147,15 @@ bool LodgeController::ControlBlocked() const {
         if (window && window->IsActiveInHierarchy()) return true;
     }
     if (cookingWindow && cookingWindow->Self().IsActiveInHierarchy()) return true;
-    return controlsTransition && !controlsTransition->Self().IsActiveInHierarchy();
+    if (controlsTransition && !controlsTransition->Self().IsActiveInHierarchy()) return true;
+    // An area's own windows stand on a canvas of its own.
+    if (!currentArea) return false;
+    for (const Ref<Canvas>& canvas : currentArea->GetComponentsInChildren<Canvas>()) {
+        for (const Ref<SceneObject>& window : canvas->Self().Children()) {
+            if (window->IsActive()) return true;
+        }
+    }
+    return false;
 }
 
 void LodgeController::OnUpdate() {

@@ -124,3 +124,16 @@ TEST_F(Lodge, TheRepairCountdownShowsWhatIsLeftAndHidesWhenDone) {
     EXPECT_FALSE(repair.IsActive());
     EXPECT_TRUE(kitchen->At("Stove").IsActive());
 }
+
+TEST_F(Lodge, TheHeroStandsStillWhileAWindowOfTheLodgeOrOfItsAreaIsOpen) {
+    for (const Ref<SceneObject>& window :
+         {LodgeController::instance->wipNoticeWindow,
+          LodgeController::instance->CurrentArea()->Find("Living Room Windows/Diary Window")}) {
+        window->SetActive(true);
+        game.Run(0.2);
+        EXPECT_TRUE(Walker()->Paused()) << window->Name();
+        window->SetActive(false);
+        game.Run(0.2);
+        EXPECT_FALSE(Walker()->Paused()) << window->Name();
+    }
+}
