@@ -186,6 +186,9 @@ TEST(StageJourney, WithThreeWeaponsTheHeroBeatsDavivezovThroughItsRageWithTheLau
             300);
         EXPECT_TRUE(GameController::instance->IsWinShowing());
         EXPECT_TRUE(StageSpawner::IsStageCleared("1-15"));
+        const auto quest = [](const char* id) { return DataStorage::currentData->saveQuests.ValueOr(id).p; };
+        EXPECT_EQ(quest("main_davivezov"), 1) << "the great bear's kill counts";
+        EXPECT_EQ(quest("main_chapter1"), 1) << "and so does the clear of 1-15";
         game.Run(2);
         game.ExpectTidyText();
         game.Screenshot("boss/stage clear");
