@@ -2,11 +2,13 @@
 #include "combat/player/PlayerController.h"
 #include "data/save/CharacterProgressSecure.h"
 #include "platform/scene/World.h"
+#include "platform/services/AppSettings.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/controls/Button.h"
 #include "progression/characters/CharacterSelect.h"
 #include "stages/StageFixture.h"
+#include "stages/results/AdsInitializer.h"
 #include "stages/results/ResultsController.h"
 #include "stages/run/GameController.h"
 
@@ -96,4 +98,14 @@ TEST_F(Results, ExperienceCountsUpThroughEveryLevelGained) {
     EXPECT_EQ(Text("Hero Gain/Gain"), fmt::format("+{}", static_cast<int>(std::lround(exp.earnedExp))));
     EXPECT_NEAR(World::Find("Hero Gain/Bar/Fill")->GetComponent<Image>()->FillAmount(),
                 exp.UsedExp() / exp.UsedExpNeeded(exp.UsedLevel()), 0.01);
+}
+
+using VideoService = StageFixture;
+
+TEST_F(VideoService, StartsWithTheGameOnTheIdOfItsPlatform) {
+    EXPECT_TRUE(RewardedVideo::Current().IsInitialised());
+    const Ref<AdsInitializer> ads = World::FindComponent<AdsInitializer>();
+    ASSERT_TRUE(ads);
+    EXPECT_EQ(ads->_gameId, AppSettings::Current().videoAndroidGameId);
+    EXPECT_FALSE(ads->_gameId.empty());
 }
