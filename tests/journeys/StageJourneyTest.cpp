@@ -357,8 +357,9 @@ TEST(StageJourney, ChapterOneMapLeadsThroughTheFirstStageAndRemembersItsClear) {
         ASSERT_FALSE(layout.empty());
 
         const bool warned = FightToTheEnd(game);
-        // The warning comes with the boss, which the stage's row names.
-        if (!StageSpawner::stageData->boss.empty()) EXPECT_TRUE(warned) << "the boss's warning showed";
+        // 1-1 ends in a big bear, announced before it comes; the run is won only once it falls.
+        ASSERT_FALSE(StageSpawner::stageData->boss.empty());
+        EXPECT_TRUE(warned) << "the boss's warning showed";
         ASSERT_TRUE(GameController::instance->IsWinShowing());
         game.AwaitText("Main Menu", 20);
         EXPECT_TRUE(game.Sees("Stage Clear"));
