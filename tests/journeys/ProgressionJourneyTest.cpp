@@ -4,7 +4,9 @@
 #include "combat/stats/StatusContainer.h"
 #include "combat/stats/StatusContainerData.h"
 #include "data/hub/DataStorage.h"
+#include "data/save/CharacterProgressSecure.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Lists.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -371,5 +373,102 @@ TEST(ProgressionJourney, ATalentLearnedByTapsIsPaidForFightsWithHerAndOutlivesAR
         const Ref<SkillStatus> talent = SkillOf(hero, "talent_vovev_hp2");
         ASSERT_TRUE(talent) << "the fighter has her talent at its second level";
         EXPECT_FLOAT_EQ(talent->GetTotalValue(StatusType::hp, hero.statusContainer.Get(), nullptr), 0.08f);
+    }));
+}
+
+namespace {
+
+std::string PatsLeft() {
+    return World::Find("Bond Window/Bond Frame/Frame/Body/Page/Stage/Pats/Pats Left")->GetComponent<Label>()->Text();
+}
+
+/// Strokes the hero's head from side to side, the hand kept within the area, more than 1500 units: the pat bar fills
+/// once.
+void PatOnce(Game& game) {
+    game.Press("Stage/Pat Area");
+    game.MoveFinger({200, 0}, 0.1);
+    for (int sweep = 0; sweep < 4; ++sweep) game.MoveFinger({sweep % 2 ? 400 : -400, 0}, 0.2);
+}
+
+}  // namespace
+
+TEST(ProgressionJourney, AFavouriteGiftAndThreeHeadPatsOpenTheFirstBondEpisode) {
+    Install install;
+    ASSERT_TRUE(install.Launch([&](Game& game) {
+        Journeys::ReachMenu(game);
+        Inventory::AddItem("picnic_basket", 2);
+        Inventory::AddItem("honey_jar", 1);
+        DataStorage::Save();
+        const CharacterProgressSecure& vovev = DataStorage::currentData->charactersProgress.At("Vovev");
+
+        game.Tap("Bottom Bar/Bond");
+        game.Run(0.8);
+        EXPECT_TRUE(game.Sees("Vovev"));
+        EXPECT_TRUE(World::Find("Episodes/EP 1/Locked")->IsActive()) << "bond level 0 keeps the first episode shut";
+        EXPECT_TRUE(World::Find("Episodes/EP 2/Coming Soon")->IsActive());
+        EXPECT_EQ(PatsLeft(), "3/3");
+        game.ExpectTidyText();
+        game.Screenshot("progression/bond");
+
+        game.Tap("Gifts/Viewport/Content/picnic_basket");
+        game.Run(0.3);
+        EXPECT_TRUE(game.Sees("+14")) << "twelve, and two more for a favourite";
+        EXPECT_TRUE(World::Find("Gifts/Viewport/Content/picnic_basket/Selected")->IsActive());
+        game.Screenshot("progression/bond gift chosen");
+        game.Tap("Gifts Heading/Give");
+        game.Run(0.5);
+        EXPECT_EQ(vovev.bondLevel, 1);
+        EXPECT_FLOAT_EQ(vovev.bond, 4);
+        EXPECT_EQ(Inventory::GetItemQty("picnic_basket"), 1);
+        EXPECT_TRUE(game.Sees("+14")) << "the gain pops up";
+        game.Screenshot("progression/bond gift given");
+        game.Tap("Gifts Heading/Give");
+        game.Run(0.5);
+        game.Tap("Gifts/Viewport/Content/honey_jar");
+        game.Tap("Gifts Heading/Give");
+        game.Run(0.5);
+        EXPECT_FLOAT_EQ(vovev.bond, 4 + 14 + 5);
+        EXPECT_FALSE(World::Find("Gifts Heading/Give")->IsActive()) << "no gift chosen is held any more";
+
+        PatOnce(game);
+        EXPECT_TRUE(World::Find("Pat Area/Hearts")->IsActive()) << "hearts rise while she is patted";
+        EXPECT_TRUE(World::Find("Pat Area/Hand")->IsActive());
+        game.Screenshot("progression/bond pat");
+        game.Release();
+        EXPECT_FALSE(World::Find("Pat Area/Hand")->IsActive());
+        EXPECT_EQ(PatsLeft(), "2/3");
+        EXPECT_FLOAT_EQ(vovev.bond, 24);
+        PatOnce(game);
+        game.Release();
+        PatOnce(game);
+        game.Release();
+        EXPECT_EQ(PatsLeft(), "0/3");
+        EXPECT_EQ(vovev.bondLevel, 2) << "the third pat makes the step";
+        PatOnce(game);
+        EXPECT_FALSE(World::Find("Pat Area/Hearts")->IsActive()) << "no hearts after the day's three pats";
+        game.Release();
+        EXPECT_EQ(vovev.bondLevel, 2);
+        EXPECT_FLOAT_EQ(vovev.bond, 1) << "a fourth pat gives nothing";
+
+        EXPECT_FALSE(World::Find("Episodes/EP 1/Locked")->IsActive()) << "bond level 2 opens the first episode";
+        EXPECT_TRUE(game.Sees("Attack +2%"));
+        game.ExpectTidyText();
+        game.Screenshot("progression/bond level 2");
+        game.Tap("Episodes/EP 1");
+        Journeys::AwaitScene(game, "Dialogue");
+        game.Screenshot("progression/bond episode");
+        Journeys::SkipConversation(game);
+        Journeys::AwaitScene(game, "Character Select");
+        EXPECT_TRUE(Lists::Contains(DataStorage::currentData->conversationsWatched, "Vovev Bond 1"));
+    }));
+
+    ASSERT_TRUE(install.Launch([&](Game& game) {
+        Journeys::ReachMenu(game);
+        const CharacterProgressSecure& vovev = DataStorage::currentData->charactersProgress.At("Vovev");
+        EXPECT_EQ(vovev.bondLevel, 2) << "the gifts and pats were saved";
+        EXPECT_EQ(vovev.patCount, 3);
+        Journeys::StartFirstStage(game);
+        EXPECT_FLOAT_EQ(PlayerController::Instance()->statusContainer->data.GetTotalValue(StatusType::attack), 0.02f)
+            << "her bond's attack fights with her";
     }));
 }

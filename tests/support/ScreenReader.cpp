@@ -118,7 +118,14 @@ bool ScreenReader::IsReadable(SceneObject& element) const {
     const auto place = [this](const SceneObject* object) {
         return std::find(elements.begin(), elements.end(), object);
     };
-    return !hit || place(hit.Get()) <= place(&element) || opacityOf(*hit) < faintest;
+    if (!hit || place(hit.Get()) <= place(&element)) return true;
+    if (opacityOf(*hit) >= faintest) return false;
+    // A touch stops at a tap area or a clear hit box, which hides nothing: a picture drawn later may still cover it.
+    return std::none_of(std::next(place(&element)), elements.end(), [&](const Ref<SceneObject>& later) {
+        const Graphic* graphic = ElementParts(*later).graphic;
+        return graphic && graphic->IsHittable() && opacityOf(*later) >= faintest &&
+               VisibleRect(*later).Contains(visible.Center());
+    });
 }
 
 std::vector<std::string> ScreenReader::Texts() const {

@@ -12,6 +12,8 @@ struct CharacterProgressSecure {
 
     static constexpr int weaponSlots = 3;
     static constexpr int bondLimitDay = 10;
+    /// Head pats a day.
+    static constexpr int maxPatCount = 3;
 
     /// The saved record of the selected hero; during a trial, that of the hero on trial, not the trial's own.
     static CharacterProgressSecure& Current();

@@ -30,6 +30,9 @@ public:
     /// A small hop, with its sound.
     void Jump();
     bool IsShowing() const;
+    /// The animator of a living portrait whose faces it sets; none for a still one.
+    Ref<Animator> GetAnimator() const { return animator; }
+    void SetAnimator(Ref<Animator> value) { animator = std::move(value); }
 
 private:
     void OnEnable() override;
