@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/widgets/AnimationHelper.h"
+#include "combat/pickups/WeaponPickupController.h"
 #include "combat/player/ExpGameplay.h"
 #include "combat/player/PlayerController.h"
 #include "combat/skills/SkillStatus.h"
@@ -125,6 +126,22 @@ TEST_F(Hero, AmmunitionRefillsRoundHalvesToEven) {
     hero.PlusAmmo(5);
     EXPECT_EQ(pistol->Ammo(), 60) << "a refill stops at the maximum";
     EXPECT_EQ(hero.weapons[0]->Ammo(), 0) << "a blade has nothing to refill";
+}
+
+TEST_F(Hero, ALentWeaponKnockedAwayIsGivenBackAndTakesNoSlot) {
+    PlayerController& hero = Open();
+    game.Run(0.3);
+    WeaponPickupController& hands = *hero.GetComponent<WeaponPickupController>();
+    hands.Pickup(Assets::Load<SceneObject>("templates/weapons/pickups/dynamite")->GetComponent<Weapon>(), 1, 0, 0);
+    const Ref<Weapon> lent = hands.PickedWeapon();
+    ASSERT_EQ(Held(hero), lent);
+    hero.DisableWeapon();
+    game.Run(0.2);
+    EXPECT_FALSE(hands.PickedWeapon()) << "the lent copy ends as its time would end it";
+    EXPECT_EQ(Held(hero), hero.weapons[0]) << "and she holds her first slot again";
+    EXPECT_TRUE(hero.weapons[0] && hero.weapons[1] && hero.weapons[2]) << "no slot of hers is taken";
+    EXPECT_EQ(hero.disabledWeaponCount, 0);
+    EXPECT_TRUE(World::Find("Attack")->IsActive()) << "nor its button";
 }
 
 TEST_F(Hero, EquipmentOnTheRecordBeatsTheTutorialsEmptiedSlots) {
