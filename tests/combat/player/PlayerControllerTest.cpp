@@ -16,6 +16,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "progression/characters/CharacterInfo.h"
 #include "progression/characters/CharacterSelect.h"
 #include "stages/StageFixture.h"
@@ -99,6 +100,20 @@ TEST_F(Hero, HealthFollowsTheLevelAndTheFlatBonusOnlyRaisesTheMaximum) {
     unit.AddHealth(-10000, "Bear");
     hero.expGameplay->onLevelUp.Raise(5);
     EXPECT_EQ(unit.Health(), 0) << "a level-up does not raise the fallen";
+}
+
+TEST_F(Hero, TheStageShowsHerLevelAndWhatSheEarnsTowardsTheNext) {
+    PlayerController& hero = Open();
+    game.Run(0.2);
+    const Label& level = *World::Find("Hero Level")->GetComponent<Label>();
+    const Image& fill = *World::Find("Exp Fill")->GetComponent<Image>();
+    EXPECT_EQ(level.Text(), "Lv 1");
+    const float needed = hero.expGameplay->UsedExpNeeded(1);
+    hero.expGameplay->ExpPlus(needed / 2);
+    EXPECT_NEAR(fill.FillAmount(), 0.5f, 0.02f);
+    hero.expGameplay->ExpPlus(needed);
+    EXPECT_EQ(level.Text(), "Lv 2") << "a level-up shows at once";
+    EXPECT_EQ(CharacterSelect::SelectedCharacterProgress().level, 2) << "and is in her record";
 }
 
 TEST_F(Hero, AmmunitionRefillsRoundHalvesToEven) {
