@@ -501,6 +501,9 @@ TEST(CombatJourney, AWeaponPickedUpTakesTheSlotsPlaceFiresWhileHeldAndGivesThemB
         EXPECT_LT(left, 5) << "it throws while held";
         game.Run(1);
         EXPECT_EQ(dynamite->Ammo(), left) << "and stops on release";
+        game.HoldKey(Key::j, 0.6);
+        EXPECT_LT(dynamite->Ammo(), left) << "the first slot's key holds it as a finger does";
+        EXPECT_FALSE(hero.weaponController->IsPressed());
 
         game.Press(single);
         game.RunUntil("the last stick thrown", [&] { return dynamite->Ammo() == 0; }, 5);

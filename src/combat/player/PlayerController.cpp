@@ -247,6 +247,10 @@ void PlayerController::SetControlable(bool value) {
         const Ref<WeaponButton> weaponButton = button ? button->GetComponent<WeaponButton>() : nullptr;
         if (weaponButton && weaponButton->IsHeld()) ChangeWeapon(static_cast<int>(slot), false);
     }
+    // A picked-up weapon's button, held through a dash, fires on as a slot's does.
+    const Ref<WeaponPickupController> pickup = GetComponent<WeaponPickupController>();
+    if (pickup && pickup->PickedWeapon() && pickup->singleButton && pickup->singleButton->IsHeld())
+        ChangeWeapon(pickup->PickedWeapon(), false);
 }
 
 void PlayerController::Speak(const Ref<AudioClipSO>& line) const {

@@ -2,6 +2,7 @@
 
 #include "combat/pickups/WeaponPickupController.h"
 #include "combat/weapons/Weapon.h"
+#include "combat/weapons/WeaponButton.h"
 #include "combat/weapons/WeaponController.h"
 #include "stages/StageFixture.h"
 
@@ -90,4 +91,18 @@ TEST_F(LentWeapon, GoingBackEarlyStopsTheTimerAndTheFirstLiveSlotIsTaken) {
     hero.weaponController->Press(true);
     hero.weaponController->Press(false);
     EXPECT_EQ(hero.weaponController->weapon, hero.weapons[1]) << "one empty press is enough";
+}
+
+TEST_F(LentWeapon, ItsButtonHeldThroughALossOfControlFiresOnAfterIt) {
+    PlayerController& hero = Open();
+    Hands(hero).Pickup(Template("dynamite"), 1, 0, 0);
+    WeaponButton& single = *Hands(hero).singleButton;
+    single.Press(true);
+    EXPECT_TRUE(hero.weaponController->IsPressed());
+    hero.SetControlable(false);
+    EXPECT_FALSE(hero.weaponController->IsPressed()) << "a dash lets the trigger go";
+    hero.SetControlable(true);
+    EXPECT_TRUE(hero.weaponController->IsPressed()) << "the held button takes it again";
+    single.Press(false);
+    EXPECT_FALSE(hero.weaponController->IsPressed());
 }
