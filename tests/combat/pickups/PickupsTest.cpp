@@ -96,10 +96,14 @@ TEST_F(Pickups, AMedkitHealsTheAllyWhoPicksItByTheHerosMaximumAndIsAppliedOnce) 
     game.Step();
     allyUnit->SetMaxHealth(1000, true);
     allyUnit->SetHealth(100);
-    const Ref<Pickable> medkit = Drop("Medkit", ally->Position() + Vec3(0.2f, 0, 0));
+    const Ref<Pickable> medkit = Drop("Medkit", ally->Position());
     medkit->Absorb(ally);
     medkit->Absorb(ally);
+    // Sped up, a frame holds several physics steps, as a slow frame does, and the pickup lies in the picker's hands
+    // until the frame ends: it arrives at each of them.
+    GameController::SetTimeScale(3);
     game.Run(1);
+    GameController::SetTimeScale(1);
     EXPECT_FALSE(medkit);
     EXPECT_NEAR(allyUnit->Health(), 100 + hero.unit->GetMaxHealth() * 0.25f * (1 - allyUnit->defense), 0.01f)
         << "a quarter of the hero's maximum, once";
