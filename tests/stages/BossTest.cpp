@@ -71,6 +71,21 @@ TEST_F(Bosses, ABossTakesTheStagesBarAndNameAndCountsItsPhasesWithADropBeforeEac
     EXPECT_EQ(phases, (std::vector<int>{1, 2, 1}));
 }
 
+TEST_F(Bosses, APhaseBeginsWhenAWholeSliceOfHealthIsLostAndNotBefore) {
+    const Ref<DavivezovController> boss = SpawnDavivezov();
+    Unit& unit = *boss->GetComponent<Unit>();
+    const float slice = unit.GetMaxHealth() / 3;
+    const struct {
+        float lost;
+        int phase;
+    } cases[] = {{slice - 1, 0}, {slice, 1}, {2 * slice - 1, 1}, {2 * slice, 2}};
+    for (const auto& [lost, phase] : cases) {
+        unit.SetHealthFull(unit.GetMaxHealth());
+        Hit(unit, lost);
+        EXPECT_EQ(boss->PhaseIndex(), phase) << lost << " of " << unit.GetMaxHealth() << " lost";
+    }
+}
+
 TEST_F(Bosses, OnlyItsOwnLauncherCanFinishDavivezovWhoDropsItInItsRage) {
     const Ref<DavivezovController> boss = SpawnDavivezov();
     Unit& unit = *boss->GetComponent<Unit>();

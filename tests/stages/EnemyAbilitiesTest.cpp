@@ -189,3 +189,23 @@ TEST_F(EnemyAbilities, ACompanionFollowsAndOneToRescueIsFreedByStandingByIt) {
     EXPECT_FALSE(captive);
     EXPECT_EQ(AllyController::rescueCount, 0);
 }
+
+TEST_F(EnemyAbilities, ABearWhoseTargetIsGoneTurnsToTheNextAndStandsWhenNoneIsLeft) {
+    const Ref<SceneObject> captive = Spawn(Assets::Load<SceneObject>("templates/companions/rescue_raccoon"),
+                                           hero->Self().Position() + Vec3(14, 0, 0));
+    const Ref<SceneObject> bear = SpawnEnemy("brown_bear", Vec3(10, 0, 0));
+    const Ref<Rigidbody> body = bear->GetComponent<Rigidbody>();
+    game.Run(0.6);
+    EXPECT_GT(body->Velocity().x, 0.5f) << "the captive is the nearer";
+
+    captive->Destroy();
+    game.Run(0.6);
+    EXPECT_LT(body->Velocity().x, -0.5f) << "with the captive gone it makes for the hero";
+
+    hero->Self().Destroy();
+    game.Run(0.6);
+    const Vec3 stood = bear->Position();
+    game.Run(1);
+    EXPECT_LT(glm::length(body->Velocity()), 0.01f);
+    EXPECT_LT(glm::distance(bear->Position(), stood), 0.01f) << "with nobody left it stands";
+}
