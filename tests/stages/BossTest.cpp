@@ -155,6 +155,22 @@ TEST_F(Bosses, FromItsFirstPhaseDavivezovFiresVolleysAndFromItsSecondItSlamsDown
     EXPECT_LT(hero->Health(), full) << "the slam lands on the hero who stood still";
 }
 
+TEST_F(Bosses, InAFourthSliceDavivezovSlamsTwiceInARow) {
+    const Ref<SceneObject> boss =
+        game.SpawnXml(R"(<Object template="templates/enemies/davivezov"><DavivezovController phaseCount="4" /></Object>)");
+    boss->SetPosition(hero->Self().Position() + Vec3(12, 0, 0));
+    game.Step(2);
+    Unit& unit = *boss->GetComponent<Unit>();
+    Hit(unit, unit.GetMaxHealth() * 0.8f);
+    ASSERT_EQ(boss->GetComponent<DavivezovController>()->PhaseIndex(), 3);
+    game.RunUntil("the leap", [&] { return boss->Position().y > 10; }, 4);
+    game.RunUntil("the landing", [&] { return boss->Position().y == 0; }, 4);
+    const float landed = Time::Now();
+    game.RunUntil("the second leap", [&] { return boss->Position().y > 0; }, 3);
+    // Its rest runs from the start of the fall: 0.2 s on the ground, then the wind-up to take-off.
+    EXPECT_LT(Time::Now() - landed, 1.3f);
+}
+
 TEST_F(Bosses, ADavivezovOfFewerThanThreePhasesDiesLikeAnyBear) {
     const Ref<SceneObject> weak =
         game.SpawnXml(R"(<Object template="templates/enemies/davivezov"><DavivezovController phaseCount="2" /></Object>)");

@@ -161,7 +161,7 @@ Routine DavivezovController::JumpSlam() {
         Tweens::Move(Self(), Axis::y, 0, fallSeconds).SetEase(Ease::flash).OnComplete([this] {
             ExtendedBehaviour::CallbackWithTryCatch([this] { Land(); }, "Davivezov landing: ");
         });
-        co_await Wait::Seconds(fallSeconds);
+        // The rest counts from the start of the fall, so that a second slam follows the first closely.
         co_await Wait::Seconds(phaseIndex >= doublePhase ? afterSlamFast : afterSlam);
         if (count > 1 || phaseIndex < doublePhase) break;
         ++count;
