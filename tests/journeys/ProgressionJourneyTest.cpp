@@ -5,7 +5,9 @@
 #include "combat/stats/StatusContainerData.h"
 #include "data/hub/DataStorage.h"
 #include "data/save/CharacterProgressSecure.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/render/Sprite.h"
 #include "platform/core/Lists.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Image.h"
@@ -19,6 +21,7 @@
 #include "progression/gacha/GachaPull.h"
 #include "progression/gacha/GachaWindow.h"
 #include "progression/characters/CharacterSelect.h"
+#include "progression/characters/CustomizeMenu.h"
 #include "progression/inventory/Inventory.h"
 #include "progression/characters/CharacterInfo.h"
 #include "progression/talents/TalentDetail.h"
@@ -313,7 +316,7 @@ TEST(ProgressionJourney, ATalentLearnedByTapsIsPaidForFightsWithHerAndOutlivesAR
         DataStorage::Save();
         ASSERT_EQ(CharacterSelect::SelectedCharacter()->Name(), "Vovev");
 
-        game.Tap("Bottom Bar/Talents");
+        game.Tap("Left Dock/Talents");
         game.Run(0.6);
         TalentWindow& window = Talents();
         ASSERT_TRUE(window.Tree());
@@ -401,7 +404,7 @@ TEST(ProgressionJourney, AFavouriteGiftAndThreeHeadPatsOpenTheFirstBondEpisode) 
         DataStorage::Save();
         const CharacterProgressSecure& vovev = DataStorage::currentData->charactersProgress.At("Vovev");
 
-        game.Tap("Bottom Bar/Bond");
+        game.Tap("Left Dock/Bond");
         game.Run(0.8);
         EXPECT_TRUE(game.Sees("Vovev"));
         EXPECT_TRUE(World::Find("Episodes/EP 1/Locked")->IsActive()) << "bond level 0 keeps the first episode shut";
@@ -470,5 +473,73 @@ TEST(ProgressionJourney, AFavouriteGiftAndThreeHeadPatsOpenTheFirstBondEpisode) 
         Journeys::StartFirstStage(game);
         EXPECT_FLOAT_EQ(PlayerController::Instance()->statusContainer->data.GetTotalValue(StatusType::attack), 0.02f)
             << "her bond's attack fights with her";
+    }));
+}
+
+namespace {
+
+std::string MenuMusic() {
+    return World::FindWithTag("BGM")->GetComponent<AudioSource>()->Clip()->Name();
+}
+
+const Sprite* Backdrop() {
+    return World::Find("Main Menu/Backdrop")->GetComponent<Image>()->GetSprite().Get();
+}
+
+}  // namespace
+
+TEST(ProgressionJourney, ACustomizedFrontWithItsBackgroundAndMusicGreetsThePlayerAfterARestart) {
+    Install install;
+    ASSERT_TRUE(install.Launch([&](Game& game) {
+        Journeys::ReachMenu(game);
+        EXPECT_EQ(MenuMusic(), "menu");
+        EXPECT_EQ(DataStorage::currentData->frontBG, "bg_bg1a") << "a new player has the porch";
+        Inventory::AddItem("bg_lodge");
+        DataStorage::Save();
+
+        game.Tap("Left Dock/Customize");
+        game.Run(0.6);
+        EXPECT_FALSE(World::Find("Backgrounds/Viewport/Content/bg_lodge/Locked")->IsActive());
+        EXPECT_TRUE(World::Find("Backgrounds/Viewport/Content/bg_woods/Locked")->IsActive());
+        EXPECT_TRUE(World::Find("Front Vuvoru/Locked")->IsActive()) << "Vuvoru has not joined yet";
+        game.ExpectTidyText();
+        game.Screenshot("progression/customize");
+
+        const CustomizeMenu& menu = *World::Find("Main Menu")->GetComponent<CustomizeMenu>();
+        game.Tap("Previous Outfit");
+        EXPECT_EQ(menu.SkinName(), "vovev_snowfall") << "back from \"default\" is her last outfit, not \"default\" again";
+        game.Tap("Next Outfit");
+        EXPECT_EQ(menu.SkinName(), "default");
+        game.Tap("Next Outfit");
+        EXPECT_EQ(menu.SkinName(), "vovev_snowfall");
+        game.Run(0.3);
+        EXPECT_EQ(World::Find("Main Menu/Front Portrait")->GetComponent<Image>()->GetColor(), Color(0.5f, 0.5f, 0.5f, 1))
+            << "an outfit that she does not own is a grey preview";
+
+        game.Tap("Backgrounds/Viewport/Content/bg_woods");
+        game.Run(0.3);
+        EXPECT_EQ(World::Find("Main Menu/Backdrop")->GetComponent<Image>()->GetColor(), Color(0.5f, 0.5f, 0.5f, 1))
+            << "a locked background is only a grey preview";
+        game.Tap("Backgrounds/Viewport/Content/bg_lodge");
+        game.Tap("Front Zod");
+        game.Run(1);
+        EXPECT_EQ(MenuMusic(), "lodge") << "the lodge hall plays its own music";
+        EXPECT_TRUE(game.Sees("Zod"));
+        game.Screenshot("progression/customize lodge");
+        game.Tap("Customize Frame/Frame/Body/Page/Actions/Done");
+        game.Run(0.6);
+        EXPECT_EQ(DataStorage::currentData->frontCharacter, "Zod;default");
+        EXPECT_EQ(DataStorage::currentData->frontBG, "bg_lodge");
+        game.Screenshot("progression/customized menu");
+    }));
+
+    ASSERT_TRUE(install.Launch([&](Game& game) {
+        Journeys::ReachMenu(game);
+        game.Run(1);
+        EXPECT_EQ(Backdrop(), Inventory::GetItem("bg_lodge")->icon.Get()) << "the menu stands in the lodge hall";
+        EXPECT_EQ(MenuMusic(), "lodge");
+        const CustomizeMenu& front = *World::Find("Main Menu")->GetComponent<CustomizeMenu>();
+        EXPECT_EQ(front.CurrentCharacter()->Name(), "Zod");
+        game.Screenshot("progression/customized menu after restart");
     }));
 }

@@ -1,0 +1,272 @@
+#include "progression/characters/CustomizeMenu.h"
+
+#include <algorithm>
+
+#include "app/language/LanguageController.h"
+#include "app/navigation/UIFunctions.h"
+#include "data/hub/DataStorage.h"
+#include "data/hub/GlobalReferences.h"
+#include "data/save/SaveDataSecure.h"
+#include "data/utility/ExpCharacterBase.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/World.h"
+#include "platform/core/Lists.h"
+#include "platform/core/Log.h"
+#include "platform/core/Text.h"
+#include "platform/render/SortingGroup.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/Spawn.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/Slider.h"
+#include "progression/characters/CharacterInfo.h"
+#include "progression/characters/CharacterSelect.h"
+#include "progression/inventory/BackgroundSpecs.h"
+#include "progression/inventory/Inventory.h"
+#include "progression/inventory/Item.h"
+
+REGISTER_TYPE(CustomizeMenu);
+
+namespace {
+
+constexpr Color grey{0.5f, 0.5f, 0.5f, 1};
+/// The characters of a character button's name before the hero's.
+constexpr size_t buttonPrefix = 6;
+
+}  // namespace
+
+void CustomizeMenu::Describe(Type<CustomizeMenu>& type) {
+    type.Field("characterPortrait", &CustomizeMenu::characterPortrait);
+    type.Field("skinNameText", &CustomizeMenu::skinNameText);
+    type.Field("bgButton", &CustomizeMenu::bgButton);
+    type.Field("characterButtons", &CustomizeMenu::characterButtons);
+    type.Field("backgroundImage", &CustomizeMenu::backgroundImage);
+    type.Field("characterIcon", &CustomizeMenu::characterIcon);
+    type.Field("characterName", &CustomizeMenu::characterName);
+    type.Field("expGameplay", &CustomizeMenu::expGameplay);
+    type.Field("defBGM", &CustomizeMenu::defBGM);
+    type.Field("defaultBG", &CustomizeMenu::defaultBG);
+    type.Field("sliderScale", &CustomizeMenu::sliderScale);
+    type.Field("portraitScale", &CustomizeMenu::portraitScale);
+    type.Field("previousSkinButton", &CustomizeMenu::previousSkinButton);
+    type.Field("nextSkinButton", &CustomizeMenu::nextSkinButton);
+    type.Field("resetButton", &CustomizeMenu::resetButton);
+    type.Field("doneButton", &CustomizeMenu::doneButton);
+    type.Action("OnOpenWindow", &CustomizeMenu::OnOpenWindow);
+    type.Action("OnDone", &CustomizeMenu::OnDone);
+    type.Action("ChangeSkin", &CustomizeMenu::ChangeSkin);
+    type.Action("SetScale", &CustomizeMenu::SetScale);
+    type.Action("SavePositioning", &CustomizeMenu::SavePositioning);
+    type.Action("ResetPositioning", &CustomizeMenu::ResetPositioning);
+}
+
+void CustomizeMenu::OnCreate() {
+    if (characterPortrait) {
+        characterPortrait->SetColor({1, 1, 1, 0});
+        defPosition = characterPortrait->GetComponent<RectTransform>()->AnchoredPosition();
+        defScale = characterPortrait->Self().LocalScale();
+    }
+    for (const Ref<Button>& button : characterButtons) {
+        if (!button) continue;
+        const std::string name = button->Self().Name().substr(std::min(buttonPrefix, button->Self().Name().size()));
+        button->onClick.Subscribe(this, [this, name] {
+            if (const Ref<CharacterInfo> hero = DataStorage::instance->allCharacters.ValueOr(name))
+                ChangeFrontCharacter(*hero);
+        });
+    }
+    if (sliderScale) sliderScale->onValueChanged.Subscribe(this, &CustomizeMenu::SetScale);
+    if (previousSkinButton) previousSkinButton->onClick.Subscribe(this, [this] { ChangeSkin(-1); });
+    if (nextSkinButton) nextSkinButton->onClick.Subscribe(this, [this] { ChangeSkin(1); });
+    if (resetButton) resetButton->onClick.Subscribe(this, &CustomizeMenu::ResetPositioning);
+    if (doneButton) {
+        doneButton->onClick.Subscribe(this, [this] {
+            OnDone();
+            SavePositioning();
+        });
+    }
+}
+
+void CustomizeMenu::OnStart() {
+    Load();
+    Positioning();
+    RefreshCharacter();
+    RefreshBackground();
+}
+
+void CustomizeMenu::Load() {
+    SaveDataSecure& save = *DataStorage::currentData;
+    if (save.frontCharacter.empty()) save.frontCharacter = defaultFront;
+    std::vector<std::string> parts = Text::Split(save.frontCharacter, ';');
+    currentCharacter = DataStorage::instance->allCharacters.ValueOr(parts.empty() ? "" : parts[0]);
+    if (!currentCharacter) {
+        // A front text that names nobody falls back to the first hero.
+        Log::Warning("The front character \"{}\" names no hero", save.frontCharacter);
+        parts = Text::Split(defaultFront, ';');
+        currentCharacter = DataStorage::instance->allCharacters.ValueOr(parts[0]);
+    }
+    skinName = parts.size() > 1 ? parts[1] : "default";
+    if (save.frontBG.empty() || !Inventory::AllItems().Find(save.frontBG)) {
+        save.frontBG = defaultBG ? defaultBG->Id() : freeBackground;
+    }
+    currentBG = save.frontBG;
+}
+
+void CustomizeMenu::Positioning() {
+    if (!characterPortrait) return;
+    const SaveDataSecure& save = *DataStorage::currentData;
+    const Ref<RectTransform> frame = characterPortrait->GetComponent<RectTransform>();
+    const bool placed = glm::dot(save.frontPosition, save.frontPosition) >= 1e-10f;
+    frame->SetAnchoredPosition(placed ? Vec2(save.frontPosition) : defPosition);
+    if (save.frontScale == 0) {
+        if (sliderScale) sliderScale->SetValueWithoutNotify(1);
+        characterPortrait->Self().SetLocalScale(defScale);
+    } else {
+        characterPortrait->Self().SetLocalScale(defScale * save.frontScale);
+        if (sliderScale) sliderScale->SetValueWithoutNotify(save.frontScale);
+    }
+}
+
+void CustomizeMenu::SetScale(float val) {
+    if (characterPortrait) characterPortrait->Self().SetLocalScale(defScale * val);
+}
+
+void CustomizeMenu::SavePositioning() {
+    SaveDataSecure& save = *DataStorage::currentData;
+    save.frontScale = sliderScale ? sliderScale->Value() : 1;
+    if (characterPortrait) save.frontPosition = Vec3(characterPortrait->GetComponent<RectTransform>()->AnchoredPosition(), 0);
+    DataStorage::Save();
+}
+
+void CustomizeMenu::ResetPositioning() {
+    if (sliderScale) sliderScale->SetValue(1);
+    if (characterPortrait) characterPortrait->GetComponent<RectTransform>()->SetAnchoredPosition(defPosition);
+}
+
+bool CustomizeMenu::IsSkinUnlocked() const {
+    return skinName == "default" || Lists::Contains(DataStorage::currentData->unlockedSkins, skinName);
+}
+
+void CustomizeMenu::RefreshCharacter() {
+    if (!currentCharacter) return;
+    if (skinNameText) {
+        const Ref<Item> skin = skinName == "default" ? nullptr : Inventory::AllItems().ValueOr(skinName);
+        skinNameText->SetText(skin ? LanguageController::Translate(skin->itemData->itemName)
+                                   : LanguageController::Translate("default"));
+    }
+    if (characterPortrait) {
+        currentCharacter->GetPortraitTemplate(
+            this,
+            [this](Ref<Object> result) {
+                if (spawnedCharacter) spawnedCharacter->Destroy();
+                spawnedCharacter = nullptr;
+                if (const Ref<Sprite> sprite = result.As<Sprite>()) return characterPortrait->SetSprite(sprite);
+                const Ref<SceneObject> live = result.As<SceneObject>();
+                if (!live) return;
+                characterPortrait->SetSprite(GlobalReferences::Instance().transparantSprite);
+                spawnedCharacter = Spawn(live, characterPortrait->Self());
+                spawnedCharacter->SetLocalPosition(Vec3(0));
+                spawnedCharacter->SetLocalScale(Vec3(portraitScale));
+                spawnedCharacter->GetOrAddComponent<SortingGroup>()->SetTint(characterPortrait->GetColor());
+            },
+            skinName, false);
+        const bool shown = IsSkinUnlocked() && CharacterSelect::IsCharacterUnlocked(currentCharacter->Name());
+        characterPortrait->SetColor(shown ? Color::White() : grey);
+        if (spawnedCharacter) spawnedCharacter->GetOrAddComponent<SortingGroup>()->SetTint(characterPortrait->GetColor());
+    }
+    if (characterName) characterName->SetText(currentCharacter->Name());
+    if (characterIcon) characterIcon->SetSprite(currentCharacter->menuIcon);
+    if (expGameplay) expGameplay->SetCharacter(currentCharacter->Name());
+}
+
+void CustomizeMenu::RefreshBackground() {
+    const Ref<Item> item = Inventory::AllItems().ValueOr(currentBG);
+    if (backgroundImage && item) {
+        backgroundImage->SetSprite(item->icon);
+        backgroundImage->SetColor(IsBgUnlocked(currentBG) ? Color::White() : grey);
+    }
+    const auto* specs = item ? dynamic_cast<const BackgroundSpecs*>(item->itemSpecs.Get()) : nullptr;
+    const Ref<AudioClip> music = specs && specs->music ? specs->music : defBGM;
+    const Ref<SceneObject> bgm = World::FindWithTag("BGM");
+    const Ref<AudioSource> source = bgm ? bgm->GetComponent<AudioSource>() : nullptr;
+    if (music && source && source->Clip() != music) UIFunctions::ChangeMusic(music);
+}
+
+void CustomizeMenu::ChangeFrontCharacter(const CharacterInfo& characterInfo) {
+    currentCharacter = Ref(const_cast<CharacterInfo*>(&characterInfo));
+    skinName = "default";
+    RefreshCharacter();
+}
+
+void CustomizeMenu::ChangeSkin(int moveIndex) {
+    if (!currentCharacter) return;
+    // "default" comes first, once: a skin entry of that name is not a second place.
+    std::vector<std::string> choices{"default"};
+    for (const SkinPortrait& skin : currentCharacter->_skins) {
+        if (skin.name != "default") choices.push_back(skin.name);
+    }
+    const auto found = std::ranges::find(choices, skinName);
+    const int current = found == choices.end() ? 0 : static_cast<int>(found - choices.begin());
+    const int count = static_cast<int>(choices.size());
+    skinName = choices[static_cast<size_t>(((current + moveIndex) % count + count) % count)];
+    RefreshCharacter();
+}
+
+bool CustomizeMenu::IsBgUnlocked(const std::string& bgName) {
+    return bgName == freeBackground || (Inventory::AllItems().Find(bgName) && Inventory::GetItemQty(bgName) > 0);
+}
+
+void CustomizeMenu::ChangeBackground(const Item& itemBG) {
+    currentBG = itemBG.Id();
+    RefreshBackground();
+}
+
+void CustomizeMenu::OnOpenWindow() {
+    windowOpened = true;
+    Load();
+    RefreshCharacter();
+    BuildBackgroundList();
+    for (const Ref<Button>& button : characterButtons) {
+        if (!button) continue;
+        const std::string name = button->Self().Name().substr(std::min(buttonPrefix, button->Self().Name().size()));
+        if (const Ref<SceneObject> lock = button->Self().Find("Locked"))
+            lock->SetActive(!CharacterSelect::IsCharacterUnlocked(name));
+    }
+}
+
+void CustomizeMenu::BuildBackgroundList() {
+    if (!bgButton) return;
+    const Ref<SceneObject> list = bgButton->Parent();
+    bgButton->SetActive(false);
+    for (int i = list->ChildCount() - 1; i >= 0; --i) {
+        if (list->Child(i).IsActive()) list->Child(i).Destroy();
+    }
+    bgButton->SetActive(true);
+    for (const Ref<Item>& item : Inventory::AllItemsArray()) {
+        if (!item || item->itemCategory != ItemCategory::background) continue;
+        const Ref<SceneObject> entry = Spawn(bgButton, list);
+        entry->SetName(item->Id());
+        entry->At("Mask/Image").GetComponent<Image>()->SetSprite(item->icon);
+        const bool unlocked = IsBgUnlocked(item->Id());
+        entry->At("Locked").SetActive(!unlocked);
+        // The unlocked ones come first.
+        if (unlocked) entry->SetSiblingIndex(0);
+        entry->GetComponent<Button>()->onClick.Subscribe(entry, [this, item] { ChangeBackground(*item); });
+    }
+    bgButton->SetActive(false);
+}
+
+void CustomizeMenu::OnDone() {
+    SaveDataSecure& save = *DataStorage::currentData;
+    if (currentCharacter && CharacterSelect::IsCharacterUnlocked(currentCharacter->Name()) && IsSkinUnlocked())
+        save.frontCharacter = currentCharacter->Name() + ";" + skinName;
+    if (IsBgUnlocked(currentBG)) save.frontBG = currentBG;
+    DataStorage::Save();
+    Load();
+    RefreshCharacter();
+    windowOpened = false;
+    RefreshBackground();
+}

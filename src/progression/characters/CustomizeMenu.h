@@ -1,0 +1,80 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/scene/Component.h"
+
+class AudioClip;
+class Button;
+class CharacterInfo;
+class ExpCharacterBase;
+class Image;
+class Item;
+class Label;
+class Slider;
+
+/// The main menu's front: the portrait of the hero that the player chose, in her chosen skin, at the chosen scale,
+/// over the chosen background, with the background's music; and the window in which they are chosen. Locked choices
+/// are only previewed: Done keeps the stored ones.
+class CustomizeMenu final : public Component {
+public:
+    static void Describe(Type<CustomizeMenu>& type);
+
+    /// A background that every player has.
+    static constexpr const char* freeBackground = "bg_bg1a";
+    static constexpr const char* defaultFront = "Vovev;default";
+
+    void OnOpenWindow();
+    void OnDone();
+    void ChangeFrontCharacter(const CharacterInfo& characterInfo);
+    /// -1 or +1 through "default" and her skins.
+    void ChangeSkin(int moveIndex);
+    void ChangeBackground(const Item& itemBG);
+    /// The portrait's scale, not yet stored.
+    void SetScale(float val);
+    void SavePositioning();
+    void ResetPositioning();
+    static bool IsBgUnlocked(const std::string& bgName);
+
+    const std::string& SkinName() const { return skinName; }
+    const std::string& CurrentBG() const { return currentBG; }
+    Ref<CharacterInfo> CurrentCharacter() const { return currentCharacter; }
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void Load();
+    void Positioning();
+    void RefreshCharacter();
+    void RefreshBackground();
+    void BuildBackgroundList();
+    bool IsSkinUnlocked() const;
+
+    Ref<Image> characterPortrait;
+    Ref<Label> skinNameText;
+    Ref<SceneObject> bgButton;
+    /// Named "Front " and the hero's name.
+    std::vector<Ref<Button>> characterButtons;
+    Ref<Image> backgroundImage;
+    Ref<Image> characterIcon;
+    Ref<Label> characterName;
+    Ref<ExpCharacterBase> expGameplay;
+    Ref<AudioClip> defBGM;
+    Ref<Item> defaultBG;
+    Ref<Slider> sliderScale;
+    // The window's buttons: -1 and +1 through the outfits, the size's reset, and Done, which also keeps the size.
+    Ref<Button> previousSkinButton;
+    Ref<Button> nextSkinButton;
+    Ref<Button> resetButton;
+    Ref<Button> doneButton;
+    float portraitScale = 10;
+
+    std::string skinName;
+    Ref<CharacterInfo> currentCharacter;
+    std::string currentBG;
+    Vec3 defScale{1};
+    Vec2 defPosition{0};
+    bool windowOpened = false;
+    Ref<SceneObject> spawnedCharacter;
+};
