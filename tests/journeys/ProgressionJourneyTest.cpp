@@ -540,6 +540,9 @@ TEST(ProgressionJourney, ACustomizedFrontWithItsBackgroundAndMusicGreetsThePlaye
         EXPECT_EQ(MenuMusic(), "lodge");
         const CustomizeMenu& front = *World::Find("Main Menu")->GetComponent<CustomizeMenu>();
         EXPECT_EQ(front.CurrentCharacter()->Name(), "Zod");
+        game.Tap("Main Menu/Front Tap");
+        game.Run(0.4);
+        EXPECT_TRUE(World::Find("Front Portrait/Front Bubble")->IsActive()) << "a tap makes her say a line";
         game.Screenshot("progression/customized menu after restart");
     }));
 }

@@ -28,6 +28,10 @@
 #include "progression/inventory/BackgroundSpecs.h"
 #include "progression/inventory/Inventory.h"
 #include "progression/inventory/Item.h"
+#include "story/ConversationParser.h"
+#include "story/bubbles/BubbleChat.h"
+#include "story/bubbles/BubbleChatData.h"
+#include "data/save/CharacterProgressSecure.h"
 
 REGISTER_TYPE(CustomizeMenu);
 
@@ -52,6 +56,8 @@ void CustomizeMenu::Describe(Type<CustomizeMenu>& type) {
     type.Field("defaultBG", &CustomizeMenu::defaultBG);
     type.Field("sliderScale", &CustomizeMenu::sliderScale);
     type.Field("portraitScale", &CustomizeMenu::portraitScale);
+    type.Field("spriteSwapButton", &CustomizeMenu::spriteSwapButton);
+    type.Field("interaction", &CustomizeMenu::interaction);
     type.Field("previousSkinButton", &CustomizeMenu::previousSkinButton);
     type.Field("nextSkinButton", &CustomizeMenu::nextSkinButton);
     type.Field("resetButton", &CustomizeMenu::resetButton);
@@ -61,6 +67,8 @@ void CustomizeMenu::Describe(Type<CustomizeMenu>& type) {
     type.Action("ChangeSkin", &CustomizeMenu::ChangeSkin);
     type.Action("SetScale", &CustomizeMenu::SetScale);
     type.Action("SavePositioning", &CustomizeMenu::SavePositioning);
+    type.Action("SpriteSwap", &CustomizeMenu::SpriteSwap);
+    type.Action("Tap", &CustomizeMenu::Tap);
     type.Action("ResetPositioning", &CustomizeMenu::ResetPositioning);
 }
 
@@ -69,7 +77,10 @@ void CustomizeMenu::OnCreate() {
         characterPortrait->SetColor({1, 1, 1, 0});
         defPosition = characterPortrait->GetComponent<RectTransform>()->AnchoredPosition();
         defScale = characterPortrait->Self().LocalScale();
+        bubbleChat = characterPortrait->GetComponent<BubbleChat>();
     }
+    if (spriteSwapButton) spriteSwapButton->onClick.Subscribe(this, &CustomizeMenu::SpriteSwap);
+    if (interaction) interaction->onClick.Subscribe(this, &CustomizeMenu::Tap);
     for (const Ref<Button>& button : characterButtons) {
         if (!button) continue;
         const std::string name = button->Self().Name().substr(std::min(buttonPrefix, button->Self().Name().size()));
@@ -152,6 +163,8 @@ bool CustomizeMenu::IsSkinUnlocked() const {
 
 void CustomizeMenu::RefreshCharacter() {
     if (!currentCharacter) return;
+    CharacterProgressSecure* record = DataStorage::currentData->charactersProgress.Find(currentCharacter->Name());
+    const bool swapped = record && record->spriteSwap;
     if (skinNameText) {
         const Ref<Item> skin = skinName == "default" ? nullptr : Inventory::AllItems().ValueOr(skinName);
         skinNameText->SetText(skin ? LanguageController::Translate(skin->itemData->itemName)
@@ -171,8 +184,10 @@ void CustomizeMenu::RefreshCharacter() {
                 spawnedCharacter->SetLocalPosition(Vec3(0));
                 spawnedCharacter->SetLocalScale(Vec3(portraitScale));
                 spawnedCharacter->GetOrAddComponent<SortingGroup>()->SetTint(characterPortrait->GetColor());
+                if (bubbleChat)
+                    bubbleChat->SetAnimator(spawnedCharacter->GetComponentInChildren<Animator>(Inactive::include));
             },
-            skinName, false);
+            skinName, swapped);
         const bool shown = IsSkinUnlocked() && CharacterSelect::IsCharacterUnlocked(currentCharacter->Name());
         characterPortrait->SetColor(shown ? Color::White() : grey);
         if (spawnedCharacter) spawnedCharacter->GetOrAddComponent<SortingGroup>()->SetTint(characterPortrait->GetColor());
@@ -180,6 +195,33 @@ void CustomizeMenu::RefreshCharacter() {
     if (characterName) characterName->SetText(currentCharacter->Name());
     if (characterIcon) characterIcon->SetSprite(currentCharacter->menuIcon);
     if (expGameplay) expGameplay->SetCharacter(currentCharacter->Name());
+    const std::string lower = Text::ToLower(currentCharacter->Name());
+    if (bubbleChat) {
+        if (const BubbleChatData* table = BubbleChatData::allBubbleChatData.Find(lower)) {
+            bubbleChat->SetData(*table, ConversationParser::allActors.ValueOr(lower));
+            bubbleChat->SetAnimator(nullptr);
+            bubbleChat->ToNormal();
+        }
+    }
+    if (spriteSwapButton) {
+        spriteSwapButton->Self().SetActive(
+            std::ranges::any_of(currentCharacter->_extraSkins, [this](const SkinPortrait& skin) { return skin.name == skinName; }));
+    }
+}
+
+void CustomizeMenu::SpriteSwap() {
+    if (!currentCharacter) return;
+    if (CharacterProgressSecure* record = DataStorage::currentData->charactersProgress.Find(currentCharacter->Name()))
+        record->spriteSwap = !record->spriteSwap;
+    RefreshCharacter();
+}
+
+void CustomizeMenu::Tap() {
+    if (!bubbleChat) return;
+    bubbleChat->Jump();
+    const bool said =
+        bubbleChat->Chats({"main screen 1", "main screen 2", "main screen 3", "main screen 4", "main screen 5"});
+    if (said && bubbleChat->GetAnimator()) bubbleChat->GetAnimator()->SetTrigger("tap");
 }
 
 void CustomizeMenu::RefreshBackground() {

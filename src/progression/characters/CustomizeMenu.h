@@ -6,6 +6,7 @@
 #include "platform/scene/Component.h"
 
 class AudioClip;
+class BubbleChat;
 class Button;
 class CharacterInfo;
 class ExpCharacterBase;
@@ -34,6 +35,10 @@ public:
     /// The portrait's scale, not yet stored.
     void SetScale(float val);
     void SavePositioning();
+    /// Flips the hero's alternate art; the next save keeps it.
+    void SpriteSwap();
+    /// A tap on the front hero: her bubble hops and says one of her main screen lines.
+    void Tap();
     void ResetPositioning();
     static bool IsBgUnlocked(const std::string& bgName);
 
@@ -63,6 +68,9 @@ private:
     Ref<AudioClip> defBGM;
     Ref<Item> defaultBG;
     Ref<Slider> sliderScale;
+    Ref<Button> spriteSwapButton;
+    /// The tap area over the front hero.
+    Ref<Button> interaction;
     // The window's buttons: -1 and +1 through the outfits, the size's reset, and Done, which also keeps the size.
     Ref<Button> previousSkinButton;
     Ref<Button> nextSkinButton;
@@ -77,4 +85,5 @@ private:
     Vec2 defPosition{0};
     bool windowOpened = false;
     Ref<SceneObject> spawnedCharacter;
+    Ref<BubbleChat> bubbleChat;
 };
