@@ -36,6 +36,9 @@ public:
 
     static constexpr const char* unknownText = "????";
 
+    const std::vector<Ref<CharacterDiary>>& EnemyDiaries() const { return enemyDiaries; }
+    const std::vector<ChapterConversation>& Chapters() const { return chapterConversation; }
+
 private:
     void OnCreate() override;
     void RemovePreview();
