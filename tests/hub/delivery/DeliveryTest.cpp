@@ -1,6 +1,8 @@
+#include <map>
 #include <set>
 
 #include "app/navigation/UIFunctions.h"
+#include "app/popup/PopUp.h"
 #include "data/hub/DataStorage.h"
 #include "data/time/OnlineTime.h"
 #include "hub/delivery/DeliveryWindow.h"
@@ -80,6 +82,22 @@ TEST_F(Delivery, WhileOneTravelsNoOtherIsSentAndEarlyCollectingPaysNothing) {
     EXPECT_EQ(Inventory::GetItemQty("stella"), stella);
     window->CollectDelivery(2);
     EXPECT_FALSE(Slot(2).IsCollected()) << "a request never sent has nothing to collect";
+}
+
+TEST_F(Delivery, AFirstSendingWithoutTheServersTimeSyncsOnceAndThenSends) {
+    DataStorage::currentData->onlineTime = DateTime::Min();
+    ASSERT_EQ(OnlineTime::MaxTime(), DateTime::Max());
+    std::map<std::string, int> held;
+    for (const auto& [itemId, qty] : Slot(0).itemsRequired) {
+        held[itemId] = Inventory::GetItemQty(itemId);
+        Inventory::AddItem(itemId, qty);
+    }
+    window->SendDelivery(0);
+    EXPECT_FALSE(Slot(0).IsSent()) << "not before the clock is known";
+    game.RunUntil("the sending", [] { return Slot(0).IsSent(); }, 10);
+    for (const auto& [itemId, qty] : held) EXPECT_EQ(Inventory::GetItemQty(itemId), qty) << itemId;
+    game.Run(2);
+    EXPECT_TRUE(PopUp::Loadings().empty()) << "no sync left waiting";
 }
 
 TEST_F(Delivery, AnOldRecordCollectedInTheFarFutureRestsItsFullTenMinutesFromNow) {

@@ -79,13 +79,21 @@ TEST_F(Farm, PlantingOnATakenPlotConsumesNothingAndCountsAsDone) {
     EXPECT_FALSE(FarmController::Plant(radish)) << "none of the seed left";
 }
 
-TEST_F(Farm, APlotPlantedAheadOfTheServersClockShowsAsJustPlanted) {
+TEST_F(Farm, APlotPlantedAheadOfTheServersClockShowsAsJustPlantedAndAnInstantOneAsRipe) {
     Save().plantSaves[0] = PlantSave{.id = "tomato_seed", .plantTime = OnlineTime::MaxTime().AddSeconds(3600)};
     game.Run(1.2);
     const Ref<Image> bar = World::Find("Plot 1/Growth/Bar/Bar Back/Fill")->GetComponent<Image>();
+    const Ref<SpriteRenderer> plant = World::Find("Plot 1/Plant")->GetComponent<SpriteRenderer>();
+    const Ref<PlantSpecs> specs = FarmController::GetPlantSpecs(0);
     EXPECT_EQ(bar->FillAmount(), 0);
-    EXPECT_EQ(World::Find("Plot 1/Plant")->GetComponent<SpriteRenderer>()->GetSprite(),
-              FarmController::GetPlantSpecs(0)->growSprites.front());
+    EXPECT_EQ(plant->GetSprite(), specs->growSprites.front());
+
+    const float growing = specs->productionTime;
+    specs->productionTime = 0;
+    game.Run(1.1);
+    EXPECT_EQ(bar->FillAmount(), 1);
+    EXPECT_EQ(plant->GetSprite(), specs->growSprites.back());
+    specs->productionTime = growing;
 }
 
 TEST(FarmClock, AFirstPlantingWithoutTheServersTimeSyncsOnceAndThenPlants) {
