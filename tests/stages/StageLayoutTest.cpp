@@ -141,3 +141,41 @@ TEST_F(StageLayout, ARushEndsOnceTheFieldIsClearAndNoCompanionAwaitsRescue) {
     EXPECT_FALSE(StageSpawner::instance->InRush());
     EXPECT_EQ(StageSpawner::instance->CurrentSegment(), 1);
 }
+
+TEST_F(StageLayout, TheRushStopsCallingEnemiesOnceTheRunHasEnded) {
+    for (const bool won : {true, false}) {
+        Open(Row(7));
+        game.Run(3);
+        const RoutineHandle rush = StageSpawner::instance->StartRoutine(StageSpawner::instance->Rush());
+        game.Run(1.5);
+        ASSERT_TRUE(rush.IsRunning()) << won;
+        const size_t waiting = StageSpawner::instance->PendingSpawners().size();
+        ASSERT_GT(waiting, 1u) << won;
+        if (won) {
+            StageSpawner::instance->Win();
+        } else {
+            GameController::instance->GameOver();
+        }
+        game.Run(3);
+        EXPECT_FALSE(rush.IsRunning()) << won;
+    }
+}
+
+TEST_F(StageLayout, KillAllPassesOnceOverTheEnemiesAndSparesThoseAlreadyDown) {
+    Open(Row(7));
+    for (const Ref<IndividualSpawner> point : std::vector(StageSpawner::instance->PendingSpawners())) point->Spawn(true);
+    game.Run(0.1);
+    const std::vector<Ref<Unit>> enemies = GameController::Units(Alliance::enemy);
+    ASSERT_GT(enemies.size(), 2u);
+    // A body that stays listed at no health, as a boss's does while it falls.
+    const Ref<Unit> body = enemies.front();
+    int deaths = 0;
+    body->die.ClearAll();
+    body->die.Subscribe(body, [&] { ++deaths; });
+    body->AddHealth(-body->Health() - 1, "test");
+    ASSERT_EQ(deaths, 1);
+    game.errors.Expect("kill all");
+    GameController::instance->KillAll();
+    EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(GameController::Units(Alliance::enemy), std::vector{body});
+}
