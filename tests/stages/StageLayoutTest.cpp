@@ -179,3 +179,22 @@ TEST_F(StageLayout, KillAllPassesOnceOverTheEnemiesAndSparesThoseAlreadyDown) {
     EXPECT_EQ(deaths, 1);
     EXPECT_EQ(GameController::Units(Alliance::enemy), std::vector{body});
 }
+
+TEST_F(StageLayout, AGoldRushCallsABearAtOnceOnAnEmptyFieldThenWaitsLongerForEachAliveUntilTheRunEnds) {
+    StageData row = Row(7);
+    row.stageType = StageType::gold;
+    Open(row);
+    game.Run(3);
+    ASSERT_TRUE(GameController::Units(Alliance::enemy).empty());
+    const RoutineHandle rush = StageSpawner::instance->StartRoutine(StageSpawner::instance->Rush());
+    // Waits of a quarter second per bear alive: the second comes at 0.25 s, the third 0.5 s later.
+    for (const auto& [seconds, alive] : {std::pair{0.1, 1u}, {0.3, 2u}, {0.5, 3u}}) {
+        game.Run(seconds);
+        EXPECT_EQ(GameController::Units(Alliance::enemy).size(), alive) << seconds;
+    }
+    StageSpawner::instance->Win();
+    const size_t alive = GameController::Units(Alliance::enemy).size();
+    game.Run(2);
+    EXPECT_FALSE(rush.IsRunning());
+    EXPECT_LE(GameController::Units(Alliance::enemy).size(), alive);
+}
