@@ -1,6 +1,9 @@
+#include "combat/pickups/Pickable.h"
 #include "combat/player/ExpGameplay.h"
 #include "combat/player/PlayerController.h"
 #include "data/save/CharacterProgressSecure.h"
+#include "platform/assets/Assets.h"
+#include "platform/scene/Spawn.h"
 #include "platform/scene/World.h"
 #include "platform/services/AppSettings.h"
 #include "platform/ui/Image.h"
@@ -98,6 +101,25 @@ TEST_F(Results, ExperienceCountsUpThroughEveryLevelGained) {
     EXPECT_EQ(Text("Hero Gain/Gain"), fmt::format("+{}", static_cast<int>(std::lround(exp.earnedExp))));
     EXPECT_NEAR(World::Find("Hero Gain/Bar/Fill")->GetComponent<Image>()->FillAmount(),
                 exp.UsedExp() / exp.UsedExpNeeded(exp.UsedLevel()), 0.01);
+}
+
+TEST_F(Results, TheGoldOfCoinsThatTheWinSweepsUpIsShownAndBankedOnce) {
+    Open(Row(5));
+    GameController::instance->SetGold(20);
+    // A coin far from the hero: the win sends it flying to her, and it lands after the results have begun.
+    const Vec3 far = PlayerController::Instance()->Self().Position() + Vec3(12, 0, 0);
+    const Ref<Pickable> coin = Spawn(Assets::Load<SceneObject>("templates/pickups/Coin"), far)->GetComponent<Pickable>();
+    coin->gold = 30;
+    const int before = DataStorage::currentData->gold;
+    StageSpawner::instance->Win();
+    ResultsController& results = *GameController::instance->resultsController;
+    bool done = false;
+    results.onTransitionComplete.Subscribe(&results, [&] { done = true; });
+    game.RunUntil("the results", [&] { return done; }, 20);
+    EXPECT_FLOAT_EQ(results.savedGold, 50);
+    EXPECT_EQ(DataStorage::currentData->gold, before + 50);
+    EXPECT_EQ(Text("Gold Gain/Gain"), "+50");
+    EXPECT_EQ(GameController::instance->Gold(), 0);
 }
 
 using VideoService = StageFixture;
