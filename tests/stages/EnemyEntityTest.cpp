@@ -7,6 +7,7 @@
 #include "combat/weapons/WeaponController.h"
 #include "data/tables/SHVAsset.h"
 #include "platform/assets/Assets.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/scene/Spawn.h"
 #include "platform/scene/World.h"
 #include "stages/StageFixture.h"
@@ -167,4 +168,43 @@ TEST_F(EnemyStats, ABearInReachWaitsASecondAfterItComesThenMarksItsSwipeAndHits)
     EXPECT_EQ(hero->Health(), full);
     game.RunUntil("the blow", [&] { return hero->Health() < full; }, 2);
     EXPECT_FLOAT_EQ(hero->Health(), full - 5);
+}
+
+TEST_F(EnemyStats, ARifleBearInRangeLinesUpInDepthThenStandsAndFires) {
+    StageData row = Row(3);
+    row.enemyCount = 0;
+    Open(row);
+    const Ref<Unit> hero = PlayerController::Instance()->unit;
+    const Ref<SceneObject> rifle = Spawn(Assets::Load<SceneObject>("templates/enemies/rifle_bear"),
+                                         hero->Self().Position() + Vec3(6, 0, 1.5f));
+    const Ref<Rigidbody> body = rifle->GetComponent<Rigidbody>();
+    game.Run(0.3);
+    EXPECT_NEAR(body->Velocity().x, 0, 0.01f) << "within range on x it closes in no further";
+    EXPECT_LT(body->Velocity().z, -0.1f);
+    game.RunUntil("the line", [&] { return std::abs(rifle->Position().z - hero->Self().Position().z) <= 0.1f; }, 3);
+    game.Run(0.3);
+    EXPECT_LT(glm::length(body->Velocity()), 0.01f);
+    EXPECT_NEAR(rifle->Position().x - hero->Self().Position().x, 6, 0.05f);
+    const float full = hero->Health();
+    game.RunUntil("a shot", [&] { return hero->Health() < full; }, 4);
+
+    const Ref<SceneObject> far = Spawn(Assets::Load<SceneObject>("templates/enemies/rifle_bear"),
+                                       hero->Self().Position() + Vec3(12, 0, 0));
+    game.Run(0.3);
+    EXPECT_LT(far->GetComponent<Rigidbody>()->Velocity().x, -0.1f) << "out of range it walks up";
+}
+
+TEST_F(EnemyStats, InARunningStageABearLeftMoreThanThirtyUnitsBehindIsRemoved) {
+    StageData row = Row(3);
+    row.enemyCount = 0;
+    row.stageType = StageType::running;
+    Open(row);
+    const Vec3 hero = PlayerController::Instance()->Self().Position();
+    const Ref<EnemyEntity> lost = SpawnBear();
+    lost->Self().SetPosition(hero - Vec3(30.5f, 0, 0));
+    const Ref<EnemyEntity> kept = SpawnBear();
+    kept->Self().SetPosition(hero - Vec3(29.9f, 0, 0));
+    game.Step(3);
+    EXPECT_FALSE(lost);
+    EXPECT_TRUE(kept);
 }
