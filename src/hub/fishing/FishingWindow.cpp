@@ -14,6 +14,7 @@
 #include "hub/lodge/LodgeController.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/scene/Spawn.h"
 #include "platform/scene/Tweens.h"
 #include "platform/scene/World.h"
@@ -31,6 +32,8 @@ constexpr float sweepSpeed = 2;
 constexpr Vec3 buoyThrow{6, 8, 0};
 constexpr float bobHeight = 0.08f;
 constexpr float bobTime = 0.6f;
+/// The height of the buoy's stalk above its middle, where the line is tied.
+constexpr float buoyTop = 0.5f;
 
 }  // namespace
 
@@ -134,6 +137,16 @@ void FishingWindow::OnDisable() {
     vfxBite->SetActive(false);
     SetBobSpeed(1);
     selectorTween.Kill();
+}
+
+void FishingWindow::OnUpdate() {
+    // The line runs from the rod's tip to the top of the bobbing buoy.
+    if (!fishingRodObj || !Line().IsActive()) return;
+    const Ref<LineRenderer> string = Line().GetComponentInChildren<LineRenderer>();
+    if (!string) return;
+    const Ref<SceneObject> tip = fishingRodObj->Self().Find("Tip");
+    const Vec3 from = tip ? tip->Position() : fishingRodObj->Self().Position();
+    string->SetPoints({from, buoy->Position() + Vec3(0, buoyTop, 0)});
 }
 
 void FishingWindow::SetBobSpeed(float factor) {

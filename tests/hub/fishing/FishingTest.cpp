@@ -3,6 +3,7 @@
 #include "combat/weapons/Weapon.h"
 #include "hub/fishing/FishingWindow.h"
 #include "hub/lodge/LodgeController.h"
+#include "platform/render/LineRenderer.h"
 #include "progression/inventory/Inventory.h"
 #include "support/Game.h"
 #include "support/Journeys.h"
@@ -41,7 +42,7 @@ TEST_F(Fishing, WithoutBaitTheWindowStaysShutAndSaysWhatIsMissing) {
     EXPECT_TRUE(game.Sees("Not enough Worm"));
 }
 
-TEST_F(Fishing, ASecondPressCastsNoSecondRodAndAPullBeforeTheBiteEndsItForFree) {
+TEST_F(Fishing, ASecondPressCastsNoSecondRodTheLineRunsFromItsTipAndAnEarlyPullCostsNothing) {
     Inventory::AddItem("worm", 1);
     window->Self().SetActive(true);
     game.Run(0.5);
@@ -49,6 +50,10 @@ TEST_F(Fishing, ASecondPressCastsNoSecondRodAndAPullBeforeTheBiteEndsItForFree) 
     window->SelectFish();
     game.Run(1.5);
     EXPECT_EQ(Rods(), 1);
+    const Ref<LineRenderer> line = World::Find("Line/String")->GetComponent<LineRenderer>();
+    ASSERT_TRUE(line->Self().IsActiveInHierarchy());
+    EXPECT_LT(glm::distance(line->Points().front(), World::Find("Fishing Rod/Tip")->Position()), 0.01f)
+        << "the line leaves the rod at its tip";
     ASSERT_FALSE(window->fishReady);
     window->Pull();
     game.Run(0.5);
