@@ -110,3 +110,17 @@ TEST(FarmClock, AFirstPlantingWithoutTheServersTimeSyncsOnceAndThenPlants) {
     game.Run(2);
     EXPECT_TRUE(PopUp::Loadings().empty()) << "no sync left waiting";
 }
+
+TEST_F(Farm, APlotRipeOnlyByAClockAheadOfTheServersSyncsAndStaysGrowing) {
+    // Ripe an hour ago by the clock the save last saw, still an hour to go by the server's.
+    Save().onlineTime = OnlineTime::Time().AddSeconds(7200);
+    Save().plantSaves[0] = PlantSave{.id = "tomato_seed", .plantTime = OnlineTime::Time().AddSeconds(-3600)};
+    const int tomatoes = Inventory::GetItemQty("tomato");
+    farm->PlantInteract(0);
+    EXPECT_FALSE(PopUp::Loadings().empty()) << "the server is asked first";
+    game.RunUntil("the sync", [] { return PopUp::Loadings().empty(); }, 10);
+    game.Run(1);
+    EXPECT_TRUE(PopUp::Loadings().empty()) << "asked once";
+    ASSERT_TRUE(Save().plantSaves[0].has_value());
+    EXPECT_EQ(Inventory::GetItemQty("tomato"), tomatoes);
+}
