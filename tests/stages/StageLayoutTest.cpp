@@ -94,6 +94,23 @@ TEST_F(StageLayout, EachSegmentStandsItsCratesBetweenItsEnds) {
     }
 }
 
+TEST_F(StageLayout, ARunningStageStandsTheCratesOfItsOneSegmentAlongItsTrack) {
+    StageData row = Row(7);
+    row.stageType = StageType::running;
+    row.segmentPercents = {0.4f};
+    row.segmentCrates = {2};
+    Open(row);
+    const float end = StageSpawner::GetBoundaries().max.x;
+    int crates = 0;
+    for (const Ref<Unit>& unit : World::FindComponents<Unit>()) {
+        if (!unit->Self().Name().starts_with("Crate")) continue;
+        ++crates;
+        EXPECT_GE(unit->Self().Position().x, 20);
+        EXPECT_LE(unit->Self().Position().x, end);
+    }
+    EXPECT_EQ(crates, 2);
+}
+
 TEST_F(StageLayout, EveryEnemyOfAShortSegmentWaitsForTheRush) {
     Open(Row(7, 20));
     EXPECT_EQ(Layout().size(), 10u);

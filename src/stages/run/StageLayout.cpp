@@ -108,6 +108,7 @@ void StageSpawner::NextSegment() {
         const float first = row.segmentPercents.empty() ? 1.f : row.segmentPercents.front();
         right->SetPosition({segmentLength * first, 0, 0});
         LayOut(row.TotalEnemyCount(), X(left) + aheadMargin, X(right), top->Position().z, bottom->Position().z, 10, 20);
+        PlaceCrates(row.segmentCrates.empty() ? 0 : row.segmentCrates.front(), X(left) + aheadMargin, X(right));
         return;
     }
     if (currentSegment >= static_cast<int>(row.segmentPercents.size())) {
