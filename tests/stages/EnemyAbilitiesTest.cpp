@@ -5,6 +5,7 @@
 #include "combat/weapons/Weapon.h"
 #include "combat/weapons/WeaponController.h"
 #include "platform/assets/Assets.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Spawn.h"
 #include "platform/scene/World.h"
@@ -179,6 +180,9 @@ TEST_F(EnemyAbilities, ACompanionFollowsAndOneToRescueIsFreedByStandingByIt) {
                                            hero->Self().Position() + Vec3(6, 0, 0));
     game.Step(2);
     EXPECT_EQ(AllyController::rescueCount, 1);
+    const Collider& leftEdge = *StageSpawner::instance->LeftCollider();
+    EXPECT_TRUE(cart->GetComponent<Collider>()->Ignores(leftEdge)) << "a follower may go back past the left edge";
+    EXPECT_FALSE(captive->GetComponent<Collider>()->Ignores(leftEdge));
     game.Run(2);
     EXPECT_TRUE(captive) << "nobody stands by it";
     hero->Self().SetPosition(captive->Position() + Vec3(-1, 0, 0));
