@@ -62,6 +62,7 @@ TEST_F(Content, EveryRecipeTakesWhatTheLodgeYieldsAndTheDishesCoverEveryTag) {
         ASSERT_TRUE(food) << recipe->Name();
         const auto row = SHVAsset::Main().GetFromSheet<FoodSpecsData>(recipe->result->Id());
         ASSERT_TRUE(row) << recipe->Name();
+        EXPECT_LT(row->buffDuration, 60) << recipe->Name() << ": its details show only the minutes of an hour";
         for (const std::string& tag : row->tags) {
             if (const auto known = ParseEnum<CookingTag>(tag, true)) tags.insert(*known);
         }
