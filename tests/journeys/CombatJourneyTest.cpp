@@ -21,6 +21,7 @@
 #include "platform/scene/World.h"
 #include "platform/text/WorldText.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "progression/characters/CharacterSelect.h"
 #include "stages/enemies/EnemyController.h"
 #include "stages/run/GameController.h"
@@ -377,6 +378,19 @@ bool Shows(const std::string& path) {
     return object && object->IsActiveInHierarchy();
 }
 
+/// The shown weapon button under the middle of the ammunition count, or "" when it lies on none.
+std::string AmmoButton() {
+    const Rect count = World::Find("Ammo Text")->GetComponent<RectTransform>()->ScreenRect();
+    for (const char* button : {"Weapon Slots/Attack", "Weapon Slots/Slot 2", "Weapon Slots/Slot 3",
+                               "Combat Controls/Single Weapon"}) {
+        const Ref<SceneObject> object = World::Find(std::string("Stage HUD/Controls/") + button);
+        if (object && object->IsActiveInHierarchy() &&
+            object->GetComponent<RectTransform>()->ScreenRect().Contains(count.Center()))
+            return std::string(button).substr(std::string(button).find('/') + 1);
+    }
+    return "";
+}
+
 /// Lays spark jars at the hero's feet until her gauge is full.
 void FillGauge(Game& game) {
     const Ref<SceneObject> jar = Assets::Load<SceneObject>("templates/pickups/Charge");
@@ -468,6 +482,7 @@ TEST(CombatJourney, AWeaponPickedUpTakesTheSlotsPlaceFiresWhileHeldAndGivesThemB
         Journeys::StartFirstStage(game);
         PlayerController& hero = *PlayerController::Instance();
         ASSERT_FALSE(hero.weapons[0]) << "the first slot is empty";
+        EXPECT_EQ(AmmoButton(), "Slot 2") << "the count sits on the button of the pistol in hand";
         const std::string single = "Stage HUD/Controls/Combat Controls/Single Weapon";
         const std::string pickupButton = "Stage HUD/Controls/Combat Controls/Pickup";
 
@@ -492,6 +507,7 @@ TEST(CombatJourney, AWeaponPickedUpTakesTheSlotsPlaceFiresWhileHeldAndGivesThemB
         const Ref<Weapon> dynamite = hero.weaponController->weapon;
         ASSERT_EQ(dynamite->Id(), "dynamite");
         EXPECT_EQ(dynamite->Ammo(), 5);
+        EXPECT_EQ(AmmoButton(), "Single Weapon") << "and on the lent weapon's while it is lent";
         game.Screenshot("combat/weapon picked up");
 
         game.Press(single);
@@ -517,6 +533,7 @@ TEST(CombatJourney, AWeaponPickedUpTakesTheSlotsPlaceFiresWhileHeldAndGivesThemB
         ASSERT_TRUE(pistol);
         EXPECT_EQ(pistol, hero.weapons[1]) << "in the first slot that holds a weapon";
         EXPECT_TRUE(pistol->Self().IsActiveInHierarchy());
+        EXPECT_EQ(AmmoButton(), "Slot 2") << "back on the pistol's";
         game.Screenshot("combat/weapon pickup over");
 
         const int rounds = pistol->Ammo();
@@ -524,5 +541,11 @@ TEST(CombatJourney, AWeaponPickedUpTakesTheSlotsPlaceFiresWhileHeldAndGivesThemB
         EXPECT_EQ(pistol->Ammo(), rounds) << "nothing fires by itself when the pickup's time is up";
         EXPECT_FALSE(hero.weaponController->IsPressed());
         EXPECT_EQ(hero.weaponController->weapon, pistol);
+        game.Tap("Stage HUD/Slot 3");
+        game.Run(0.3);
+        ASSERT_EQ(hero.weaponController->weapon, hero.weapons[2]);
+        EXPECT_EQ(AmmoButton(), "Slot 3") << "the rifle's count moves to the rifle's button";
+        game.ExpectTidyText();
+        game.Screenshot("combat/rifle after pickup");
     }));
 }

@@ -1,5 +1,6 @@
 #include "combat/player/PlayerController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/audio/AudioPlayer.h"
@@ -24,6 +25,8 @@
 #include "platform/scene/Tweens.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTweens.h"
 #include "progression/bond/BondLevel.h"
 #include "progression/cards/LoadoutCard.h"
@@ -48,6 +51,8 @@ constexpr float refreshInterval = 0.1f;
 constexpr float lowHealthShare = 0.25f;
 constexpr float flashAlpha = 0.2f;
 constexpr float flashHalf = 0.1f;
+/// The ammunition count sits this far above the lower rim of the button of the weapon in hand.
+constexpr float ammoRimLift = 16;
 
 bool HeldLeft(WeaponType type) {
     switch (type) {
@@ -287,6 +292,37 @@ void PlayerController::ChangeWeapon(int weaponIndex, bool force) {
     statusContainer->RefreshData();
     if (!force) statusContainer->data.TriggerBuff(SkillTriggerType::changeWeapon, nullptr, 0);
     lastChange = Time::Now();
+    PlaceAmmoText(shown);
+}
+
+Ref<SceneObject> PlayerController::SlotButton(int weaponIndex) const {
+    if (weaponIndex >= 0 && weaponIndex < static_cast<int>(weaponImages.size()) && weaponImages[weaponIndex])
+        return weaponImages[weaponIndex]->Self().Parent();
+    // A picked-up weapon lies beyond the slots and has the one button that stands in for them.
+    const Ref<WeaponPickupController> pickup = GetComponent<WeaponPickupController>();
+    if (pickup && pickup->singleButton && pickup->singleButton->weaponIndex == weaponIndex)
+        return &pickup->singleButton->Self();
+    return nullptr;
+}
+
+void PlayerController::PlaceAmmoText(int weaponIndex) {
+    const Ref<Label> label = weaponController ? weaponController->ammoText : nullptr;
+    const Ref<SceneObject> button = SlotButton(weaponIndex);
+    if (!label || !button || !label->Self().Parent()) return;
+    const Ref<RectTransform> labelRect = label->GetComponent<RectTransform>();
+    const Ref<RectTransform> buttonRect = button->GetComponent<RectTransform>();
+    const Ref<RectTransform> area = labelRect ? labelRect->ParentRect() : nullptr;
+    if (!buttonRect || !area) return;
+    // On the button's lower rim, so that the count reads as that weapon's, and whole inside the controls.
+    const Rect target = buttonRect->RectIn(area->Self());
+    const Rect bounds = area->LocalRect();
+    const Vec2 half = labelRect->Size() * 0.5f;
+    const Vec2 pivotShift = (labelRect->Pivot() - Vec2(0.5f)) * labelRect->Size();
+    Vec2 middle{target.Center().x, target.min.y + ammoRimLift};
+    middle.x = std::clamp(middle.x, bounds.min.x + half.x, std::max(bounds.min.x + half.x, bounds.max.x - half.x));
+    middle.y = std::clamp(middle.y, bounds.min.y + half.y, std::max(bounds.min.y + half.y, bounds.max.y - half.y));
+    const Vec3 position = label->Self().LocalPosition();
+    label->Self().SetLocalPosition({middle + pivotShift, position.z});
 }
 
 void PlayerController::ChangeWeapon(const Ref<Weapon>& weapon, bool force) {

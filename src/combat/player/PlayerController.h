@@ -119,6 +119,10 @@ private:
     void FlashRed();
     void Die();
     void ShowSlotButton(size_t slot, bool shown);
+    /// The button that takes the weapon of `weaponIndex` in hand: its slot's, or that of a picked-up weapon.
+    Ref<SceneObject> SlotButton(int weaponIndex) const;
+    /// Moves the ammunition count onto the button of the weapon in hand.
+    void PlaceAmmoText(int weaponIndex);
 
     int controlable = 1;
     bool characterSet = false;
