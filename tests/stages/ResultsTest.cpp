@@ -43,8 +43,10 @@ protected:
         StageSpawner::instance->Win();
         ResultsController& results = *GameController::instance->resultsController;
         bool done = false;
-        results.onTransitionComplete.Subscribe(&results, [&] { done = true; });
+        const Subscription waiting = results.onTransitionComplete.Subscribe(&results, [&] { done = true; });
         game.RunUntil("the results", [&] { return done; }, 20);
+        // The flag lives on this frame only: a later end of the same results must not reach it.
+        results.onTransitionComplete.Unsubscribe(waiting);
         return results;
     }
 
