@@ -160,7 +160,10 @@ void UpgradeEquipment::RefreshText() {
     craftButton->Self().SetActive(!unlocked);
     upgradeButton->Self().SetActive(unlocked);
     if (unlocked) {
-        if (IsEvolveStep(level)) {
+        // At the cap there is no further evolve, and its row has no multiplier for one.
+        if (maxed) {
+            matsReq.Clear();
+        } else if (IsEvolveStep(level)) {
             const std::optional<ItemCounts> needed = EvolveRequirement(*selected);
             matsReq = needed.value_or(ItemCounts{});
             if (!ShowRequired() || !needed || !Inventory::CheckInventoryItem(matsReq))
@@ -196,16 +199,19 @@ void UpgradeEquipment::Craft() {
     if (!selected || !upgraded) return;
     SetUpgradedLevel(craftingLevel);
     const int craftPrice = upgraded->Price();
+    Close();
     if (!selected->weaponData->craftAble || !Inventory::CheckInventoryItem(matsReq) || DataStorage::GetGold() < craftPrice) {
         craftButton->SetInteractable(false);
         return;
     }
-    Close();
     Inventory::ConsumeOrAddItems(matsReq, false, ItemSource::Other);
     DataStorage::currentData->unlockedWeapons.push_back(selected->Id());
     if (upgradeEffect) upgradeEffect->SetActive(true);
-    if (const Ref<SceneObject> entry = equipmentController->EquipmentList()->Find(selected->Id())) {
-        entry->At("Locked").SetActive(false);
+    // A filter chosen since the weapon was inspected may have taken its entry off the list; the next listing shows
+    // it crafted.
+    const Ref<SceneObject> list = equipmentController->EquipmentList();
+    if (const Ref<SceneObject> entry = list ? list->Find(selected->Id()) : nullptr) {
+        if (const Ref<SceneObject> lock = entry->Find("Locked")) lock->SetActive(false);
         if (const Ref<Button> button = entry->GetComponent<Button>()) button->Click();
     }
     DataStorage::AddGold(-craftPrice);
@@ -217,8 +223,12 @@ void UpgradeEquipment::Upgrade() {
     if (!selected || !upgraded) return;
     const int level = selected->Level();
     const int price = selected->Price();
-    if (DataStorage::GetGold() < price) return;
+    if (selected->IsMaxed() || DataStorage::GetGold() < price) return;
     if (IsEvolveStep(level)) {
+        // A row that cannot say what the evolve takes does not let it happen for nothing.
+        const std::optional<ItemCounts> needed = EvolveRequirement(*selected);
+        if (!needed) return;
+        matsReq = *needed;
         if (!Inventory::CheckInventoryItem(matsReq)) return;
         Inventory::ConsumeOrAddItems(matsReq, false, ItemSource::Other);
         if (evolveEffect) evolveEffect->SetActive(true);

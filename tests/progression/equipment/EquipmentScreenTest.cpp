@@ -5,6 +5,8 @@
 #include "data/hub/GlobalReferences.h"
 #include "data/save/CharacterProgressSecure.h"
 #include "data/save/SaveDataSecure.h"
+#include "data/save/SaveStore.h"
+#include "platform/core/Lists.h"
 #include "platform/assets/Assets.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -280,12 +282,36 @@ TEST_F(Workshop, AStepCostsGoldAndTheEvolveStepFiveTimesAsMuchAndItsMaterials) {
 }
 
 TEST_F(Workshop, ACommonWeaponAtItsCapShowsMaxAndGoesNoFurther) {
+    ASSERT_EQ(WeaponOf("ar_t1")->weaponData->evolveMultiplier.size(), 1) << "a common weapon evolves once, at 20";
     SetLevel("ar_t1", 40);
-    OpenOn("ar_t1");
+    const Ref<UpgradeEquipment> panel = OpenOn("ar_t1");
     EXPECT_EQ(At("Frame/Body/Upgrade Panel/Frame/Body/Page/Costs/Price/Amount").GetComponent<Label>()->Text(), "Max");
     EXPECT_FALSE(PanelButton("Raise").IsInteractable());
     EXPECT_EQ(PanelButton("Raise").Self().At("Text").GetComponent<Label>()->Text(), "Evolve");
     EXPECT_FALSE(At("Frame/Body/Upgrade Panel/Frame/Body/Page/Costs/Materials").IsActive());
+    EXPECT_TRUE(panel->MaterialsRequired().empty()) << "there is no evolve beyond the cap to ask for";
+
+    DataStorage::currentData->gold = 1000000;
+    for (const char* id : {"quivlet_t1", "quivlet_t2", "blueprint_assaultrifle"}) Inventory::AddItem(id, 99);
+    panel->Upgrade();
+    EXPECT_EQ(WeaponOf("ar_t1")->Level(), 40);
+    EXPECT_EQ(DataStorage::currentData->gold, 1000000);
+}
+
+TEST_F(Workshop, AnEvolveThatItsRowCannotPriceIsRefused) {
+    DataStorage::currentData->unlockedWeapons.push_back("sn_t1");
+    SetLevel("sn_t1", 20);
+    const Ref<Weapon> rifle = WeaponOf("sn_t1");
+    const std::vector<float> multipliers = rifle->weaponData->evolveMultiplier;
+    const_cast<WeaponData&>(*rifle->weaponData).evolveMultiplier.clear();
+    DataStorage::currentData->gold = 1000000;
+    game.errors.Expect("no evolve multiplier");
+    const Ref<UpgradeEquipment> panel = OpenOn("sn_t1");
+    EXPECT_FALSE(PanelButton("Raise").IsInteractable());
+    panel->Upgrade();
+    EXPECT_EQ(rifle->Level(), 20) << "an evolve that names no materials is not free";
+    EXPECT_EQ(DataStorage::currentData->gold, 1000000);
+    const_cast<WeaponData&>(*rifle->weaponData).evolveMultiplier = multipliers;
 }
 
 TEST_F(Workshop, CraftingTakesTheMaterialsAndThePriceAtLevelTenAndHandsTheWeaponToTheList) {
@@ -304,4 +330,19 @@ TEST_F(Workshop, CraftingTakesTheMaterialsAndThePriceAtLevelTenAndHandsTheWeapon
     EXPECT_FALSE(List().At("sn_t2").At("Locked").IsActive());
     EXPECT_EQ(screen->SelectedWeapon(), WeaponOf("sn_t2"));
     EXPECT_TRUE(At("Frame/Body/Page/Loadout/Actions/Equip").IsActive()) << "offered to equip";
+}
+
+TEST_F(Workshop, CraftingStillPaysAndSavesWhenAFilterHasTakenTheWeaponOffTheList) {
+    const Ref<UpgradeEquipment> panel = OpenOn("sn_t2");
+    Inventory::AddItem("quivlet_t1", 3);
+    DataStorage::currentData->gold = 5000;
+    panel->RefreshText();
+    screen->ChangeCategory(static_cast<int>(WeaponType::shotgun));
+    game.Step();
+    ASSERT_FALSE(List().Find("sn_t2")) << "the shotgun filter lists no sniper";
+    panel->Craft();
+    EXPECT_TRUE(Lists::Contains(DataStorage::currentData->unlockedWeapons, "sn_t2"));
+    EXPECT_EQ(Inventory::GetItemQty("quivlet_t1"), 0);
+    EXPECT_EQ(DataStorage::currentData->gold, 5000 - 100 - static_cast<int>(FormulaData::GetFormulaValue("priceWeapon", 10, 50)));
+    EXPECT_TRUE(Lists::Contains(SaveStore::Read()->unlockedWeapons, "sn_t2")) << "and the craft is saved";
 }
