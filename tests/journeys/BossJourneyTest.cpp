@@ -38,19 +38,6 @@ void WalkTowards(Game& game, Vec3 point) {
     if (std::abs(to.x) > 0.3f) game.HoldKey(to.x > 0 ? Key::d : Key::a, 0.1);
 }
 
-/// Lines up with the boss in depth, turns to it from a few units off and fires the weapon of the single button.
-void FireAt(Game& game, const SceneObject& boss) {
-    const Vec3 to = boss.Position() - HeroPosition();
-    if (std::abs(to.z) > 0.4f) {
-        game.HoldKey(to.z > 0 ? Key::w : Key::s, 0.1);
-    } else if (std::abs(to.x) < 4) {
-        game.HoldKey(to.x > 0 ? Key::a : Key::d, 0.15);
-    } else {
-        game.HoldKey(to.x > 0 ? Key::d : Key::a, 0.03);
-        game.Hold("Combat Controls/Single Weapon", 0.4);
-    }
-}
-
 /// Fights the nearest bear wherever it stands, with the skillet of her first slot: up to it, and swing, but out of
 /// the way of what is marked on the ground, and with her ultimate whenever it is ready.
 void Engage(Game& game) {
@@ -80,6 +67,39 @@ void Engage(Game& game) {
     game.HoldKey(to.x > 0 ? Key::d : Key::a, 0.02);
     // The last bear down, the stage's end may cover the controls.
     if (game.CanTap("Stage HUD/Attack")) game.Hold("Stage HUD/Attack", 0.5);
+}
+
+/// Keeps the great bear at least `range` away and fires the gun of that button at it: out of what is marked on the
+/// ground, away from the bear toward the roomier side, and past it with a dash when it corners her at the field's end.
+void Duel(Game& game, const SceneObject& boss, const std::string& button, float range) {
+    const Vec3 hero = HeroPosition();
+    const FieldBox field = StageSpawner::GetBoundaries();
+    const Vec3 to = boss.Position() - hero;
+    const Key toward = to.x > 0 ? Key::d : Key::a;
+    const Key away = to.x > 0 ? Key::a : Key::d;
+    const float room = to.x > 0 ? hero.x - field.min.x : field.max.x - hero.x;
+    const bool warned = [&] {
+        const Ref<SceneObject> mark = World::Find("Circle Warn");
+        if (!mark) return false;
+        const Vec3 from = hero - mark->Position();
+        return glm::length(Vec2(from.x, from.z)) < 3.5f;
+    }();
+    if (std::abs(to.x) < range || warned) {
+        if (room >= 3) {
+            game.HoldKey(away, 0.3);
+            return;
+        }
+        game.HoldKey(toward, 0.05);
+        if (game.CanTap("Stage HUD/Dash")) game.Tap("Stage HUD/Dash");
+        game.HoldKey(toward, 0.3);
+        return;
+    }
+    if (std::abs(to.z) > 0.5f) {
+        game.HoldKey(to.z > 0 ? Key::w : Key::s, 0.1);
+        return;
+    }
+    game.HoldKey(toward, 0.03);
+    game.Hold(button, 0.4);
 }
 
 Ref<DavivezovController> Boss() {
@@ -145,7 +165,13 @@ TEST(StageJourney, WithThreeWeaponsTheHeroBeatsDavivezovThroughItsRageWithTheLau
         game.RunUntil(
             "its rage",
             [&] {
-                Engage(game);
+                const Ref<Unit> bear = Journeys::NearestBear();
+                if (bear && !bear->GetComponent<DavivezovController>() &&
+                    glm::distance(bear->Self().Position(), HeroPosition()) < 4) {
+                    Engage(game);
+                } else {
+                    Duel(game, boss->Self(), "Stage HUD/Slot 2", 6);
+                }
                 return boss->InRage();
             },
             600);
@@ -157,6 +183,15 @@ TEST(StageJourney, WithThreeWeaponsTheHeroBeatsDavivezovThroughItsRageWithTheLau
         game.RunUntil(
             "the pickup button",
             [&] {
+                // The great bear stands over what it dropped: she dashes through it.
+                const Vec3 hero = HeroPosition();
+                const Vec3 bear = boss->Self().Position();
+                const float toLauncher = launcher->Position().x - hero.x;
+                if ((bear.x - hero.x) * toLauncher > 0 && std::abs(bear.x - hero.x) < 3 &&
+                    game.CanTap("Stage HUD/Dash")) {
+                    game.HoldKey(toLauncher > 0 ? Key::d : Key::a, 0.05);
+                    game.Tap("Stage HUD/Dash");
+                }
                 WalkTowards(game, launcher->Position());
                 return World::Find("Combat Controls/Pickup")->IsActiveInHierarchy();
             },
@@ -169,7 +204,8 @@ TEST(StageJourney, WithThreeWeaponsTheHeroBeatsDavivezovThroughItsRageWithTheLau
         game.RunUntil(
             "the great bear's fall",
             [&] {
-                if (boss && boss->GetComponent<Unit>()->Health() > 0) FireAt(game, boss->Self());
+                if (boss && boss->GetComponent<Unit>()->Health() > 0)
+                    Duel(game, boss->Self(), "Combat Controls/Single Weapon", 2);
                 return !boss || boss->GetComponent<Unit>()->Health() <= 0;
             },
             120);

@@ -52,6 +52,18 @@ TEST_F(StageLayout, TheSameRowLaysOutTheSameFieldOnEveryAttempt) {
     EXPECT_NE(Layout(), first);
 }
 
+TEST_F(StageLayout, LaterSegmentsRepeatTooHoweverLongTheAttemptBeforeThemLasted) {
+    const auto secondSegment = [this](double secondsFirst) {
+        Open(Row(41));
+        game.Run(secondsFirst);
+        StageSpawner::instance->NextSegment();
+        return Layout();
+    };
+    const std::vector<Point> quick = secondSegment(0.5);
+    ASSERT_EQ(quick.size(), 21u) << "ten a segment, and the last segment's boss";
+    EXPECT_EQ(secondSegment(7.25), quick);
+}
+
 TEST_F(StageLayout, ASegmentPlacesSomeEnemiesAheadAndKeepsTheRestForTheRush) {
     Open(Row(7));
     const float right = StageSpawner::GetBoundaries().max.x;
@@ -180,7 +192,8 @@ TEST_F(StageLayout, TheRushStopsCallingEnemiesOnceTheRunHasEnded) {
 
 TEST_F(StageLayout, KillAllPassesOnceOverTheEnemiesAndSparesThoseAlreadyDown) {
     Open(Row(7));
-    for (const Ref<IndividualSpawner> point : std::vector(StageSpawner::instance->PendingSpawners())) point->Spawn(true);
+    for (const Ref<IndividualSpawner> point : std::vector(StageSpawner::instance->PendingSpawners()))
+        point->Spawn(true);
     game.Run(0.1);
     const std::vector<Ref<Unit>> enemies = GameController::Units(Alliance::enemy);
     ASSERT_GT(enemies.size(), 2u);

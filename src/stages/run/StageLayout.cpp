@@ -101,24 +101,32 @@ float StageSpawner::PlayerX() const {
 
 void StageSpawner::NextSegment() {
     const StageData& row = *stageData;
-    const LayoutStream layout(currentRandomState);
     enemyEliminatedInSegment = 0;
     ++currentSegment;
-    if (notSegmented) {
-        const float first = row.segmentPercents.empty() ? 1.f : row.segmentPercents.front();
-        right->SetPosition({segmentLength * first, 0, 0});
-        LayOut(row.TotalEnemyCount(), X(left) + aheadMargin, X(right), top->Position().z, bottom->Position().z, 10, 20);
-        PlaceCrates(row.segmentCrates.empty() ? 0 : row.segmentCrates.front(), X(left) + aheadMargin, X(right));
-        return;
-    }
-    if (currentSegment >= static_cast<int>(row.segmentPercents.size())) {
+    if (!notSegmented && currentSegment >= static_cast<int>(row.segmentPercents.size())) {
         FinishSegments();
         return;
     }
-    LaySegment(currentSegment);
-    // What follows the layout must not repeat from attempt to attempt.
+    if (notSegmented) {
+        const LayoutStream layout(currentRandomState);
+        LayRunningField();
+        return;
+    }
+    {
+        const LayoutStream layout(currentRandomState);
+        LaySegment(currentSegment);
+    }
+    // The layout repeats from attempt to attempt; what follows it must not.
     Random::Shared().Seed(static_cast<uint32_t>(DateTime::UtcNow().Ticks()));
     onNextSegment.Raise(currentSegment);
+}
+
+void StageSpawner::LayRunningField() {
+    const StageData& row = *stageData;
+    const float first = row.segmentPercents.empty() ? 1.f : row.segmentPercents.front();
+    right->SetPosition({segmentLength * first, 0, 0});
+    LayOut(row.TotalEnemyCount(), X(left) + aheadMargin, X(right), top->Position().z, bottom->Position().z, 10, 20);
+    PlaceCrates(row.segmentCrates.empty() ? 0 : row.segmentCrates.front(), X(left) + aheadMargin, X(right));
 }
 
 void StageSpawner::LaySegment(int segment) {

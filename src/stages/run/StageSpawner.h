@@ -123,6 +123,7 @@ private:
     void BindButtons();
     void LayOut(int count, float fromX, float toX, float topZ, float bottomZ, float minTrigger, float maxTrigger);
     void LaySegment(int segment);
+    void LayRunningField();
     void PlaceCrates(int count, float fromX, float toX);
     void FinishSegments();
     void WinAfterDelay();
