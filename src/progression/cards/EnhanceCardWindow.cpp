@@ -20,6 +20,8 @@ void EnhanceCardWindow::Describe(Type<EnhanceCardWindow>& type) {
     type.Field("visualStatusText", &EnhanceCardWindow::visualStatusText);
     type.Field("fullSprite", &EnhanceCardWindow::fullSprite);
     type.Field("evolveWindow", &EnhanceCardWindow::evolveWindow);
+    type.Field("evolveHint", &EnhanceCardWindow::evolveHint);
+    type.Field("fullyEvolvedNote", &EnhanceCardWindow::fullyEvolvedNote);
     type.Field("enhanceButton", &EnhanceCardWindow::enhanceButton);
     type.Field("evolveButton", &EnhanceCardWindow::evolveButton);
     type.Field("expCard", &EnhanceCardWindow::expCard);
@@ -56,7 +58,10 @@ void EnhanceCardWindow::RegenerateList() {
     materialPanel->SetActive(!atCap);
     evolveWindow->SetActive(atCap);
     // Past the last stage the cap would still rise, while the stars could show no more.
-    if (evolveButton) evolveButton->Self().SetActive(enhancedCard->evolve < enhancedCard->cardStatus->MaxEvolve());
+    const bool canEvolve = enhancedCard->evolve < enhancedCard->cardStatus->MaxEvolve();
+    if (evolveButton) evolveButton->Self().SetActive(canEvolve);
+    if (evolveHint) evolveHint->SetActive(canEvolve);
+    if (fullyEvolvedNote) fullyEvolvedNote->SetActive(!canEvolve);
     if (atCap) return;
     for (const auto& [id, card] : CardSystem::Instance().ownedCards) {
         if (card == enhancedCard) continue;

@@ -44,6 +44,9 @@ private:
     Ref<Label> visualStatusText;
     Ref<Image> fullSprite;
     Ref<SceneObject> evolveWindow;
+    /// What offers the next star, and what says that there is none: the evolve panel shows one of them.
+    Ref<SceneObject> evolveHint;
+    Ref<SceneObject> fullyEvolvedNote;
     Ref<Button> enhanceButton;
     Ref<Button> evolveButton;
     Ref<ExpCard> expCard;

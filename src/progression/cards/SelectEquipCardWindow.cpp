@@ -48,7 +48,9 @@ void SelectEquipCardWindow::OnCreate() {
         if (LoadoutCard::instance) LoadoutCard::instance->RefreshEquipped();
         OpenList(-1);
         ExtendedBehaviour::WaitSeconds(*this, reselectDelay, [this, remembered] {
-            if (remembered) SelectCard(remembered, nullptr);
+            if (!remembered) return;
+            // The rebuilt list names each entry after its card, so that the mark goes back onto it too.
+            SelectCard(remembered, cardButtonPref->Parent()->Find(remembered->id));
         });
     });
 }

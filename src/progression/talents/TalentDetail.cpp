@@ -19,8 +19,10 @@ REGISTER_TYPE(TalentDetail);
 
 namespace {
 
-/// Level 1 has the row's own id; the levels above it add their number.
+/// Level 1 has the row's own id; the levels above it add their number. A talent not learned gives nothing, even
+/// where a record holds it at 0.
 Ref<SkillStatus> SkillAt(const TalentData& row, int level) {
+    if (level <= 0) return nullptr;
     return SkillStatus::GetSkillStatus(level >= 2 ? fmt::format("{}{}", row.skillStatus, level) : row.skillStatus);
 }
 
@@ -97,7 +99,7 @@ std::string TalentDetail::GetDescription(int showNextLevel) const {
     const Ref<SkillStatus> status =
         k > 0 ? SkillStatus::GetSkillStatus(fmt::format("{}{}", skillStatus->id, k + 1)) : skillStatus;
     std::string text = fmt::format("{} ({}/{})\n---------------------\n",
-                                   LanguageController::Translate(Text::ToUpper(id)), shown, MaxLevel());
+                                   LanguageController::Translate(skillStatus->Name()), shown, MaxLevel());
     if (status) text += status->GetDescription();
     if (talentData && talentData->shared) {
         text += "\n" + LanguageController::Translate("This effect is shared to all characters.");

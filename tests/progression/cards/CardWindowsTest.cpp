@@ -117,6 +117,9 @@ TEST_F(CardWindows, MaterialBeyondTheCapStopsThereAndEvolvingStartsAgainAtLevelO
     card->level = card->MaxLevel();
     enhance->Evolve();
     EXPECT_EQ(card->evolve, 1) << "no stage past the rarity's last";
+    enhance->RegenerateList();
+    EXPECT_FALSE(Named(Window(), "Evolve").IsActive());
+    EXPECT_TRUE(Named(Window(), "Fully Evolved").IsActive()) << "the panel says why it offers no star";
 }
 
 TEST_F(CardWindows, ALegendarySmallCardHasNoFrameAndACatalogueCardHasNoRandomTab) {
