@@ -76,8 +76,7 @@ TEST_F(CardsContent, FourSetsOfAHeadABodyAndATailEachWithItsPictureSkillsRowsAnd
         EXPECT_EQ(item->itemCategory, ItemCategory::card) << id;
         const auto row = SHVAsset::Main().GetFromSheet<CardStatusData>(id);
         ASSERT_TRUE(row) << id << " has no row of " << CardStatusData::SHEET_NAME;
-        EXPECT_EQ(authored.at(id), row->rarity)
-            << id << ": \"Item Data\" and \"Beastmark Status\" give two rarities";
+        EXPECT_EQ(authored.at(id), row->rarity) << id << ": \"Item Data\" and \"Beastmark Status\" give two rarities";
         EXPECT_EQ(item->itemData->rarity, row->rarity) << id << ": the sheet's rarity holds";
         EXPECT_TRUE(given.contains(id)) << id << " is given by no stage, banner or first pull";
     }

@@ -45,7 +45,8 @@ int TalentWindow::TalentLevel() const {
 std::vector<ItemQty> TalentWindow::Cost() const {
     const int total = TalentLevel();
     const size_t columns = quantityRequired.empty() ? 0 : quantityRequired[0].size();
-    if (total < 0 || size_t(total) >= columns || quantityRequired.size() < 2 || quantityRequired[1].size() <= size_t(total))
+    if (total < 0 || size_t(total) >= columns || quantityRequired.size() < 2 ||
+        quantityRequired[1].size() <= size_t(total))
         return {};
     std::vector<ItemQty> cost;
     if (primaryItemCost) cost.emplace_back(primaryItemCost, quantityRequired[0][total]);
@@ -139,7 +140,8 @@ void TalentWindow::UpgradeClick() {
         if (entry.qty > 0 && Inventory::GetItemQty(*entry.item) < entry.qty) return;
     }
     Inventory::ConsumeOrAddItems(cost, false);
-    CharacterSelect::SelectedCharacterProgress().talentLevels[currentTalentDetail->id] = currentTalentDetail->Level() + 1;
+    CharacterSelect::SelectedCharacterProgress().talentLevels[currentTalentDetail->id] =
+        currentTalentDetail->Level() + 1;
     showNextLevel = 0;
     Refresh();
     // A learned talent may open the nodes that require it.

@@ -32,13 +32,14 @@ TEST_F(Skills, AFieldPathReadsAndSetsANumber) {
 }
 
 TEST_F(Skills, ACardSetDerivesItsThreeCardBonusAndLeavesTheBaseAlone) {
-    ASSERT_EQ(GlobalReferences::Instance().cardSets.size(), 2);
+    ASSERT_GE(GlobalReferences::Instance().cardSets.size(), 4);
     for (const Ref<CardSet>& set : GlobalReferences::Instance().cardSets) {
         const SkillStatus& two = set->Status2();
         const SkillStatus& three = set->Status3();
         EXPECT_EQ(&set->Status3(), &three) << "made once";
         const auto& base = *set->modifyStatus3.baseSkill;
-        for (const StatusType kind : {StatusType::hp, StatusType::attack, StatusType::defense}) {
+        for (const StatusType kind : {StatusType::hp, StatusType::attack, StatusType::defense, StatusType::criticalRate,
+                                      StatusType::criticalDamage, StatusType::pickableHealing}) {
             EXPECT_FLOAT_EQ(FirstEntryTotal(two, kind), FirstEntryTotal(base, kind)) << set->Name();
             EXPECT_FLOAT_EQ(FirstEntryTotal(three, kind), 2 * FirstEntryTotal(base, kind)) << set->Name();
         }
