@@ -1,5 +1,6 @@
 #include <set>
 
+#include "data/tables/SHVAsset.h"
 #include "hub/delivery/DeliveryWindow.h"
 #include "hub/delivery/IDeliverAble.h"
 #include "hub/farm/PlantSpecs.h"
@@ -9,7 +10,6 @@
 #include "hub/food/FoodSpecsData.h"
 #include "hub/kitchen/Recipe.h"
 #include "liveops/shop/ShopData.h"
-#include "data/tables/SHVAsset.h"
 #include "platform/core/EnumNames.h"
 #include "progression/inventory/Inventory.h"
 #include "support/Game.h"
@@ -62,7 +62,6 @@ TEST_F(Content, EveryRecipeTakesWhatTheLodgeYieldsAndTheDishesCoverEveryTag) {
         ASSERT_TRUE(food) << recipe->Name();
         const auto row = SHVAsset::Main().GetFromSheet<FoodSpecsData>(recipe->result->Id());
         ASSERT_TRUE(row) << recipe->Name();
-        EXPECT_LT(row->buffDuration, 60) << recipe->Name() << ": its details show only the minutes of an hour";
         for (const std::string& tag : row->tags) {
             if (const auto known = ParseEnum<CookingTag>(tag, true)) tags.insert(*known);
         }

@@ -1,7 +1,5 @@
 #include "hub/food/FoodBuff.h"
 
-#include <fmt/format.h>
-
 #include "combat/stats/StatusContainer.h"
 #include "data/hub/DataStorage.h"
 #include "data/time/OnlineTime.h"
@@ -43,8 +41,7 @@ void FoodBuff::Eat(const Item& item) {
 std::string FoodBuff::GetDescription() {
     const Ref<FoodSpecs> specs = GetFoodSpecs();
     if (!specs) return "";
-    const TimeSpan left = DurationLeft();
-    return specs->buffs.ShortPrint() + fmt::format("{:02}:{:02}", left.Minutes(), left.Seconds());
+    return specs->buffs.ShortPrint() + DurationLeft().MinutesAndSeconds();
 }
 
 void FoodBuff::OnCreate() {

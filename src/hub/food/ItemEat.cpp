@@ -1,12 +1,13 @@
 #include "hub/food/ItemEat.h"
 
-#include <fmt/format.h>
+#include <cmath>
 
 #include "app/audio/AudioManager.h"
 #include "app/language/LanguageController.h"
 #include "hub/food/FoodBuff.h"
 #include "hub/food/FoodSpecs.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/core/TimeSpan.h"
 #include "progression/inventory/Inventory.h"
 
 void ItemEat::Describe(Type<ItemEat>& type) {
@@ -24,8 +25,6 @@ void ItemEat::Use(Item& item) {
 std::string ItemEat::GetDefaultDescription(const Item& item) const {
     const auto* specs = dynamic_cast<const FoodSpecs*>(item.itemSpecs.Get());
     if (!specs) return "";
-    // Only the minutes of an hour show, as the label of a stage counts them.
-    const int minutes = static_cast<int>(specs->buffDuration) % 60;
-    return specs->buffs.Print() + "\n" + LanguageController::Translate("Duration") + " " +
-           fmt::format("{:02}:00", minutes);
+    const TimeSpan duration = TimeSpan::FromMinutes(std::trunc(specs->buffDuration));
+    return specs->buffs.Print() + "\n" + LanguageController::Translate("Duration") + " " + duration.MinutesAndSeconds();
 }

@@ -35,6 +35,12 @@ std::string TimeSpan::ToString() const {
     return text;
 }
 
+std::string TimeSpan::MinutesAndSeconds() const {
+    if (ticks < 0) return "-" + (-*this).MinutesAndSeconds();
+    const int64_t seconds = ticks / ticksPerSecond;
+    return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
+}
+
 TimeSpan TimeSpan::operator+(TimeSpan other) const {
     int64_t sum = 0;
     if (__builtin_add_overflow(ticks, other.ticks, &sum)) sum = ticks < 0 ? -INT64_MAX : INT64_MAX;

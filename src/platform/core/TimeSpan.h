@@ -40,6 +40,8 @@ public:
 
     /// "[-][d.]hh:mm:ss[.fffffff]"
     std::string ToString() const;
+    /// "[-]mm:ss", the minutes counting every hour too: an hour and a half is "90:00".
+    std::string MinutesAndSeconds() const;
 
     TimeSpan operator+(TimeSpan other) const;
     TimeSpan operator-() const { return TimeSpan(-ticks); }

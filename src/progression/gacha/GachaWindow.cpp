@@ -281,6 +281,7 @@ void GachaWindow::RefreshBanner(GachaHolder& holder) {
     if (const auto row = SHVAsset::Main().GetFromSheet<GachaData>(holder.gachaId)) holder.gachaData = row;
     const GachaData& row = *holder.gachaData;
     GeneratorGacha& generator = GeneratorOf(row);
+    if (holder.guaranteeText) holder.guaranteeText->Self().Parent()->SetActive(row.guarantee > 0);
     if (row.guarantee > 0 && holder.guaranteeText) {
         const std::string left =
             fmt::format("<color=#ffa500>{}</color>", row.guarantee - static_cast<int>(generator.guaranteeCount));

@@ -3,6 +3,7 @@
 #include "app/language/LanguageController.h"
 #include "app/popup/PopUp.h"
 #include "app/ui/Transition.h"
+#include "data/hub/DataStorage.h"
 #include "platform/scene/Spawn.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/controls/Button.h"
@@ -79,4 +80,5 @@ void ItemOptionWindow::Open() {
     if (!costItem || !selectedChoice.item || MaxCount() < openCount) return;
     Inventory::AddItem(costItem->Id(), -openCount);
     PopUp::ShowGetItems({ItemQty(selectedChoice.item, openCount * selectedChoice.qty)});
+    DataStorage::Save();
 }

@@ -2,6 +2,7 @@
 
 #include "app/popup/PopUp.h"
 #include "app/ui/Transition.h"
+#include "data/hub/DataStorage.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/controls/Button.h"
 #include "progression/inventory/EventChannels.h"
@@ -44,5 +45,6 @@ void ItemSellWindow::Sell() {
     if (!item || qty <= 0 || qty > Inventory::GetItemQty(*item)) return;
     Inventory::AddItem(item->Id(), -qty);
     PopUp::ShowGetItems(sellPrice);
+    DataStorage::Save();
     Self().Child(0).GetComponent<Transition>()->OutTransition(false);
 }

@@ -1,5 +1,5 @@
-#include "data/hub/DataStorage.h"
 #include "combat/stats/StatusContainer.h"
+#include "data/hub/DataStorage.h"
 #include "data/tables/SHVAsset.h"
 #include "data/time/OnlineTime.h"
 #include "hub/food/FoodBuff.h"
@@ -7,6 +7,7 @@
 #include "hub/food/FoodSpecsData.h"
 #include "hub/kitchen/Recipe.h"
 #include "progression/inventory/Inventory.h"
+#include "progression/inventory/ItemUse.h"
 #include "support/Game.h"
 
 namespace {
@@ -35,17 +36,38 @@ TEST_F(HubTest, ATagThatNamesNoCookingTagIsPassedOver) {
     EXPECT_EQ(specs->tags, (std::vector<CookingTag>{CookingTag::seafood, CookingTag::sweets}));
 }
 
-TEST_F(HubTest, TheTimeLeftShowsItsMinutesAndSecondsAndAnExpiredBuffIsCleared) {
+TEST_F(HubTest, TheTimeLeftCountsEveryHourInItsMinutesAndAnExpiredBuffIsCleared) {
     FoodBuff::GetFoodBuffSave() = FoodBuffSave{.id = "pumpkin_pie", .eatTime = OnlineTime::LocalTime()};
-    // The pie lasts an hour; with one hour, five minutes and nine seconds left only the minutes of the hour show.
-    Specs("pumpkin_pie")->buffDuration = 65 + 9 / 60.f;
-    const std::string description = FoodBuff::GetDescription();
-    EXPECT_TRUE(description.ends_with("05:09") || description.ends_with("05:08")) << description;
+    const struct {
+        float minutes;
+        const char* shown;
+    } cases[] = {{90, "90:00"}, {60, "60:00"}, {65 + 9 / 60.f, "65:09"}, {5 + 9 / 60.f, "05:09"}, {0.5f, "00:30"}};
+    for (const auto& [minutes, shown] : cases) {
+        Specs("pumpkin_pie")->buffDuration = minutes;
+        // The clock may have moved on by a tick since she ate.
+        const std::string description = FoodBuff::GetDescription();
+        const std::string lessASecond = TimeSpan::FromSeconds(minutes * 60 - 1).MinutesAndSeconds();
+        EXPECT_TRUE(description.ends_with(shown) || description.ends_with(lessASecond)) << description;
+    }
 
     FoodBuff::GetFoodBuffSave()->eatTime = OnlineTime::LocalTime() - TimeSpan::FromHours(2);
     const Ref<SceneObject> hero = game.SpawnXml(R"(<Object name="Hero"><StatusContainer /><FoodBuff /></Object>)");
     EXPECT_FALSE(FoodBuff::HaveBuff());
     EXPECT_TRUE(hero->GetComponent<StatusContainer>()->data.statusValues.empty());
+}
+
+TEST_F(HubTest, ADishWithoutItsOwnWordsTellsItsBuffAndItsWholeLength) {
+    const Ref<Item> pie = Inventory::GetItem("pumpkin_pie");
+    const struct {
+        float minutes;
+        const char* shown;
+    } cases[] = {{90, "Duration 90:00"}, {60, "Duration 60:00"}, {30, "Duration 30:00"}, {45.8f, "Duration 45:00"}};
+    for (const auto& [minutes, shown] : cases) {
+        Specs("pumpkin_pie")->buffDuration = minutes;
+        const std::string description = pie->itemUse->GetDefaultDescription(*pie);
+        EXPECT_TRUE(description.starts_with(Specs("pumpkin_pie")->buffs.Print() + "\n")) << description;
+        EXPECT_TRUE(description.ends_with(shown)) << description;
+    }
 }
 
 TEST_F(HubTest, ABuffEatenTenMinutesAgoIsAppliedForWhatIsLeftAndThenTakenOff) {

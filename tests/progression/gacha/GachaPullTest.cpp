@@ -61,6 +61,16 @@ TEST_F(GachaPullTest, AStreamIsPinnedAndReplaysFromItsCountAfterARestart) {
     EXPECT_DOUBLE_EQ(restarted.Next(), drawn[2]);
 }
 
+TEST_F(GachaPullTest, WhatEachValueDrawsIsPinned) {
+    // A save replays its banners' streams, so a value must draw the same prize in every release.
+    GeneratorGacha stream(20270113);
+    // The fourth and the eighth are the pity's: a featured prize, then one of the second rarest group.
+    EXPECT_THAT(GachaPull::Draw(Banner(4), GuaranteeType::Random, stream, 9),
+                ElementsAre("gold;100", "quivlet_t2;3", "quivlet_t1;5", "hg_t4;1", "hg_t4;1", "gold;100",
+                            "quivlet_t1;5", "quivlet_t2;3", "gold;100"));
+    EXPECT_EQ(stream.guaranteeCount, 1u);
+}
+
 TEST_F(GachaPullTest, TheRatesThatABannerShowsAreTheRatesThatItDraws) {
     const GachaData& first = *SHVAsset::Main().GetFromSheet<GachaData>(0);
     EXPECT_EQ(first.id, "standard");
@@ -68,7 +78,8 @@ TEST_F(GachaPullTest, TheRatesThatABannerShowsAreTheRatesThatItDraws) {
     for (const auto& banner : SHVAsset::Main().GetSheet<GachaData>()) {
         GachaData row = *banner;
         ASSERT_EQ(row.Groups().size(), row.probabilities.size()) << row.id << ": a weight for each group";
-        if (row.guarantee > 0) EXPECT_GE(row.Groups().size(), 2u) << row.id << ": the pity draws from the second rarest";
+        if (row.guarantee > 0)
+            EXPECT_GE(row.Groups().size(), 2u) << row.id << ": the pity draws from the second rarest";
         for (const std::string& id : row.featured) EXPECT_TRUE(Inventory::AllItems().Contains(id)) << id;
         row.guarantee = 0;
         GeneratorGacha stream(424242);

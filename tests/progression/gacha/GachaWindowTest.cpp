@@ -157,3 +157,14 @@ TEST_F(GachaWindowTest, WithoutTheServersTimeNothingIsPaidOrDrawn) {
     EXPECT_EQ(save.generatorGachas.At("standard").count, 0u);
     EXPECT_TRUE(PopUp::Loadings().empty()) << "the pull is no longer pending";
 }
+
+TEST_F(GachaWindowTest, EachShownBannerGetsAStreamOfThePlayersNumberPlusItsRowsSeedWrappingAtTheTop) {
+    save.gachaID = std::numeric_limits<int>::max();
+    GachaWindow& window = Open();
+    for (const Ref<GachaHolder>& banner : window.Shown()) {
+        const int64_t sum = int64_t{save.gachaID} + banner->gachaData->seed;
+        EXPECT_EQ(save.generatorGachas.At(banner->gachaId).seed, sum - (int64_t{1} << 32)) << banner->gachaId;
+        EXPECT_EQ(save.generatorGachas.At(banner->gachaId).count, 0u);
+    }
+    EXPECT_EQ(save.generatorGachas.At("standard").seed, std::numeric_limits<int>::min() + 16);
+}

@@ -1,4 +1,6 @@
 #include "data/hub/DataStorage.h"
+#include "data/save/SaveDataSecure.h"
+#include "data/save/SaveStore.h"
 #include "platform/ui/Label.h"
 #include "progression/inventory/Inventory.h"
 #include "progression/inventory/ItemDetails.h"
@@ -40,6 +42,10 @@ TEST_F(ItemUses, SellingTakesTheUnitsAndPaysForEachWithinWhatIsHeld) {
     game.Run(1);
     EXPECT_EQ(Inventory::GetItemQty("quivlet_t1"), 1);
     EXPECT_EQ(DataStorage::GetGold(), gold + 4 * 20);
+    const auto stored = SaveStore::Read();
+    ASSERT_TRUE(stored) << "the sale is written at once";
+    EXPECT_EQ(stored->ownedItems.ValueOr("quivlet_t1"), 1);
+    EXPECT_EQ(stored->gold, gold + 4 * 20);
 }
 
 TEST_F(ItemUses, AChoiceBoxSaysWhatItHoldsAndGivesTheChosenPrizeForEachBoxOpened) {
@@ -64,6 +70,10 @@ TEST_F(ItemUses, AChoiceBoxSaysWhatItHoldsAndGivesTheChosenPrizeForEachBoxOpened
     game.Run(1);
     EXPECT_EQ(Inventory::GetItemQty("quivlet_crate"), 1);
     EXPECT_EQ(Inventory::GetItemQty("quivlet_t2"), 15) << "the first prize is chosen unless another is";
+    const auto stored = SaveStore::Read();
+    ASSERT_TRUE(stored) << "the opening is written at once";
+    EXPECT_EQ(stored->ownedItems.ValueOr("quivlet_crate"), 1);
+    EXPECT_EQ(stored->ownedItems.ValueOr("quivlet_t2"), 15);
 
     box->ChangeOpenCount(-5);
     EXPECT_EQ(box->OpenCount(), 0);
