@@ -12,6 +12,8 @@
 #include "platform/scene/World.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "story/dialogue/CGAnimationController.h"
 #include "platform/ui/controls/Button.h"
 #include "progression/cards/CardSet.h"
 #include "progression/cards/CardSystem.h"
@@ -387,6 +389,13 @@ std::string PatsLeft() {
 
 /// Strokes the hero's head from side to side, the hand kept within the area, more than 1500 units: the pat bar fills
 /// once.
+/// The front portrait's scale in the menu's layout, which the size slider multiplies.
+constexpr float frontScale = 0.72f;
+
+Image& Portrait() {
+    return *World::Find("Main Menu/Front Portrait")->GetComponent<Image>();
+}
+
 void PatOnce(Game& game) {
     game.Press("Stage/Pat Area");
     game.MoveFinger({200, 0}, 0.1);
@@ -395,7 +404,7 @@ void PatOnce(Game& game) {
 
 }  // namespace
 
-TEST(ProgressionJourney, AFavouriteGiftAndThreeHeadPatsOpenTheFirstBondEpisode) {
+TEST(ProgressionJourney, AFavouriteGiftAndThreeHeadPatsOpenTheFirstBondEpisodeAndItsSceneInTheCustomizeWindow) {
     Install install;
     ASSERT_TRUE(install.Launch([&](Game& game) {
         Journeys::ReachMenu(game);
@@ -457,19 +466,79 @@ TEST(ProgressionJourney, AFavouriteGiftAndThreeHeadPatsOpenTheFirstBondEpisode) 
         EXPECT_TRUE(game.Sees("Attack +2%"));
         game.ExpectTidyText();
         game.Screenshot("progression/bond level 2");
+        const int muffins = DataStorage::currentData->muffin;
         game.Tap("Episodes/EP 1");
         Journeys::AwaitScene(game, "Dialogue");
         game.Screenshot("progression/bond episode");
         Journeys::SkipConversation(game);
         Journeys::AwaitScene(game, "Character Select");
         EXPECT_TRUE(Lists::Contains(DataStorage::currentData->conversationsWatched, "Vovev Bond 1"));
+        game.AwaitText("Items Earned!");
+        EXPECT_EQ(DataStorage::currentData->muffin, muffins + 20) << "the first episode pays its muffins once";
+        game.Screenshot("progression/bond episode reward");
+        game.Tap("Items Earned/Body/OK");
+        game.Run(0.6);
+
+        Inventory::AddItem("vovev_snowfall");
+        Inventory::AddItem("bg_meadow");
+        DataStorage::Save();
+        game.Tap("Left Dock/Customize");
+        game.Run(0.6);
+        game.Tap("Next Outfit");
+        game.Run(0.3);
+        EXPECT_TRUE(game.Sees("Snowfall")) << "the outfit's own name";
+        EXPECT_EQ(Portrait().GetColor(), Color::White()) << "an owned outfit is no grey preview";
+        game.Drag("Customize Frame/Frame/Body/Page/Sizing/Scale/Travel/Handle", {70, 0});
+        const float scale = Portrait().Self().LocalScale().x;
+        game.Drag("Customize Window/Hero Stand", {-60, 40});
+        const Vec2 placed = Portrait().GetComponent<RectTransform>()->AnchoredPosition();
+        game.Tap("Backgrounds/Viewport/Content/bg_meadow");
+        game.Run(0.3);
+
+        game.Tap("Customize Frame/Frame/Body/Page/Hero/Alternate Art");
+        game.Run(1.5);
+        EXPECT_TRUE(World::Find("Front Scenes/Vovev Muffin")->IsActive()) << "her alternate art is the muffin scene";
+        EXPECT_FALSE(World::Find("Front Scenes/Scene Lock")->IsActive()) << "her first episode opened it";
+        EXPECT_FALSE(World::Find("Main Menu/Backdrop")->IsActive());
+        game.Screenshot("progression/customize scene");
+        const CGAnimationController& scene = *World::Find("Vovev Muffin")->GetComponent<CGAnimationController>();
+        const int state = scene.StateIndex();
+        game.Tap("Customize Frame/Frame/Body/Page/Actions/Done");
+        game.Run(0.6);
+        game.Tap("Front Portrait/Front Tap");
+        game.Run(0.4);
+        EXPECT_NE(scene.StateIndex(), state) << "a tap steps the scene on";
+        game.Screenshot("progression/customize scene stepped");
+        game.Tap("Left Dock/Customize");
+        game.Run(0.6);
+        game.Tap("Customize Frame/Frame/Body/Page/Hero/Alternate Art");
+        game.Run(0.5);
+        EXPECT_FALSE(World::Find("Front Scenes/Vovev Muffin")->IsActive());
+        game.Tap("Customize Frame/Frame/Body/Page/Actions/Done");
+        game.Run(0.6);
+        EXPECT_EQ(DataStorage::currentData->frontCharacter, "Vovev;vovev_snowfall");
+        EXPECT_EQ(DataStorage::currentData->frontBG, "bg_meadow");
+        EXPECT_GT(DataStorage::currentData->frontScale, 1.05f);
+        EXPECT_NE(Vec2(DataStorage::currentData->frontPosition), Vec2(0)) << "where she was dragged";
+        EXPECT_FLOAT_EQ(scale, frontScale * DataStorage::currentData->frontScale);
+        EXPECT_EQ(placed, Vec2(DataStorage::currentData->frontPosition));
+        game.ExpectTidyText();
+        game.Screenshot("progression/bond then customized menu");
     }));
 
     ASSERT_TRUE(install.Launch([&](Game& game) {
         Journeys::ReachMenu(game);
+        game.Run(1);
         const CharacterProgressSecure& vovev = DataStorage::currentData->charactersProgress.At("Vovev");
         EXPECT_EQ(vovev.bondLevel, 2) << "the gifts and pats were saved";
         EXPECT_EQ(vovev.patCount, 3);
+        const CustomizeMenu& front = *World::Find("Main Menu")->GetComponent<CustomizeMenu>();
+        EXPECT_EQ(front.SkinName(), "vovev_snowfall");
+        EXPECT_EQ(front.CurrentBG(), "bg_meadow");
+        EXPECT_GT(DataStorage::currentData->frontScale, 1.05f);
+        EXPECT_FLOAT_EQ(Portrait().Self().LocalScale().x, frontScale * DataStorage::currentData->frontScale);
+        EXPECT_EQ(Portrait().GetComponent<RectTransform>()->AnchoredPosition(), Vec2(DataStorage::currentData->frontPosition));
+        game.Screenshot("progression/customized menu in her outfit after restart");
         Journeys::StartFirstStage(game);
         EXPECT_FLOAT_EQ(PlayerController::Instance()->statusContainer->data.GetTotalValue(StatusType::attack), 0.02f)
             << "her bond's attack fights with her";
@@ -540,9 +609,29 @@ TEST(ProgressionJourney, ACustomizedFrontWithItsBackgroundAndMusicGreetsThePlaye
         EXPECT_EQ(MenuMusic(), "lodge");
         const CustomizeMenu& front = *World::Find("Main Menu")->GetComponent<CustomizeMenu>();
         EXPECT_EQ(front.CurrentCharacter()->Name(), "Zod");
-        game.Tap("Main Menu/Front Tap");
+        game.Tap("Front Portrait/Front Tap");
         game.Run(0.4);
         EXPECT_TRUE(World::Find("Front Portrait/Front Bubble")->IsActive()) << "a tap makes her say a line";
         game.Screenshot("progression/customized menu after restart");
+
+        Inventory::AddItem("vovev_snowfall");
+        game.Tap("Left Dock/Customize");
+        game.Run(0.6);
+        game.Tap("Front Vovev");
+        game.Tap("Next Outfit");
+        game.Tap("Customize Frame/Frame/Body/Page/Hero/Alternate Art");
+        game.Run(0.5);
+        EXPECT_TRUE(World::Find("Front Scenes/Vovev Muffin")->IsActive());
+        EXPECT_TRUE(World::Find("Front Scenes/Scene Lock")->IsActive()) << "her first episode is not watched yet";
+        game.ExpectTidyText();
+        game.Screenshot("progression/customize locked scene");
+        game.Tap("Customize Frame/Frame/Body/Page/Actions/Done");
+        game.AwaitText("Clear Vovev Bond 1 to unlock");
+        game.Run(0.5);
+        game.Screenshot("progression/customize locked scene message");
+        EXPECT_EQ(DataStorage::currentData->frontCharacter, "Vovev;vovev_snowfall") << "the outfit is hers";
+        EXPECT_FALSE(DataStorage::currentData->charactersProgress.At("Vovev").spriteSwap) << "the scene is put away";
+        EXPECT_FALSE(World::Find("Front Scenes/Vovev Muffin")->IsActive());
+        EXPECT_TRUE(World::Find("Main Menu/Backdrop")->IsActive());
     }));
 }

@@ -28,10 +28,16 @@
 #include "progression/inventory/BackgroundSpecs.h"
 #include "progression/inventory/Inventory.h"
 #include "progression/inventory/Item.h"
+#include "app/popup/PopUp.h"
+#include "platform/ui/pointer/PointerDrag.h"
+#include "platform/ui/pointer/PointerTrigger.h"
+#include "story/Conversation.h"
 #include "story/ConversationParser.h"
 #include "story/bubbles/BubbleChat.h"
+#include "story/dialogue/CGAnimationController.h"
 #include "story/bubbles/BubbleChatData.h"
 #include "data/save/CharacterProgressSecure.h"
+#include "app/widgets/DelayedFunction.h"
 
 REGISTER_TYPE(CustomizeMenu);
 
@@ -40,6 +46,8 @@ namespace {
 constexpr Color grey{0.5f, 0.5f, 0.5f, 1};
 /// The characters of a character button's name before the hero's.
 constexpr size_t buttonPrefix = 6;
+/// The scene from which a menu entered plays the opening of its animated scene.
+constexpr const char* titleScene = "Start";
 
 }  // namespace
 
@@ -57,7 +65,10 @@ void CustomizeMenu::Describe(Type<CustomizeMenu>& type) {
     type.Field("sliderScale", &CustomizeMenu::sliderScale);
     type.Field("portraitScale", &CustomizeMenu::portraitScale);
     type.Field("spriteSwapButton", &CustomizeMenu::spriteSwapButton);
+    type.Field("CGSkins", &CustomizeMenu::CGSkins);
+    type.Field("CGLockGO", &CustomizeMenu::CGLockGO);
     type.Field("interaction", &CustomizeMenu::interaction);
+    type.Field("dragArea", &CustomizeMenu::dragArea);
     type.Field("previousSkinButton", &CustomizeMenu::previousSkinButton);
     type.Field("nextSkinButton", &CustomizeMenu::nextSkinButton);
     type.Field("resetButton", &CustomizeMenu::resetButton);
@@ -80,7 +91,17 @@ void CustomizeMenu::OnCreate() {
         bubbleChat = characterPortrait->GetComponent<BubbleChat>();
     }
     if (spriteSwapButton) spriteSwapButton->onClick.Subscribe(this, &CustomizeMenu::SpriteSwap);
-    if (interaction) interaction->onClick.Subscribe(this, &CustomizeMenu::Tap);
+    if (interaction) {
+        if (const Ref<PointerTrigger> touch = interaction->GetComponent<PointerTrigger>())
+            touch->onPointerDown.Subscribe(this, &CustomizeMenu::Tap);
+    }
+    for (const Ref<SceneObject>& area : {interaction, dragArea}) {
+        if (const Ref<PointerDrag> drag = area ? area->GetComponent<PointerDrag>() : nullptr)
+            drag->onDrag.Subscribe(this, &CustomizeMenu::DragPortrait);
+    }
+    for (const auto& [skin, cg] : CGSkins) {
+        if (cg) cg->Self().SetActive(false);
+    }
     for (const Ref<Button>& button : characterButtons) {
         if (!button) continue;
         const std::string name = button->Self().Name().substr(std::min(buttonPrefix, button->Self().Name().size()));
@@ -161,6 +182,16 @@ bool CustomizeMenu::IsSkinUnlocked() const {
     return skinName == "default" || Lists::Contains(DataStorage::currentData->unlockedSkins, skinName);
 }
 
+bool CustomizeMenu::IsCGShown() const {
+    return static_cast<bool>(ShownCG());
+}
+
+Ref<CGAnimationController> CustomizeMenu::ShownCG() const {
+    if (!currentCharacter) return nullptr;
+    const CharacterProgressSecure* record = DataStorage::currentData->charactersProgress.Find(currentCharacter->Name());
+    return record && record->spriteSwap ? CGSkins.ValueOr(skinName) : nullptr;
+}
+
 void CustomizeMenu::RefreshCharacter() {
     if (!currentCharacter) return;
     CharacterProgressSecure* record = DataStorage::currentData->charactersProgress.Find(currentCharacter->Name());
@@ -170,17 +201,26 @@ void CustomizeMenu::RefreshCharacter() {
         skinNameText->SetText(skin ? LanguageController::Translate(skin->itemData->itemName)
                                    : LanguageController::Translate("default"));
     }
-    if (characterPortrait) {
-        currentCharacter->GetPortraitTemplate(
+    const bool cgShown = IsCGShown();
+    RefreshCG();
+    if (backgroundImage) backgroundImage->Self().SetActive(!cgShown);
+    if (characterPortrait && !cgShown) {
+        const SkinPortrait* entry = currentCharacter->GetPortraitTemplate(
             this,
             [this](Ref<Object> result) {
+                // A scene chosen meanwhile stands in the portrait's place.
+                if (IsCGShown()) return;
                 if (spawnedCharacter) spawnedCharacter->Destroy();
                 spawnedCharacter = nullptr;
-                if (const Ref<Sprite> sprite = result.As<Sprite>()) return characterPortrait->SetSprite(sprite);
+                if (const Ref<Sprite> sprite = result.As<Sprite>()) {
+                    if (bubbleChat) bubbleChat->SetAnimator(nullptr);
+                    return characterPortrait->SetSprite(sprite);
+                }
                 const Ref<SceneObject> live = result.As<SceneObject>();
                 if (!live) return;
                 characterPortrait->SetSprite(GlobalReferences::Instance().transparantSprite);
                 spawnedCharacter = Spawn(live, characterPortrait->Self());
+                spawnedCharacter->SetSiblingIndex(0);
                 spawnedCharacter->SetLocalPosition(Vec3(0));
                 spawnedCharacter->SetLocalScale(Vec3(portraitScale));
                 spawnedCharacter->GetOrAddComponent<SortingGroup>()->SetTint(characterPortrait->GetColor());
@@ -188,6 +228,7 @@ void CustomizeMenu::RefreshCharacter() {
                     bubbleChat->SetAnimator(spawnedCharacter->GetComponentInChildren<Animator>(Inactive::include));
             },
             skinName, swapped);
+        if (entry && bubbleChat) bubbleChat->SetExpressionChange(entry->tapExpression);
         const bool shown = IsSkinUnlocked() && CharacterSelect::IsCharacterUnlocked(currentCharacter->Name());
         characterPortrait->SetColor(shown ? Color::White() : grey);
         if (spawnedCharacter) spawnedCharacter->GetOrAddComponent<SortingGroup>()->SetTint(characterPortrait->GetColor());
@@ -199,14 +240,59 @@ void CustomizeMenu::RefreshCharacter() {
     if (bubbleChat) {
         if (const BubbleChatData* table = BubbleChatData::allBubbleChatData.Find(lower)) {
             bubbleChat->SetData(*table, ConversationParser::allActors.ValueOr(lower));
-            bubbleChat->SetAnimator(nullptr);
-            bubbleChat->ToNormal();
+        } else if (DataStorage::instance) {
+            DataStorage::instance->UpdateBigData();
         }
     }
-    if (spriteSwapButton) {
-        spriteSwapButton->Self().SetActive(
-            std::ranges::any_of(currentCharacter->_extraSkins, [this](const SkinPortrait& skin) { return skin.name == skinName; }));
+    const bool alternate =
+        CGSkins.Find(skinName) ||
+        std::ranges::any_of(currentCharacter->_extraSkins, [this](const SkinPortrait& skin) { return skin.name == skinName; });
+    if (spriteSwapButton) spriteSwapButton->Self().SetActive(alternate);
+    if (bubbleChat) {
+        if (const Ref<Image> face = bubbleChat->ExpressionImage()) face->SetEnabled(!(alternate && swapped));
+        bubbleChat->ToNormal();
     }
+}
+
+bool CustomizeMenu::RefreshCG() {
+    if (CGLockGO) CGLockGO->SetActive(false);
+    const Ref<CGAnimationController> shown = ShownCG();
+    for (const auto& [skin, cg] : CGSkins) {
+        if (cg && cg != shown) cg->Self().SetActive(false);
+    }
+    if (!shown) {
+        PlayMenuMusic();
+        return false;
+    }
+    shown->Self().SetActive(true);
+    const std::string name = currentCharacter->Name();
+    const bool locked = !Lists::Contains(DataStorage::currentData->unlockedSkins, skinName) ||
+                        !CharacterSelect::IsCharacterUnlocked(name) ||
+                        !Lists::Contains(DataStorage::currentData->conversationsWatched, shown->ConversationName());
+    if (CGLockGO) CGLockGO->SetActive(locked);
+    if (characterPortrait) characterPortrait->SetSprite(GlobalReferences::Instance().transparantSprite);
+    if (spawnedCharacter) spawnedCharacter->Destroy();
+    spawnedCharacter = nullptr;
+    if (bubbleChat) bubbleChat->SetAnimator(nullptr);
+    SetActiveCG(*shown);
+    return locked;
+}
+
+void CustomizeMenu::SetActiveCG(CGAnimationController& cg) {
+    cg.OnCGLoaded();
+    const bool opening = DataStorage::lastScene == titleScene && !windowOpened;
+    if (const Ref<DelayedFunction> playOpening = cg.GetComponent<DelayedFunction>()) playOpening->SetEnabled(opening);
+    if (opening) return;
+    if (const Ref<Animator> animator = cg.Self().GetComponentInChildren<Animator>(Inactive::include)) animator->Play("Idle");
+}
+
+void CustomizeMenu::PlayMenuMusic() {
+    const Ref<Item> item = Inventory::AllItems().ValueOr(currentBG);
+    const auto* specs = item ? dynamic_cast<const BackgroundSpecs*>(item->itemSpecs.Get()) : nullptr;
+    const Ref<AudioClip> music = specs && specs->music ? specs->music : defBGM;
+    const Ref<SceneObject> bgm = World::FindWithTag("BGM");
+    const Ref<AudioSource> source = bgm ? bgm->GetComponent<AudioSource>() : nullptr;
+    if (music && source && source->Clip() != music) UIFunctions::ChangeMusic(music);
 }
 
 void CustomizeMenu::SpriteSwap() {
@@ -217,6 +303,10 @@ void CustomizeMenu::SpriteSwap() {
 }
 
 void CustomizeMenu::Tap() {
+    if (const Ref<CGAnimationController> cg = ShownCG()) {
+        if (cg->IsReady()) cg->NextState();
+        return;
+    }
     if (!bubbleChat) return;
     bubbleChat->Jump();
     const bool said =
@@ -230,11 +320,20 @@ void CustomizeMenu::RefreshBackground() {
         backgroundImage->SetSprite(item->icon);
         backgroundImage->SetColor(IsBgUnlocked(currentBG) ? Color::White() : grey);
     }
-    const auto* specs = item ? dynamic_cast<const BackgroundSpecs*>(item->itemSpecs.Get()) : nullptr;
-    const Ref<AudioClip> music = specs && specs->music ? specs->music : defBGM;
-    const Ref<SceneObject> bgm = World::FindWithTag("BGM");
-    const Ref<AudioSource> source = bgm ? bgm->GetComponent<AudioSource>() : nullptr;
-    if (music && source && source->Clip() != music) UIFunctions::ChangeMusic(music);
+    // An animated scene plays its own music.
+    if (!IsCGShown()) PlayMenuMusic();
+}
+
+void CustomizeMenu::DragPortrait(Vec2 screenFrom, Vec2 screenTo) {
+    if (!windowOpened || !characterPortrait || IsCGShown()) return;
+    const Ref<SceneObject> parent = characterPortrait->Self().Parent();
+    const Ref<RectTransform> area = parent ? parent->GetComponent<RectTransform>() : nullptr;
+    if (!area) return;
+    const Ref<RectTransform> frame = characterPortrait->GetComponent<RectTransform>();
+    const Vec2 moved = area->ScreenToLocal(screenTo) - area->ScreenToLocal(screenFrom);
+    // She may go anywhere on the screen but off it.
+    const Vec2 half = area->Size() / 2.0f;
+    frame->SetAnchoredPosition(glm::clamp(frame->AnchoredPosition() + moved, -half, half));
 }
 
 void CustomizeMenu::ChangeFrontCharacter(const CharacterInfo& characterInfo) {
@@ -303,12 +402,18 @@ void CustomizeMenu::BuildBackgroundList() {
 
 void CustomizeMenu::OnDone() {
     SaveDataSecure& save = *DataStorage::currentData;
-    if (currentCharacter && CharacterSelect::IsCharacterUnlocked(currentCharacter->Name()) && IsSkinUnlocked())
-        save.frontCharacter = currentCharacter->Name() + ";" + skinName;
+    const bool stored =
+        currentCharacter && CharacterSelect::IsCharacterUnlocked(currentCharacter->Name()) && IsSkinUnlocked();
+    if (stored) save.frontCharacter = currentCharacter->Name() + ";" + skinName;
     if (IsBgUnlocked(currentBG)) save.frontBG = currentBG;
     DataStorage::Save();
     Load();
     RefreshCharacter();
     windowOpened = false;
+    if (CGLockGO && CGLockGO->IsActive()) {
+        const std::string conversation = ShownCG() ? ShownCG()->ConversationName() : "";
+        SpriteSwap();
+        if (stored) PopUp::Message(LanguageController::Format("Clear {0} to unlock", conversation));
+    }
     RefreshBackground();
 }

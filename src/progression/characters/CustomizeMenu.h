@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/OrderedMap.h"
 #include "platform/scene/Component.h"
 
 class AudioClip;
 class BubbleChat;
+class CGAnimationController;
 class Button;
 class CharacterInfo;
 class ExpCharacterBase;
@@ -37,11 +39,16 @@ public:
     void SavePositioning();
     /// Flips the hero's alternate art; the next save keeps it.
     void SpriteSwap();
-    /// A tap on the front hero: her bubble hops and says one of her main screen lines.
+    /// A tap on the front hero: her animated scene steps on, or else her bubble hops and says one of her main screen
+    /// lines.
     void Tap();
+    /// A drag of the front hero while the window is open moves her, by a distance in screen pixels; Done keeps it.
+    void DragPortrait(Vec2 screenFrom, Vec2 screenTo);
     void ResetPositioning();
     static bool IsBgUnlocked(const std::string& bgName);
 
+    /// The animated scene shown in place of the portrait, or none.
+    Ref<CGAnimationController> ShownCG() const;
     const std::string& SkinName() const { return skinName; }
     const std::string& CurrentBG() const { return currentBG; }
     Ref<CharacterInfo> CurrentCharacter() const { return currentCharacter; }
@@ -55,6 +62,12 @@ private:
     void RefreshBackground();
     void BuildBackgroundList();
     bool IsSkinUnlocked() const;
+    bool IsCGShown() const;
+    /// True when the shown scene is still locked.
+    bool RefreshCG();
+    void SetActiveCG(CGAnimationController& cg);
+    /// The chosen background's music, or the menu's own.
+    void PlayMenuMusic();
 
     Ref<Image> characterPortrait;
     Ref<Label> skinNameText;
@@ -69,8 +82,14 @@ private:
     Ref<Item> defaultBG;
     Ref<Slider> sliderScale;
     Ref<Button> spriteSwapButton;
-    /// The tap area over the front hero.
-    Ref<Button> interaction;
+    /// By skin id: the animated scene that her alternate art shows instead of the portrait.
+    OrderedMap<std::string, Ref<CGAnimationController>> CGSkins;
+    /// Over a scene that she has not unlocked yet.
+    Ref<SceneObject> CGLockGO;
+    /// The touch area over the front hero.
+    Ref<SceneObject> interaction;
+    /// Beside the open window, over the front hero: a drag there moves her.
+    Ref<SceneObject> dragArea;
     // The window's buttons: -1 and +1 through the outfits, the size's reset, and Done, which also keeps the size.
     Ref<Button> previousSkinButton;
     Ref<Button> nextSkinButton;

@@ -33,6 +33,10 @@ public:
     /// The animator of a living portrait whose faces it sets; none for a still one.
     Ref<Animator> GetAnimator() const { return animator; }
     void SetAnimator(Ref<Animator> value) { animator = std::move(value); }
+    /// Whether a line may change her face; a skin whose portrait has no tap faces turns it off.
+    void SetExpressionChange(bool on) { disableExpression = !on; }
+    /// The face drawn over a still portrait, or none.
+    Ref<Image> ExpressionImage() const { return expression; }
 
 private:
     void OnEnable() override;

@@ -64,6 +64,10 @@ void CGAnimationController::OnDisable() {
         dialogueSystem->cGAnimationController = nullptr;
 }
 
+std::string CGAnimationController::ConversationName() const {
+    return conversation ? conversation->Name() : "";
+}
+
 bool CGAnimationController::HasLine(int line) const {
     return conversation && line >= 0 && line < static_cast<int>(conversation->dialogues.size());
 }

@@ -41,6 +41,8 @@ public:
     void NextState();
     void PrevState();
     bool IsReady() const { return ready; }
+    /// The name of the conversation that it belongs to; empty for none.
+    std::string ConversationName() const;
     int StateIndex() const { return stateIndex; }
 
     /// Raised at the first idle after each activation.
