@@ -1,14 +1,19 @@
+#include "app/navigation/UIFunctions.h"
 #include "app/popup/PopUp.h"
+#include "combat/player/ExpGameplay.h"
 #include "combat/player/PlayerController.h"
 #include "combat/skills/SkillStatus.h"
 #include "combat/stats/StatusContainer.h"
 #include "combat/stats/StatusContainerData.h"
+#include "combat/units/Unit.h"
 #include "data/hub/DataStorage.h"
 #include "data/save/CharacterProgressSecure.h"
+#include "data/tables/FormulaData.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/render/Sprite.h"
 #include "platform/core/Lists.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/Scenes.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -19,17 +24,21 @@
 #include "progression/cards/CardSystem.h"
 #include "progression/cards/EnhanceCardWindow.h"
 #include "progression/cards/LoadoutCard.h"
+#include "progression/characters/CharacterInfo.h"
+#include "progression/characters/CharacterSelect.h"
+#include "progression/characters/CustomizeMenu.h"
 #include "progression/gacha/GachaHolder.h"
 #include "progression/gacha/GachaPull.h"
 #include "progression/gacha/GachaWindow.h"
-#include "progression/characters/CharacterSelect.h"
-#include "progression/characters/CustomizeMenu.h"
 #include "progression/inventory/Inventory.h"
-#include "progression/characters/CharacterInfo.h"
 #include "progression/talents/TalentDetail.h"
 #include "progression/talents/TalentWindow.h"
+#include "stages/run/GameController.h"
+#include "stages/run/StageData.h"
+#include "stages/run/StageSpawner.h"
 #include "support/Game.h"
 #include "support/Journeys.h"
+#include "support/TestPlayer.h"
 
 namespace {
 
@@ -190,73 +199,134 @@ TEST(ProgressionJourney, TheTutorialsFreePullThenTenPaidOutfitPullsWhoseStreamOu
     }));
 }
 
-TEST(ProgressionJourney, ASetOfThreeCardsIsWornShownInTheDetailsFedToItsCapAndEvolved) {
+namespace {
+
+constexpr const char* honeySet[] = {"bm_honey_head", "bm_honey_body", "bm_honey_tail"};
+constexpr const char* slotNames[] = {"Head", "Body", "Tail"};
+
+/// The unique id of the owned card of that definition that came last.
+std::string Owned(const std::string& card) {
+    std::string found;
+    for (const auto& [id, owned] : CardSystem::Instance().ownedCards) {
+        if (owned->cardStatus->id == card) found = id;
+    }
+    return found;
+}
+
+TalentWindow& Talents();
+
+Ref<SkillStatus> SkillOf(const PlayerController& hero, const std::string& id);
+
+/// Taps the small card of an owned card in a list of cards. Its name alone could also be a star's.
+void TapCard(Game& game, const std::string& list, const std::string& id) {
+    game.Tap(Ref(&World::Find(list + "/Viewport/Content")->At(id)));
+}
+
+float Total(StatusType kind) {
+    return PlayerController::Instance()->statusContainer->data.GetTotalValue(kind);
+}
+
+}  // namespace
+
+TEST(ProgressionJourney, ASetWonInAStageIsWornFedEvolvedAndFightsWithASharedTalentAlsoAfterARestart) {
     Install install;
     ASSERT_TRUE(install.Launch([&](Game& game) {
         Journeys::ReachMenu(game);
-        for (int copy = 0; copy < 3; ++copy) Inventory::AddItem("bm_claw_head");
-        Inventory::AddItem("bm_claw_body");
-        Inventory::AddItem("bm_claw_tail");
+        SaveDataSecure& save = *DataStorage::currentData;
+        save.stageResults["1-1"] = {60};
+        save.charactersProgress.At("Vovev").level = 5;
         constexpr int spares = 20;
         for (int copy = 0; copy < spares; ++copy) Inventory::AddItem("bm_paw_tail");
+        Inventory::AddItem("talent_scroll", 2);
+        Inventory::AddItem("vovev_material", 2);
         DataStorage::Save();
+
+        game.Tap("Main Menu/Play");
+        game.Tap("Chapter 1 Map/Stages/Stage 2");
+        game.Run(0.5);
+        EXPECT_TRUE(game.Sees("First Rewards:"));
+        game.Screenshot("progression/cards first rewards");
+        game.Tap("Stage Detail/Start");
+        game.RunUntil("the stage or its opening", [] {
+            return (Scenes::ActiveName() == "Main" || Scenes::ActiveName() == "Dialogue") && !UIFunctions::IsLoading();
+        });
+        if (Scenes::ActiveName() == "Dialogue") Journeys::SkipConversation(game);
+        Journeys::AwaitScene(game, "Main");
+        ASSERT_EQ(StageSpawner::stageData->id, "1-2");
+        TestPlayer player(game);
+        player.UseSlot(2);
+        player.reach = 480;
+        player.PlayUntil(
+            "the end of the run",
+            [] { return GameController::instance->IsWinShowing() || GameController::instance->IsGameOverShowing(); },
+            600);
+        ASSERT_TRUE(GameController::instance->IsWinShowing());
+        game.AwaitText("Main Menu", 20);
+        for (const char* card : honeySet) EXPECT_FALSE(Owned(card).empty()) << card << " is a first reward of 1-2";
+        game.ExpectTidyText();
+        game.Screenshot("progression/cards won");
+        game.Tap("Win Window/Frame/Body/Answers/Main Menu");
+        Journeys::AwaitScene(game, "Character Select");
 
         game.Tap("Bottom Bar/Cards");
         game.Run(0.6);
         game.ExpectTidyText();
         game.Screenshot("progression/cards empty");
-        game.Tap("Loadout/Frame/Body/Page/Slots/Head/Swap");
-        game.Run(0.6);
-        game.Screenshot("progression/cards chooser");
-        game.Tap("Chooser Frame/Frame/Body/Page/Chosen/Actions/Equip");
-        game.Run(0.6);
-        const auto worn = LoadoutCard::GetEquippedCard(0);
-        ASSERT_TRUE(worn);
-        EXPECT_EQ(worn->cardStatus->id, "bm_claw_head");
-        game.Tap("Loadout/Frame/Body/Page/Slots/Body/Swap");
-        game.Run(0.6);
-        game.Tap("Chooser Frame/Frame/Body/Page/Chosen/Actions/Equip");
-        game.Run(0.6);
+        for (int slot = 0; slot < 3; ++slot) {
+            game.Tap(fmt::format("Loadout/Frame/Body/Page/Slots/{}/Swap", slotNames[slot]));
+            game.Run(0.6);
+            TapCard(game, "Choices", Owned(honeySet[slot]));
+            game.Run(0.2);
+            if (slot == 2) game.Screenshot("progression/cards chooser");
+            game.Tap("Chooser Frame/Frame/Body/Page/Chosen/Actions/Equip");
+            game.Run(0.6);
+            ASSERT_TRUE(LoadoutCard::GetEquippedCard(slot));
+            EXPECT_EQ(LoadoutCard::GetEquippedCard(slot)->cardStatus->id, honeySet[slot]);
+            if (slot == 1) {
+                EXPECT_TRUE(game.Sees("Max health +6% and healing from pickups +10%")) << "the bonus of two";
+                EXPECT_EQ(LoadoutCard::GetCardStatusData().skillStatuses.size(), 2u + 2u + 1u)
+                    << "two own skills, two random ones and the set's bonus of two";
+            }
+        }
         EXPECT_TRUE(game.Sees("[2-pieces]"));
-        EXPECT_EQ(LoadoutCard::GetCardStatusData().skillStatuses.size(), 2u + 2u + 1u)
-            << "two own skills, two random ones and the set's bonus of two";
-        game.Tap("Loadout/Frame/Body/Page/Slots/Tail/Swap");
-        game.Run(0.6);
-        game.Tap("Chooser Frame/Frame/Body/Page/Chosen/Actions/Equip");
-        game.Run(0.6);
-        EXPECT_EQ(LoadoutCard::GetEquippedCard(2)->cardStatus->id, "bm_claw_tail");
-        EXPECT_TRUE(game.Sees("Attack +10% and critical chance +4%")) << "the bonus of three is listed too";
+        EXPECT_TRUE(game.Sees("Max health +6% and healing from pickups +10%")) << "the bonus of two stays listed";
+        EXPECT_TRUE(game.Sees("Max health +12% and healing from pickups +20%")) << "the bonus of three";
         game.ExpectTidyText();
         game.Screenshot("progression/cards worn");
 
         game.Tap("Loadout/Frame/Body/Page/Slots/Head/Picture/Card Art");
         game.Run(0.6);
-        EXPECT_TRUE(game.Sees("Claw Crest"));
+        EXPECT_TRUE(game.Sees("Honey Bonnet"));
         EXPECT_TRUE(game.Sees("Lv. 1/15"));
         game.ExpectTidyText();
         game.Screenshot("progression/card details");
         game.Tap("Item Details Window/Frame/Close");
         game.Run(0.5);
 
+        const auto worn = LoadoutCard::GetEquippedCard(0);
         game.Tap("Loadout/Frame/Body/Page/Slots/Head/Swap");
         game.Run(0.6);
         game.Tap("Chooser Frame/Frame/Body/Page/Chosen/Actions/Enhance");
         game.Run(0.6);
         EnhanceCardWindow& enhance = *World::Find("Enhance Window")->GetComponent<EnhanceCardWindow>();
+        ASSERT_EQ(enhance.EnhancedCard(), worn);
+        std::vector<std::string> fed;
         for (const auto& [id, card] : CardSystem::Instance().ownedCards) {
-            if (card != worn && card->cardStatus->id == "bm_claw_head") game.Tap("Materials/Viewport/Content/" + id);
+            if (card->cardStatus->id == "bm_paw_tail" && fed.size() < 2) fed.push_back(id);
         }
+        for (const std::string& id : fed) TapCard(game, "Materials", id);
         EXPECT_EQ(enhance.Chosen().size(), 2u);
+        game.ExpectTidyText();
         game.Screenshot("progression/card enhance");
         game.Tap("Enhance Frame/Frame/Body/Page/Feeding/Material Panel/Actions/Feed");
         game.Run(0.6);
         EXPECT_GT(worn->level, 1);
-        EXPECT_EQ(CardSystem::Instance().ownedCards.size(), 3u + spares) << "the fed cards are gone";
+        EXPECT_EQ(CardSystem::Instance().ownedCards.size(), 3u + spares - 2) << "the fed cards are gone";
         game.ExpectTidyText();
         game.Screenshot("progression/card enhanced");
 
         for (const auto& [id, card] : CardSystem::Instance().ownedCards) {
-            if (card->cardStatus->id == "bm_paw_tail") game.Tap("Materials/Viewport/Content/" + id);
+            if (card->cardStatus->id == "bm_paw_tail") TapCard(game, "Materials", id);
         }
         game.Tap("Enhance Frame/Frame/Body/Page/Feeding/Material Panel/Actions/Feed");
         game.Run(0.6);
@@ -268,29 +338,75 @@ TEST(ProgressionJourney, ASetOfThreeCardsIsWornShownInTheDetailsFedToItsCapAndEv
         game.Run(0.6);
         EXPECT_EQ(worn->level, 1);
         EXPECT_EQ(worn->evolve, 1);
+        EXPECT_EQ(worn->MaxLevel(), 20) << "a common card's last stage";
         game.Tap("Enhance Frame/Frame/Close");
         game.Run(0.5);
+        EXPECT_TRUE(World::Find("Choices/Viewport/Content")->At(worn->id + "/Selected").IsActive())
+            << "the chooser marks the enhanced card again";
         game.Tap("Chooser Frame/Frame/Close");
         game.Run(0.5);
         const Ref<SceneObject> star = World::Find("Slots/Head/Info/Stars")->Child(1).Find("1");
         EXPECT_EQ(star->GetComponent<Image>()->GetColor().a, 1) << "the slot shows the new star";
+        EXPECT_TRUE(game.Sees("LV. 1"));
+        game.ExpectTidyText();
         game.Screenshot("progression/cards evolved");
-        install.Note("level", std::to_string(worn->level));
+        game.Tap("Loadout/Frame/Close");
+        game.Run(0.5);
+
+        game.Tap("Left Dock/Talents");
+        game.Run(0.6);
+        game.Tap("Details/Actions/Learn");
+        game.Run(0.4);
+        game.Tap(Ref(&World::Find("VOVEV_WARM_HEARTH")->At("Button")));
+        game.Run(0.4);
+        EXPECT_TRUE(game.Sees("This effect is shared to all characters."));
+        game.Tap("Details/Actions/Learn");
+        game.Run(0.4);
+        EXPECT_EQ(CharacterSelect::SelectedCharacterProgress().talentLevels.ValueOr("vovev_warm_hearth"), 1);
+        EXPECT_TRUE(game.Sees("Warm Hearth (1/3)"));
+        game.ExpectTidyText();
+        game.Screenshot("progression/talent shared");
+        game.Tap("Talent Frame/Frame/Close");
+        game.Run(0.5);
     }));
 
     ASSERT_TRUE(install.Launch([&](Game& game) {
         Journeys::ReachMenu(game);
-        const auto worn = LoadoutCard::GetEquippedCard(0);
-        ASSERT_TRUE(worn);
-        EXPECT_EQ(std::to_string(worn->level), install.Noted("level"));
-        EXPECT_EQ(worn->evolve, 1);
-        EXPECT_TRUE(LoadoutCard::GetEquippedCard(2));
-        const SkillStatus* setBonus = &worn->cardStatus->cardSet->Status3();
+        for (int slot = 0; slot < 3; ++slot) {
+            ASSERT_TRUE(LoadoutCard::GetEquippedCard(slot));
+            EXPECT_EQ(LoadoutCard::GetEquippedCard(slot)->cardStatus->id, honeySet[slot]);
+        }
+        EXPECT_EQ(LoadoutCard::GetEquippedCard(0)->evolve, 1);
+        EXPECT_EQ(LoadoutCard::GetEquippedCard(0)->level, 1);
+        EXPECT_EQ(CharacterSelect::SelectedCharacterProgress().talentLevels.ValueOr("vovev_warm_hearth"), 1);
 
         Journeys::StartFirstStage(game);
-        const auto& skills = PlayerController::Instance()->statusContainer->data.skillStatuses;
-        EXPECT_TRUE(std::ranges::any_of(skills, [&](const Ref<SkillStatus>& skill) { return skill.Get() == setBonus; }))
-            << "the fighter wears the set's bonus of three";
+        game.Run(0.5);
+        const PlayerController& hero = *PlayerController::Instance();
+        EXPECT_TRUE(SkillOf(hero, "skill_sweet_tooth")) << "the bonnet's own skill";
+        EXPECT_FLOAT_EQ(Total(StatusType::hp), 0.06f + 0.12f + 0.04f) << "both set bonuses and her hearty meal";
+        EXPECT_FLOAT_EQ(Total(StatusType::hpConst), 20) << "the dipper";
+        EXPECT_FLOAT_EQ(Total(StatusType::pickableHealing), 0.25f + 0.1f + 0.2f);
+        EXPECT_GE(Total(StatusType::defense), 0.02f * 2) << "her warm hearth, her own and the shared one";
+        const double base =
+            FormulaData::GetFormulaValue("hpCharacter", static_cast<float>(hero.expGameplay->UsedLevel()));
+        EXPECT_FLOAT_EQ(hero.unit->GetMaxHealth(), static_cast<float>(base) * (1 + 0.22f) + 20)
+            << "the cards and the talents make her hardier";
+        game.Screenshot("progression/cards in a stage");
+    }));
+
+    ASSERT_TRUE(install.Launch([&](Game& game) {
+        Journeys::ReachMenu(game);
+        game.Tap("Next Hero");
+        game.Run(1);
+        ASSERT_EQ(CharacterSelect::SelectedCharacter()->Name(), "Zod");
+        Journeys::StartFirstStage(game);
+        game.Run(0.5);
+        const PlayerController& hero = *PlayerController::Instance();
+        EXPECT_TRUE(SkillOf(hero, "talent_vovev_defense")) << "Vovev's warm hearth warms Zod too";
+        EXPECT_FALSE(SkillOf(hero, "skill_sweet_tooth")) << "her cards stay hers";
+        EXPECT_FLOAT_EQ(Total(StatusType::hp), 0);
+        EXPECT_GE(Total(StatusType::defense), 0.02f);
     }));
 }
 
@@ -576,13 +692,15 @@ TEST(ProgressionJourney, ACustomizedFrontWithItsBackgroundAndMusicGreetsThePlaye
 
         const CustomizeMenu& menu = *World::Find("Main Menu")->GetComponent<CustomizeMenu>();
         game.Tap("Previous Outfit");
-        EXPECT_EQ(menu.SkinName(), "vovev_snowfall") << "back from \"default\" is her last outfit, not \"default\" again";
+        EXPECT_EQ(menu.SkinName(), "vovev_snowfall")
+            << "back from \"default\" is her last outfit, not \"default\" again";
         game.Tap("Next Outfit");
         EXPECT_EQ(menu.SkinName(), "default");
         game.Tap("Next Outfit");
         EXPECT_EQ(menu.SkinName(), "vovev_snowfall");
         game.Run(0.3);
-        EXPECT_EQ(World::Find("Main Menu/Front Portrait")->GetComponent<Image>()->GetColor(), Color(0.5f, 0.5f, 0.5f, 1))
+        EXPECT_EQ(World::Find("Main Menu/Front Portrait")->GetComponent<Image>()->GetColor(),
+                  Color(0.5f, 0.5f, 0.5f, 1))
             << "an outfit that she does not own is a grey preview";
 
         game.Tap("Backgrounds/Viewport/Content/bg_woods");
