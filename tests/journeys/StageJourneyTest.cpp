@@ -46,7 +46,7 @@ std::string TimerText() {
 void OpenStageDetail(Game& game, const std::string& stageId) {
     game.Tap("Main Menu/Play");
     game.Run(0.5);
-    game.Tap("Stage Select Window/Chapters/Blueprints");
+    game.Tap("Stage Select Window/Chapters/Viewport/Content/Blueprints");
     game.Run(0.5);
     game.Tap(stageId);
     game.AwaitText("Stage " + stageId);
@@ -309,7 +309,7 @@ bool DifficultyOpen(const std::string& name) {
 /// From the menu's map into 1-1's detail.
 void OpenFirstStageDetail(Game& game) {
     game.Tap("Main Menu/Play");
-    game.Tap("Stage Select Window/Chapters/Chapter 1");
+    game.Tap("Stage Select Window/Chapters/Viewport/Content/Chapter 1");
     game.Tap("1-1");
     game.AwaitText("Stage 1-1");
 }
@@ -337,7 +337,7 @@ TEST(StageJourney, ChapterOneMapLeadsThroughTheFirstStageAndRemembersItsClear) {
     ASSERT_TRUE(install.Launch([](Game& game) {
         Journeys::ReachMenu(game);
         game.Tap("Main Menu/Play");
-        game.Tap("Stage Select Window/Chapters/Chapter 1");
+        game.Tap("Stage Select Window/Chapters/Viewport/Content/Chapter 1");
         game.Run(0.5);
         EXPECT_FALSE(game.CanTap("Chapter 1 Map/Stages/Stage 2/Text")) << "1-2 waits for 1-1";
         game.ExpectTidyText();
@@ -404,14 +404,14 @@ TEST(StageJourney, ChapterOneMapLeadsThroughTheFirstStageAndRemembersItsClear) {
         EXPECT_TRUE(game.CanTap("Chapter 1 Map/Stages/Stage 2/Text")) << "1-2 is open";
         game.Screenshot("stage select/chapter 1 after 1-1");
 
-        game.Tap("Stage Select Window/Chapters/Extra");
+        game.Tap("Stage Select Window/Chapters/Viewport/Content/Extra");
         game.Run(0.5);
         EXPECT_FALSE(game.Sees("1-1")) << "the extra chapter's list takes the map's place";
         EXPECT_TRUE(game.CanTap("Story Stage Window/Grid/Stage 15/Locked")) << "MR-15 waits for MR-14";
         game.ExpectTidyText();
         game.Screenshot("stage select/extra chapter");
 
-        game.Tap("Stage Select Window/Chapters/Chapter 2");
+        game.Tap("Stage Select Window/Chapters/Viewport/Content/Chapter 2");
         game.Run(0.5);
         game.Screenshot("stage select/chapter 2");
         EXPECT_TRUE(game.CanTap("Story Stage Window/Grid/Stage 15/Locked")) << "2-15 has a row";

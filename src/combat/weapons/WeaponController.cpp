@@ -312,6 +312,10 @@ void WeaponController::Deactivate() {
     if (animator) animator->SetTrigger("idle");
 }
 
+void WeaponController::PlayOneShot(Ref<AudioClip> clip) {
+    if (audioSource && clip) audioSource->PlayOneShot(std::move(clip));
+}
+
 void WeaponController::PlaySFX() {
     if (!audioSource || !weapon) return;
     if (audioSource->Loops() && audioSource->Clip() == weapon->sfx && audioSource->IsPlaying()) return;

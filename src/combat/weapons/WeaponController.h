@@ -17,6 +17,7 @@ class Label;
 class LineRenderer;
 class Movement;
 class StatusContainer;
+class AudioClip;
 class Unit;
 class Weapon;
 
@@ -38,6 +39,8 @@ public:
     void Deactivate();
     void RefreshAmmo();
     void PlaySFX();
+    /// Plays a sound through the wielder's weapon voice, over whatever else it plays.
+    void PlayOneShot(Ref<AudioClip> clip);
 
     /// A copy of the wielder's stats with the weapon in hand; every shot carries one.
     StatusContainerData StatusData() const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/language/LanguageController.h"
 #include "app/log/MyLog.h"
 #include "combat/player/PlayerController.h"
 #include "combat/units/Unit.h"
@@ -285,7 +286,7 @@ Routine StageSpawner::Rush() {
     if (inRush || RunEnded()) co_return;
     const StageData& row = *stageData;
     if (row.stageType == StageType::survival && survivalInfoText)
-        survivalInfoText->SetText(fmt::format("WAVE {}", wave + 1));
+        survivalInfoText->SetText(LanguageController::Format("WAVE {0}", wave + 1));
     lastRush = Time::Now();
     inRush = true;
     MoveLeftEdge(X(right) - rushSegmentLength);

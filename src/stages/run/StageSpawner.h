@@ -92,6 +92,12 @@ public:
     bool RunEnded() const;
     /// The wall behind the player; companions that need no rescue pass through it.
     Ref<Collider> LeftCollider() const { return leftCollider; }
+    /// The captions of a survival run: the wave above, the countdown or the kills below.
+    Ref<Label> SurvivalInfoText() const { return survivalInfoText; }
+    Ref<Label> SurvivalSubInfoText() const { return survivalSubInfoText; }
+    /// The buttons of the run's end windows, which a stage's rules may rebind.
+    Ref<Button> NextStageButton() const { return nextStageButton; }
+    const std::vector<Ref<Button>>& RetryButtons() const { return retryButtons; }
 
     /// The current stage's row; it outlives the stage scene.
     static inline std::shared_ptr<StageData> stageData;
