@@ -18,7 +18,9 @@
 #include "data/hub/DataStorage.h"
 #include "data/save/CharacterProgressSecure.h"
 #include "data/tables/FormulaData.h"
+#include "data/utility/ExtendedBehaviour.h"
 #include "platform/animation/Animator.h"
+#include "platform/core/Text.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Spawn.h"
@@ -32,6 +34,7 @@
 #include "progression/cards/LoadoutCard.h"
 #include "progression/characters/CharacterInfo.h"
 #include "progression/characters/CharacterSelect.h"
+#include "progression/characters/SkinChanger.h"
 #include "progression/talents/TalentDetail.h"
 #include "stages/run/GameController.h"
 #include "stages/run/StageData.h"
@@ -48,6 +51,9 @@ constexpr float disableChangeDelay = 0.1f;
 /// A change of weapon locks the next one for this long.
 constexpr float changeLock = 0.2f;
 constexpr float refreshInterval = 0.1f;
+/// The running chapters of their own: the sack race, and the sprint that keeps the stage's music.
+constexpr const char* sackRaceChapter = "Balap Karung";
+constexpr const char* trailSprintChapter = "SP";
 constexpr float lowHealthShare = 0.25f;
 constexpr float flashAlpha = 0.2f;
 constexpr float flashHalf = 0.1f;
@@ -107,7 +113,31 @@ void PlayerController::OnCreate() {
     statusContainer = GetComponent<StatusContainer>();
     GatherStatSources();
     const StageData* stage = StageSpawner::stageData.get();
-    if (stage && stage->stageType == StageType::running && movement) movement->forceRun = true;
+    if (stage && stage->stageType == StageType::running) SetUpRunning();
+}
+
+void PlayerController::SetUpRunning() {
+    if (movement) movement->forceRun = true;
+    ExtendedBehaviour::WaitSeconds(*this, Wait::Frame(), [this] {
+        const Ref<GameController> controller = GameController::instance;
+        if (!controller) return;
+        const std::string chapter = StageSpawner::GetChapter();
+        if (chapter != trailSprintChapter && controller->musicRunning) controller->ChangeMusic(controller->musicRunning);
+        const bool sackRace = chapter == sackRaceChapter;
+        if (controller->beruangKarung) controller->beruangKarung->SetActive(sackRace);
+        const Ref<CharacterInfo> character = CharacterSelect::SelectedCharacter();
+        const Ref<SceneObject> model = Self().Find("Model");
+        const Ref<SkinChanger> skins = model ? model->GetComponent<SkinChanger>() : nullptr;
+        if (sackRace && character && skins) {
+            const std::string gym = "gym_" + Text::ToLower(character->Name());
+            // Only a hero who has a gym outfit changes into it, and only then does her portrait change.
+            if (std::ranges::any_of(skins->_skins, [&](const SceneObjectWithId& skin) { return skin.id == gym; })) {
+                skins->ChangeSkin(gym);
+                controller->ShowPortraitOf(gym);
+            }
+        }
+        RefreshStatus();
+    });
 }
 
 void PlayerController::ChooseLoadout() {

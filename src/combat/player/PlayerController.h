@@ -113,6 +113,8 @@ private:
     void GatherStatSources();
     void InitWeapons();
     Routine WalkIn();
+    /// A running stage: she runs of herself, to the race's music; in the sack race she hops in a sack.
+    void SetUpRunning();
     Routine RefreshLoop();
     void OnLevelUp(int levelIndex);
     void OnDamaged();

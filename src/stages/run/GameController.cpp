@@ -12,6 +12,7 @@
 #include "combat/units/Unit.h"
 #include "data/hub/DataStorage.h"
 #include "data/hub/GlobalReferences.h"
+#include "data/utility/ExtendedBehaviour.h"
 #include "data/utility/GlobalRandom.h"
 #include "liveops/quests/QuestSystem.h"
 #include "platform/animation/Animator.h"
@@ -95,6 +96,8 @@ void GameController::Describe(Type<GameController>& type) {
     type.Field("scaler", &GameController::scaler);
     type.Field("resultsController", &GameController::resultsController);
     type.Field("dropItemTemplate", &GameController::dropItemTemplate);
+    type.Field("beruangKarung", &GameController::beruangKarung);
+    type.Field("musicRunning", &GameController::musicRunning);
     type.Field("onGameOver", &GameController::onGameOver);
     type.Action("Pause", &GameController::PauseStage);
     type.Action("ClearStage", &GameController::ClearStage);
@@ -161,6 +164,15 @@ void GameController::ShowPortrait() {
     character->GetPortraitTemplate(this, [this](Ref<Object> result) { SetPortraitSprite(result); }, skin);
     if (iconCharacter && character->gameplayIcon) iconCharacter->SetSprite(character->gameplayIcon);
     if (BGM && !BGM->IsPlaying()) BGM->Play();
+}
+
+void GameController::ShowPortraitOf(const std::string& skin) {
+    const Ref<CharacterInfo> character = PlayedCharacter();
+    if (!character) return;
+    for (const Ref<Image>& image : {portraitCharacter, portraitCharacter2}) {
+        if (image) ExtendedBehaviour::ClearAllChild(image->Self(), 0, true, true);
+    }
+    character->GetPortraitTemplate(this, [this](Ref<Object> result) { SetPortraitSprite(result); }, skin);
 }
 
 void GameController::SetPortraitSprite(Ref<Object> result) {

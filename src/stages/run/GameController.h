@@ -42,6 +42,8 @@ public:
     void CallStageTypeInfo();
     /// Shows the hero's portrait: a picture, or an animated portrait in each slot.
     void SetPortraitSprite(Ref<Object> result);
+    /// The played hero's portrait in another outfit, in place of the one shown.
+    void ShowPortraitOf(const std::string& skin);
     static void SetTimeScale(float value);
     /// Fades the stage's music over to `clip`.
     void ChangeMusic(Ref<AudioClip> clip);
@@ -83,6 +85,10 @@ public:
     Ref<ResultsController> resultsController;
     /// The pickup of an item that an enemy drops.
     Ref<SceneObject> dropItemTemplate;
+    /// The sack that the hero hops in, on the stages of the sack race alone.
+    Ref<SceneObject> beruangKarung;
+    /// The music of running stages.
+    Ref<AudioClip> musicRunning;
     /// Raised on a real game over, not on the death that ends a survival or gold run as a win.
     Event<> onGameOver;
 
