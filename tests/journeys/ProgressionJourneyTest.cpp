@@ -1,4 +1,3 @@
-#include "app/navigation/UIFunctions.h"
 #include "app/popup/PopUp.h"
 #include "combat/player/ExpGameplay.h"
 #include "combat/player/PlayerController.h"
@@ -13,12 +12,10 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Lists.h"
 #include "platform/render/Sprite.h"
-#include "platform/scene/Scenes.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
-#include "story/dialogue/CGAnimationController.h"
 #include "platform/ui/controls/Button.h"
 #include "progression/cards/CardSet.h"
 #include "progression/cards/CardSystem.h"
@@ -36,6 +33,7 @@
 #include "stages/run/GameController.h"
 #include "stages/run/StageData.h"
 #include "stages/run/StageSpawner.h"
+#include "story/dialogue/CGAnimationController.h"
 #include "support/Game.h"
 #include "support/Journeys.h"
 #include "support/TestPlayer.h"
@@ -247,11 +245,7 @@ TEST(ProgressionJourney, ASetWonInAStageIsWornFedEvolvedAndFightsWithASharedTale
         EXPECT_TRUE(game.Sees("First Rewards:"));
         game.Screenshot("progression/cards first rewards");
         game.Tap("Stage Detail/Start");
-        game.RunUntil("the stage or its opening", [] {
-            return (Scenes::ActiveName() == "Main" || Scenes::ActiveName() == "Dialogue") && !UIFunctions::IsLoading();
-        });
-        if (Scenes::ActiveName() == "Dialogue") Journeys::SkipConversation(game);
-        Journeys::AwaitScene(game, "Main");
+        Journeys::AwaitStage(game);
         ASSERT_EQ(StageSpawner::stageData->id, "1-2");
         TestPlayer player(game);
         player.UseSlot(2);
@@ -653,7 +647,8 @@ TEST(ProgressionJourney, AFavouriteGiftAndThreeHeadPatsOpenTheFirstBondEpisodeAn
         EXPECT_EQ(front.CurrentBG(), "bg_meadow");
         EXPECT_GT(DataStorage::currentData->frontScale, 1.05f);
         EXPECT_FLOAT_EQ(Portrait().Self().LocalScale().x, frontScale * DataStorage::currentData->frontScale);
-        EXPECT_EQ(Portrait().GetComponent<RectTransform>()->AnchoredPosition(), Vec2(DataStorage::currentData->frontPosition));
+        EXPECT_EQ(Portrait().GetComponent<RectTransform>()->AnchoredPosition(),
+                  Vec2(DataStorage::currentData->frontPosition));
         game.Screenshot("progression/customized menu in her outfit after restart");
         Journeys::StartFirstStage(game);
         EXPECT_FLOAT_EQ(PlayerController::Instance()->statusContainer->data.GetTotalValue(StatusType::attack), 0.02f)

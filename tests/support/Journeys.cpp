@@ -62,6 +62,10 @@ void Journeys::StartFirstStage(Game& game) {
     game.Tap("Main Menu/Play");
     game.Tap("Chapter 1 Map/Stages/Stage 1");
     game.Tap("Stage Detail/Start");
+    AwaitStage(game);
+}
+
+void Journeys::AwaitStage(Game& game) {
     game.RunUntil("the stage or its opening", [] {
         return (Scenes::ActiveName() == "Main" || Scenes::ActiveName() == "Dialogue") && !UIFunctions::IsLoading();
     });

@@ -33,5 +33,7 @@ void FightOn(Game& game);
 void OpenFirstStage(Game& game);
 /// The same from the main menu, as whoever is chosen there.
 void StartFirstStage(Game& game);
+/// From a tap on a stage's start button into the stage, past its opening conversation.
+void AwaitStage(Game& game);
 
 }  // namespace Journeys

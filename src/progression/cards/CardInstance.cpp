@@ -4,6 +4,7 @@
 #include "combat/skills/SkillStatus.h"
 #include "platform/core/Numbers.h"
 #include "progression/cards/CardStatus.h"
+#include "progression/cards/CardSystem.h"
 #include "progression/cards/ExpCard.h"
 
 int CardInstance::MaxLevel() const {
@@ -13,7 +14,8 @@ int CardInstance::MaxLevel() const {
 std::vector<Ref<SkillStatus>> CardInstance::RandomStatuses() const {
     std::vector<Ref<SkillStatus>> skills;
     for (const std::string& status : randomStatus) {
-        if (const Ref<SkillStatus> skill = SkillStatus::GetSkillStatus(status)) skills.push_back(skill);
+        if (const Ref<SkillStatus> skill = CardSystem::Instance().allRandomStatus.ValueOr(status))
+            skills.push_back(skill);
     }
     return skills;
 }

@@ -13,7 +13,7 @@ enum class CardStatusType;
 struct CardInstance {
     /// The cap at its evolve stage.
     int MaxLevel() const;
-    /// Its random statuses, less the ids that no skill has.
+    /// Its random statuses, less the ids that the store's pool no longer holds.
     std::vector<Ref<SkillStatus>> RandomStatuses() const;
     /// Experience that it gives when it is fed to another card: its rarity's share and all that went into it.
     float GetExpGiven() const;

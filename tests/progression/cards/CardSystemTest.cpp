@@ -43,6 +43,7 @@ TEST_F(Cards, RecordsOfTwoToFiveFieldsReadAndAreWrittenBackWhole) {
     record["b"] = "bm_claw_head|" + skill + "|x|12.5";
     record["c"] = "no_such_card|" + skill + "|3|0|0";
     record["d"] = "bm_claw_head";
+    record["e"] = "bm_claw_head|skill_marksman|2|0|0";
     DataStorage::onAfterLoad.Raise();
 
     const CardInstance& two = *Store().ownedCards.At("a");
@@ -53,12 +54,14 @@ TEST_F(Cards, RecordsOfTwoToFiveFieldsReadAndAreWrittenBackWhole) {
     EXPECT_EQ(Store().ownedCards.At("b")->level, 0) << "an unreadable level reads as 0";
     EXPECT_FLOAT_EQ(Store().ownedCards.At("b")->exp, 12.5f);
     EXPECT_FALSE(Store().ownedCards.Contains("c"));
+    EXPECT_TRUE(Store().ownedCards.At("e")->RandomStatuses().empty()) << "a skill that the pool does not hold";
 
     DataStorage::Save();
     EXPECT_EQ(record.At("a"), "bm_claw_head|" + skill + ";skill_adrenaline|1|0|0");
     EXPECT_EQ(record.At("b"), "bm_claw_head|" + skill + "|0|12.5|0");
     EXPECT_EQ(record.At("c"), "no_such_card|" + skill + "|3|0|0") << "kept as it came";
     EXPECT_EQ(record.At("d"), "bm_claw_head");
+    EXPECT_EQ(record.At("e"), "bm_claw_head|skill_marksman|2|0|0");
 }
 
 TEST_F(Cards, EachGrantedCardIsItsOwnWithTheNextUniqueIdAndOneRandomStatus) {
