@@ -1,0 +1,265 @@
+#include <algorithm>
+#include <cmath>
+
+#include "combat/player/PlayerController.h"
+#include "combat/units/Unit.h"
+#include "combat/weapons/Projectile.h"
+#include "platform/animation/Animator.h"
+#include "platform/assets/Assets.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Spawn.h"
+#include "platform/scene/World.h"
+#include "stages/StageFixture.h"
+#include "stages/bosses/GolemBearController.h"
+#include "stages/bosses/UltraBearController.h"
+#include "stages/run/GameController.h"
+
+namespace {
+
+class RiverBosses : public StageFixture {
+protected:
+    RiverBosses() { OpenStage(); }
+
+    void OpenStage() {
+        StageData row = Row(3);
+        row.enemyCount = 0;
+        row.baseHealth = 100;
+        Open(row);
+        hero = PlayerController::Instance()->unit;
+    }
+
+    /// A boss of that template, far enough off that it cannot reach the hero at first.
+    template <class Boss>
+    Ref<Boss> SpawnBoss(const std::string& xml, float away = 14) {
+        const Ref<SceneObject> boss = game.SpawnXml(xml);
+        boss->SetPosition(hero->Self().Position() + Vec3(away, 0, 0));
+        game.Step(2);
+        return boss->GetComponent<Boss>();
+    }
+
+    Ref<UltraBearController> SpawnColossus(float away = 14) {
+        return SpawnBoss<UltraBearController>(R"(<Object template="templates/enemies/divud_aded" />)", away);
+    }
+
+    static void Hit(Unit& unit, float damage) { unit.AddHealth(-damage, "ar_t1"); }
+
+    /// Knocks both fists down, which opens the body a second later.
+    static void KnockArmsDown(const UltraBearController& boss) {
+        for (const Ref<Unit>& arm : boss.ArmUnits()) Hit(*arm, arm->GetMaxHealth());
+    }
+
+    static size_t Bears() { return GameController::Units(Alliance::enemy).size(); }
+
+    Ref<Unit> hero;
+};
+
+}  // namespace
+
+TEST_F(RiverBosses, TheColossusBodyTakesNoHarmUntilBothFistsAreDownAndThenOnlyForEightSeconds) {
+    const Ref<UltraBearController> boss = SpawnColossus();
+    Unit& body = *boss->GetComponent<Unit>();
+    const float full = body.Health();
+    ASSERT_EQ(boss->ArmUnits().size(), 2u);
+    for (const Ref<Unit>& arm : boss->ArmUnits()) EXPECT_FLOAT_EQ(arm->GetMaxHealth(), full * 0.15f);
+    Hit(body, 100);
+    EXPECT_FLOAT_EQ(body.Health(), full) << "an arm is up";
+
+    Unit& left = *boss->ArmUnits()[0];
+    Hit(left, left.GetMaxHealth());
+    EXPECT_FLOAT_EQ(left.Health(), left.GetMaxHealth()) << "a fallen arm keeps its health";
+    EXPECT_EQ(boss->AliveArmCount(), 1);
+    EXPECT_TRUE(left.Self().Parent()->Parent()->Parent()->At("Arm Destroyed VFX").IsActive());
+    EXPECT_FLOAT_EQ(left.Self().At("Fist").GetComponent<SpriteRenderer>()->GetColor().r, 0.5f);
+    Hit(left, 10);
+    EXPECT_FLOAT_EQ(left.Health(), left.GetMaxHealth()) << "and takes no more";
+    Hit(body, 100);
+    EXPECT_FLOAT_EQ(body.Health(), full);
+
+    Unit& right = *boss->ArmUnits()[1];
+    Hit(right, right.GetMaxHealth());
+    EXPECT_TRUE(boss->BodyAnimator()->GetBool("PassOut"));
+    const struct {
+        double wait;
+        bool hurts;
+    } moments[] = {{0.9, false}, {0.2, true}, {7.6, true}, {0.4, false}};
+    double since = 0;
+    for (const auto& [wait, hurts] : moments) {
+        game.Run(wait);
+        since += wait;
+        const float before = body.Health();
+        Hit(body, 10);
+        EXPECT_EQ(body.Health() < before, hurts) << since << " s after the second arm fell";
+    }
+    EXPECT_EQ(boss->AliveArmCount(), 2);
+    EXPECT_FALSE(boss->BodyAnimator()->GetBool("PassOut"));
+    for (const Ref<Unit>& arm : boss->ArmUnits()) {
+        EXPECT_FLOAT_EQ(arm->Health(), arm->GetMaxHealth());
+        const float before = arm->Health();
+        Hit(*arm, 1);
+        EXPECT_LT(arm->Health(), before) << "the revived arm can be hurt again";
+    }
+}
+
+TEST_F(RiverBosses, EachNewPhaseOfTheColossusCallsFourBearsMoreThanItsNumberTwoSecondsApart) {
+    const Ref<UltraBearController> boss = SpawnColossus();
+    Unit& body = *boss->GetComponent<Unit>();
+    KnockArmsDown(*boss);
+    game.Run(1.1);
+    const size_t before = Bears();
+    Hit(body, body.GetMaxHealth() * 0.7f);
+    ASSERT_EQ(boss->PhaseIndex(), 2);
+    // Each wave calls its first at once and one more every 2 s: 5 for the first phase and 6 for the second.
+    const struct {
+        double at;
+        size_t called;
+    } counts[] = {{0.1, 2}, {2.1, 4}, {8.1, 10}, {10.1, 11}, {14, 11}};
+    double now = 0;
+    for (const auto& [at, called] : counts) {
+        game.Run(at - now);
+        now = at;
+        EXPECT_EQ(Bears() - before, called) << at << " s after the blow";
+    }
+}
+
+TEST_F(RiverBosses, TheColossusSwingsTheArmOnTheHerosSideMarkedFirstAndNeverAFallenOne) {
+    const Ref<UltraBearController> boss = SpawnColossus();
+    const Vec3 centre = boss->Self().Position();
+    hero->defense = 1;
+    const auto markedSide = [&] {
+        const Ref<SceneObject> mark = World::Find("Circle Warn");
+        return mark ? (mark->Position().x > centre.x ? 1 : -1) : 0;
+    };
+    game.RunUntil("the first swing", [&] { return markedSide() != 0; }, 8);
+    EXPECT_EQ(markedSide(), -1) << "the hero stands to its left, on its right arm's side";
+
+    hero->Self().SetPosition(centre + Vec3(10, 0, 0));
+    game.RunUntil("the mark to go", [&] { return markedSide() == 0; }, 3);
+    game.RunUntil("the next swing", [&] { return markedSide() != 0; }, 11);
+    EXPECT_EQ(markedSide(), 1);
+
+    Unit& left = *boss->ArmUnits()[0];
+    Hit(left, left.GetMaxHealth());
+    double marked = 0;
+    for (int frame = 0; frame < 60 * 22; ++frame) {
+        game.Step();
+        if (markedSide() != 0) marked += 1.0 / 60;
+    }
+    EXPECT_LE(marked, 1.2) << "only what was marked before the arm fell; the fallen arm swings no more";
+}
+
+TEST_F(RiverBosses, TheColossusHeadRollsOffAsABombThatWinsDestroyedAndKillsOnceWhenItsFuseRunsOut) {
+    enum class End { destroyed, fuse, heroFirst };
+    for (const End end : {End::destroyed, End::fuse, End::heroFirst}) {
+        SCOPED_TRACE(static_cast<int>(end));
+        if (end != End::destroyed) OpenStage();
+        const Ref<UltraBearController> boss = SpawnColossus();
+        Unit& body = *boss->GetComponent<Unit>();
+        int gameOvers = 0;
+        GameController::instance->onGameOver.Subscribe(boss, [&] { ++gameOvers; });
+        KnockArmsDown(*boss);
+        game.Run(1.1);
+        Hit(body, body.GetMaxHealth());
+        ASSERT_FLOAT_EQ(body.Health(), 0);
+        const Ref<SceneObject> head = boss->HeadDetached();
+        ASSERT_TRUE(head && head->IsActive());
+        Unit& headUnit = *head->GetComponent<Unit>();
+        EXPECT_FLOAT_EQ(headUnit.GetMaxHealth(), body.GetMaxHealth() * 0.5f);
+        EXPECT_EQ(std::ranges::count(GameController::Units(Alliance::enemy), Ref(&body)), 1)
+            << "the body stays listed at no health while its head lives";
+
+        game.Run(3.2);
+        EXPECT_EQ(head->GetLayer(), Layer::Named("Enemy")) << "the fuse is lit";
+        EXPECT_NEAR(boss->ExplodeTimeLeft(), 30, 0.2);
+        if (end == End::heroFirst) Hit(*hero, hero->Health());
+        game.Run(28.8);
+        if (end == End::destroyed) {
+            Hit(headUnit, headUnit.Health());
+            game.Run(2);
+            EXPECT_TRUE(GameController::instance->IsWinShowing());
+            EXPECT_GT(hero->Health(), 0) << "a destroyed head burns no further";
+            EXPECT_EQ(gameOvers, 0);
+            continue;
+        }
+        game.Run(1.5);
+        EXPECT_FLOAT_EQ(hero->Health(), 0);
+        EXPECT_TRUE(GameController::instance->IsGameOverShowing());
+        EXPECT_EQ(gameOvers, 1) << "the run's first end stands";
+        EXPECT_FALSE(GameController::instance->IsWinShowing());
+    }
+}
+
+TEST_F(RiverBosses, EveryStandingPillarOfTheStoneBearTakesAThirdOfItsBlowsButNoneOfItsHeals) {
+    const Ref<GolemBearController> boss =
+        SpawnBoss<GolemBearController>(R"(<Object template="templates/enemies/vodod_iver" />)", 30);
+    Unit& unit = *boss->GetComponent<Unit>();
+    Hit(unit, 30);
+    const float start = unit.Health();
+    boss->SummonPillar();
+    ASSERT_EQ(boss->Pillars().size(), 3u);
+    for (const Ref<Unit>& pillar : boss->Pillars()) EXPECT_FLOAT_EQ(pillar->GetMaxHealth(), unit.GetMaxHealth() * 0.06f);
+    unit.AddHealth(12, "medkit");
+    EXPECT_FLOAT_EQ(unit.Health(), start + 12) << "a heal passes the shield";
+    const float healed = unit.Health();
+    for (const float lost : {0.f, 10.f, 20.f, 30.f}) {
+        const float before = unit.Health();
+        Hit(unit, 30);
+        EXPECT_FLOAT_EQ(before - unit.Health(), lost) << boss->Pillars().size() << " pillars standing";
+        if (!boss->Pillars().empty()) Hit(*boss->Pillars().front(), unit.GetMaxHealth());
+    }
+    EXPECT_LT(unit.Health(), healed);
+}
+
+TEST_F(RiverBosses, ARingOfStalagmitesIsSpacedInWholeDegreesAndABearKilledInTheAirRaisesNone) {
+    hero->defense = 1;
+    for (const auto [count, step] : {std::pair{5, 72}, std::pair{7, 51}}) {
+        const Ref<GolemBearController> boss = SpawnBoss<GolemBearController>(
+            fmt::format(R"(<Object template="templates/enemies/vodod_iver"><GolemBearController stalagmiteCount="{}" /></Object>)",
+                        count),
+            30);
+        boss->JumpCallback();
+        game.RunUntil("the landing", [] { return bool(World::Find("Stalagmite(Clone)")); }, 2);
+        const Vec3 centre = boss->Self().Position();
+        std::vector<float> angles;
+        for (const Ref<Projectile>& spike : World::FindComponents<Projectile>()) {
+            if (spike->Self().Name() != "Stalagmite(Clone)") continue;
+            const Vec3 to = spike->Self().Position() - centre;
+            EXPECT_NEAR(std::hypot(to.x, to.z), 2, 0.01f);
+            angles.push_back(glm::degrees(std::atan2(-to.z, to.x)));
+        }
+        ASSERT_EQ(angles.size(), static_cast<size_t>(count));
+        // Round the circle, every gap is the whole-degree step but the one that closes it.
+        std::ranges::sort(angles);
+        angles.push_back(angles.front() + 360);
+        int steps = 0;
+        for (size_t i = 1; i < angles.size(); ++i) steps += std::abs(angles[i] - angles[i - 1] - step) < 0.01f;
+        EXPECT_GE(steps, count - 1) << count;
+        boss->Self().Destroy();
+        game.Run(1.5);
+    }
+
+    const Ref<GolemBearController> boss =
+        SpawnBoss<GolemBearController>(R"(<Object template="templates/enemies/vodod_iver" />)", 30);
+    boss->JumpCallback();
+    game.Run(0.5);
+    Unit& unit = *boss->GetComponent<Unit>();
+    Hit(unit, unit.GetMaxHealth());
+    game.Run(1.5);
+    EXPECT_FALSE(World::Find("Stalagmite(Clone)"));
+    EXPECT_FALSE(World::Find("Golem Slam(Clone)"));
+}
+
+TEST_F(RiverBosses, AfterItsLastPillarFallsTheStoneBearRaisesNewOnesOnlyThirtyFiveSecondsLater) {
+    hero->defense = 1;
+    const Ref<GolemBearController> boss =
+        SpawnBoss<GolemBearController>(R"(<Object template="templates/enemies/vodod_iver" />)", 30);
+    Unit& unit = *boss->GetComponent<Unit>();
+    Hit(unit, unit.GetMaxHealth() * 0.3f);
+    ASSERT_EQ(boss->PhaseIndex(), 1);
+    game.RunUntil("the first pillars, at once in its first phase", [&] { return !boss->Pillars().empty(); }, 3);
+    for (const Ref<Unit>& pillar : std::vector(boss->Pillars())) Hit(*pillar, pillar->GetMaxHealth());
+    ASSERT_TRUE(boss->Pillars().empty());
+    game.Run(34);
+    EXPECT_TRUE(boss->Pillars().empty());
+    // The next check comes once the claw's rest is over, and the roar raises them a second into it.
+    game.RunUntil("new pillars", [&] { return !boss->Pillars().empty(); }, 4);
+}
