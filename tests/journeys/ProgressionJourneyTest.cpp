@@ -378,14 +378,15 @@ TEST(ProgressionJourney, ASetWonInAStageIsWornFedEvolvedAndFightsWithASharedTale
         game.Run(0.5);
         const PlayerController& hero = *PlayerController::Instance();
         EXPECT_TRUE(SkillOf(hero, "skill_sweet_tooth")) << "the bonnet's own skill";
-        EXPECT_FLOAT_EQ(Total(StatusType::hp), 0.06f + 0.12f + 0.04f) << "both set bonuses and her hearty meal";
-        EXPECT_FLOAT_EQ(Total(StatusType::hpConst), 20) << "the dipper";
+        EXPECT_FLOAT_EQ(Total(StatusType::hp), 0.06f + 0.12f + 0.08f + 0.04f)
+            << "both set bonuses, the dipper and her hearty meal";
         EXPECT_FLOAT_EQ(Total(StatusType::pickableHealing), 0.25f + 0.1f + 0.2f);
         EXPECT_GE(Total(StatusType::defense), 0.02f * 2) << "her warm hearth, her own and the shared one";
         const double base =
             FormulaData::GetFormulaValue("hpCharacter", static_cast<float>(hero.expGameplay->UsedLevel()));
-        EXPECT_FLOAT_EQ(hero.unit->GetMaxHealth(), static_cast<float>(base) * (1 + 0.22f) + 20)
+        EXPECT_FLOAT_EQ(hero.unit->GetMaxHealth(), static_cast<float>(base) * (1 + 0.3f))
             << "the cards and the talents make her hardier";
+        EXPECT_FLOAT_EQ(hero.unit->Health(), hero.unit->GetMaxHealth()) << "and she starts the stage with all of it";
         game.Screenshot("progression/cards in a stage");
     }));
 
