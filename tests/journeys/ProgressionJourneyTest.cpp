@@ -1,3 +1,4 @@
+#include "app/navigation/UIFunctions.h"
 #include "app/popup/PopUp.h"
 #include "combat/player/ExpGameplay.h"
 #include "combat/player/PlayerController.h"
@@ -12,6 +13,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Lists.h"
 #include "platform/render/Sprite.h"
+#include "platform/scene/Scenes.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -94,6 +96,35 @@ void CloseReveal(Game& game) {
     EXPECT_GT(MusicVolume(), 0.9f) << "the music comes back";
 }
 
+/// Plays a stage of the first chapter from the main menu to its win and back to the menu, past its conversations.
+void ClearStage(Game& game, int number) {
+    game.Tap("Main Menu/Play");
+    game.Run(0.5);
+    game.Tap(fmt::format("Chapter 1 Map/Stages/Stage {}", number));
+    game.Run(0.5);
+    game.Tap("Stage Detail/Start");
+    game.RunUntil("the stage or its opening", [] {
+        return (Scenes::ActiveName() == "Main" || Scenes::ActiveName() == "Dialogue") && !UIFunctions::IsLoading();
+    });
+    if (Scenes::ActiveName() == "Dialogue") Journeys::SkipConversation(game);
+    Journeys::AwaitScene(game, "Main");
+    TestPlayer player(game);
+    player.PlayUntil(
+        "the stage's end",
+        [] { return GameController::instance->IsWinShowing() || GameController::instance->IsGameOverShowing(); }, 600);
+    ASSERT_TRUE(GameController::instance->IsWinShowing());
+    game.RunUntil("the results", [&] { return game.CanTap("Win Window/Frame/Body/Answers/Main Menu"); }, 20);
+    game.Screenshot(fmt::format("progression/1-{} won", number));
+    game.Tap("Win Window/Frame/Body/Answers/Main Menu");
+    game.RunUntil("the menu or the stage's ending", [] {
+        return (Scenes::ActiveName() == "Character Select" || Scenes::ActiveName() == "Dialogue") &&
+               !UIFunctions::IsLoading();
+    });
+    if (Scenes::ActiveName() == "Dialogue") Journeys::SkipConversation(game);
+    Journeys::AwaitScene(game, "Character Select");
+    if (game.CanTap("Announcement Window/OK")) game.Tap("Announcement Window/OK");
+}
+
 }  // namespace
 
 TEST(ProgressionJourney, TheTutorialsFreePullThenTenPaidOutfitPullsWhoseStreamOutlivesARestart) {
@@ -101,15 +132,12 @@ TEST(ProgressionJourney, TheTutorialsFreePullThenTenPaidOutfitPullsWhoseStreamOu
     ASSERT_TRUE(install.Launch([&](Game& game) {
         Journeys::ReachMenu(game);
         SaveDataSecure& save = *DataStorage::currentData;
-        for (const char* stage : {"1-1", "1-2", "1-3", "1-4"}) save.stageResults[stage] = {60};
+        for (const char* stage : {"1-1", "1-2", "1-3"}) save.stageResults[stage] = {60};
         save.gachaID = playerNumber;
         save.muffin = 1000;
         DataStorage::Save();
-    }));
-
-    ASSERT_TRUE(install.Launch([&](Game& game) {
-        Journeys::LeaveTitle(game);
-        Journeys::AwaitScene(game, "Character Select");
+        ClearStage(game, 4);
+        EXPECT_TRUE(StageSpawner::IsStageCleared("1-4"));
         game.Run(1.5);
         ASSERT_TRUE(World::Find("Gacha Tutorial")) << "cleared 1-4 and never pulled";
         game.Screenshot("progression/gacha tutorial door");
@@ -153,6 +181,7 @@ TEST(ProgressionJourney, TheTutorialsFreePullThenTenPaidOutfitPullsWhoseStreamOu
         EXPECT_EQ(Inventory::GetItemQty("gold_skin_ticket"), 10);
         CloseReveal(game);
         EXPECT_NE(PityText(), pity) << "the pity counts down";
+        EXPECT_EQ(World::Find("Gold Ticket Count")->GetComponent<Label>()->Text(), "10") << "the tickets show";
         game.ExpectTidyText();
         game.Screenshot("progression/outfit banner after");
 
