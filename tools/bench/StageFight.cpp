@@ -24,6 +24,9 @@
 namespace {
 
 constexpr int frames = 300;
+/// Fights of each size that the scaling takes the middle ratio of, since a burst of other work on the machine may fall
+/// on either of a pair.
+constexpr int scalingRounds = 3;
 
 struct FrameTimes {
     double mean = 0;
@@ -70,6 +73,8 @@ FrameTimes Fight(int count, int* drawCalls) {
     if (GameController::Units(Alliance::enemy).size() != static_cast<size_t>(count))
         throw std::runtime_error("The bears did not all come");
     const FrameTimes times = Simulate(run);
+    if (GameController::Units(Alliance::enemy).size() != static_cast<size_t>(count))
+        throw std::runtime_error("Bears fell while the fight was measured");
     if (drawCalls) {
         RenderTexture screen(Screen::Size().x, Screen::Size().y);
         const int before = Batcher::Instance().DrawCalls();
@@ -120,9 +125,15 @@ BENCHMARK(StageFight400) {
     return {{"400 bears simulation ms", times.mean}, {"400 bears simulation p99 ms", times.p99}};
 }
 
-/// What a crowd twice as large costs beside the first, measured back to back so that both meet the same machine.
+/// What a crowd twice as large costs beside the first, each pair measured back to back so that both meet the same
+/// machine.
 BENCHMARK(StageFightScaling) {
-    const double smaller = MeanInOwnProcess(200);
-    const double larger = MeanInOwnProcess(400);
-    return {{"400 to 200 bears cost", larger / smaller, 2.3}};
+    std::vector<double> ratios;
+    for (int round = 0; round < scalingRounds; ++round) {
+        const double smaller = MeanInOwnProcess(200);
+        const double larger = MeanInOwnProcess(400);
+        ratios.push_back(larger / smaller);
+    }
+    std::ranges::sort(ratios);
+    return {{"400 to 200 bears cost", ratios[ratios.size() / 2], 2.3}};
 }

@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <fstream>
+#include <string_view>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -11,6 +12,11 @@
 #include "support/TempFolder.h"
 
 namespace {
+
+constexpr std::string_view usage =
+    "Usage: wildmarch-bench OUTPUT.json [PART_OF_A_NAME]\n"
+    "Runs the benchmarks whose names contain PART_OF_A_NAME (all of them without it), prints their figures and\n"
+    "writes them to OUTPUT.json. Exits with 1 when a figure is over its limit.\n";
 
 /// Prints a benchmark's figures and writes them to a file. False when one is over its limit.
 bool Measure(const std::string& name, Benchmark::Function function, const std::filesystem::path& file) {
@@ -46,7 +52,13 @@ bool InOwnProcess(const std::function<bool()>& work) {
 }  // namespace
 
 int main(int count, char** arguments) try {
-    if (count < 2) throw std::invalid_argument("Usage: wildmarch-bench OUTPUT.json [PART_OF_A_NAME]");
+    // An option is never taken for the output file, so that asking for help writes nothing.
+    const std::string_view first = count > 1 ? arguments[1] : "";
+    const bool asksForHelp = count == 2 && (first == "--help" || first == "-h");
+    if (count < 2 || count > 3 || first.starts_with('-')) {
+        fmt::print(asksForHelp ? stdout : stderr, "{}", usage);
+        return asksForHelp ? 0 : 2;
+    }
     const TempFolder results;
     nlohmann::ordered_json report = nlohmann::ordered_json::object();
     bool succeeded = true;
