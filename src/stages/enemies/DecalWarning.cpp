@@ -32,8 +32,9 @@ Ref<SceneObject> DecalWarning::CircleWarn(Vec3 position, float duration, Vec3 sc
 Ref<SceneObject> DecalWarning::SquareWarn(Vec3 pos1, Vec3 pos2, float duration, float width) {
     // Between the two, along the line that joins them.
     const Vec3 middle = (pos1 + pos2) * 0.5f;
+    // The strip lies on the ground: its width goes across the field in depth.
     const Ref<SceneObject> warning = Warn("Square Warn", instance ? instance->squareWarning : nullptr, middle,
-                                          {glm::distance(pos1, pos2), width, 1}, duration);
+                                          {glm::distance(pos1, pos2), 1, width}, duration);
     const Vec3 along = pos2 - pos1;
     warning->SetAngles({0, -glm::degrees(std::atan2(along.z, along.x)), 0});
     return warning;
