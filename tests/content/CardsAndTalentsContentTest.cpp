@@ -1,6 +1,7 @@
 #include <map>
 #include <set>
 
+#include "app/language/LanguageController.h"
 #include "combat/skills/SkillStatus.h"
 #include "data/hub/GlobalReferences.h"
 #include "platform/core/Text.h"
@@ -119,6 +120,9 @@ TEST_F(CardsContent, EveryHeroHasATreeOfAtMost21LevelsOpenedByAFirstLevelTalentW
         for (const Ref<TalentDetail>& node : nodes) {
             ASSERT_TRUE(node->Data()) << node->id;
             const TalentData& row = *node->Data();
+            EXPECT_FALSE(LanguageController::GetText(row.id).empty()) << row.id << " has no name on its node";
+            EXPECT_FALSE(LanguageController::GetText(TalentDetail::GetTalentEffect(row, 1)->Name()).empty())
+                << row.id << " has no name over its description";
             levels += row.maxLevel;
             anyShared = anyShared || row.shared;
             for (int level = 1; level <= row.maxLevel; ++level) {

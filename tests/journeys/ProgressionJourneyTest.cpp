@@ -293,10 +293,13 @@ TEST(ProgressionJourney, ASetWonInAStageIsWornFedEvolvedAndFightsWithASharedTale
 
         game.Tap("Bottom Bar/Cards");
         game.Run(0.6);
+        EXPECT_TRUE(game.Sees("Wear two cards of one set for its bonus, and three for more."));
         game.ExpectTidyText();
         game.Screenshot("progression/cards empty");
         for (int slot = 0; slot < 3; ++slot) {
-            game.Tap(fmt::format("Loadout/Frame/Body/Page/Slots/{}/Swap", slotNames[slot]));
+            // An empty slot's picture chooses a card as its button does.
+            game.Tap(fmt::format("Loadout/Frame/Body/Page/Slots/{}/{}", slotNames[slot],
+                                 slot == 0 ? "Picture/Empty Slot" : "Swap"));
             game.Run(0.6);
             TapCard(game, "Choices", Owned(honeySet[slot]));
             game.Run(0.2);
@@ -312,6 +315,7 @@ TEST(ProgressionJourney, ASetWonInAStageIsWornFedEvolvedAndFightsWithASharedTale
             }
         }
         EXPECT_TRUE(game.Sees("[2-pieces]"));
+        EXPECT_FALSE(game.Sees("Wear two cards of one set for its bonus, and three for more."));
         EXPECT_TRUE(game.Sees("Max health +6% and healing from pickups +10%")) << "the bonus of two stays listed";
         EXPECT_TRUE(game.Sees("Max health +12% and healing from pickups +20%")) << "the bonus of three";
         game.ExpectTidyText();

@@ -38,6 +38,7 @@ void LoadoutCard::Describe(Type<LoadoutCard>& type) {
     type.Field("emptySlot", &LoadoutCard::emptySlot);
     type.Field("selectCardWindow", &LoadoutCard::selectCardWindow);
     type.Field("cardSetDesc", &LoadoutCard::cardSetDesc);
+    type.Field("noSetBonus", &LoadoutCard::noSetBonus);
     type.Field("smallCardPref", &LoadoutCard::smallCardPref);
     type.Action("RefreshEquipped", &LoadoutCard::RefreshEquipped);
     type.Action("SlotEquipClick", &LoadoutCard::SlotEquipClick);
@@ -92,6 +93,8 @@ void LoadoutCard::OnCreate() {
 void LoadoutCard::OnStart() {
     for (int slot = 0; slot < static_cast<int>(equipCardButtons.size()); ++slot) {
         PartOf(slot, swapButton)->onClick.Subscribe(this, [this, slot] { SlotEquipClick(slot); });
+        if (const Ref<Button> empty = PartOf(slot, emptySlot)->GetComponent<Button>())
+            empty->onClick.Subscribe(this, [this, slot] { SlotEquipClick(slot); });
         PartOf(slot, characterImageButton)->onClick.Subscribe(this, [slot] {
             if (const auto card = GetEquippedCard(slot))
                 ItemDetails::ShowItemDetails(card->cardStatus->id, false, card->id);
@@ -141,6 +144,7 @@ void LoadoutCard::RefreshEquipped() {
     Ref<CardSet> set3;
     GetCardStatusData(set2, set3);
     cardSetDesc->SetText(CardSet::PrintBonuses(set2.Get(), set3.Get()));
+    if (noSetBonus) noSetBonus->SetActive(!set2);
 }
 
 void LoadoutCard::SlotEquipClick(int id) {

@@ -52,4 +52,6 @@ private:
     Ref<SceneObject> emptySlot;
     Ref<SelectEquipCardWindow> selectCardWindow;
     Ref<Label> cardSetDesc;
+    /// Says how a set bonus is had, while the worn cards give none.
+    Ref<SceneObject> noSetBonus;
 };
