@@ -13,7 +13,7 @@ protected:
             Json::Object({{"id", "HCL-1"}}),
             Json::Object({{"id", "SLN-1"}}),
             Json::Object({{"id", "REQ-1"}, {"stageReq", "9-1,LIM-2"}}),
-            Json::Object({{"id", "RPS-1"}, {"stageType", "bossContinous"}}),
+            Json::Object({{"id", "RSH-1"}, {"stageType", "bossContinous"}}),
             Json::Object({{"id", "OLD-1"}, {"expire", "1/31/2020"}}),
         });
     }
@@ -74,10 +74,10 @@ TEST_F(StageRecords, MissingExpiredAndSpentStagesAreNotPlayable) {
     EXPECT_EQ(StageSave::lastExpire.expire.Year(), 2020);
     EXPECT_FALSE(StageSave::IsPlayable("OLD-1"));
 
-    EXPECT_TRUE(StageSave::IsPlayable("RPS-1"));
+    EXPECT_TRUE(StageSave::IsPlayable("RSH-1"));
     Save().bossContinousSave.chanceLeft = 0;
     game.errors.Expect("boss continous false");
-    EXPECT_FALSE(StageSave::IsPlayable("RPS-1"));
+    EXPECT_FALSE(StageSave::IsPlayable("RSH-1"));
 }
 
 TEST_F(StageRecords, TheCleanUpsDropOnlyEntriesThatSayNothing) {

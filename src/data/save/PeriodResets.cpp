@@ -31,4 +31,5 @@ void PeriodResets::BeginDay(SaveDataSecure& save) {
         progress.patCount = 0;
     }
     save.annShown = false;
+    save.bossContinousSave.OnDayReset();
 }

@@ -5,7 +5,8 @@
 class BossController;
 
 /// The rule of the boss rush: the boss comes with three times its health, and what an attempt leaves of it carries
-/// over to the next attempt, with another hero. Its fall wins the stage and raises the rank cleared.
+/// over to the next attempt, with another hero. Its fall wins the stage, raises the rank cleared and begins a new
+/// series.
 class BossContinousStageSettingsSO final : public StageSettingsSO {
 public:
     static void Describe(Type<BossContinousStageSettingsSO>& type);
@@ -14,13 +15,15 @@ public:
     void OnCompleted() override;
 
     void OnBossSpawn(const Ref<BossController>& boss);
-    /// Keeps the boss's share of health, marks the hero as used today and saves.
+    /// Keeps the boss's share of health, marks the hero as used and saves.
     void SaveProgress();
 
     /// The rank being played: the boss-rush stage's number less 1.
     static inline int currentRank = 0;
-    static constexpr int healthFactor = 3;
 
 private:
+    /// An attempt costs one of the day's chances as it begins, so that leaving it early gains nothing.
+    void SpendChance();
+
     Ref<BossController> currentBoss;
 };

@@ -75,6 +75,7 @@ void StageSelect::Describe(Type<StageSelect>& type) {
     type.Field("eventStageWindow", &StageSelect::eventStageWindow);
     type.Field("storyStageWindow", &StageSelect::storyStageWindow);
     type.Field("maps", &StageSelect::maps);
+    type.Field("modeWindows", &StageSelect::modeWindows);
     type.Field("stageSelectEventGO", &StageSelect::stageSelectEventGO);
     type.Field("startButton", &StageSelect::startButton);
     type.Field("limitText", &StageSelect::limitText);
@@ -129,7 +130,10 @@ void StageSelect::SelectChapter(const std::string& chapter) {
         if (const Ref<SceneObject> chosen = chapterButtons[i]->Self().Find("Chosen"))
             chosen->SetActive(chapterCodes[i] == chapter);
     for (const auto& [code, map] : maps) map->SetActive(code == chapter);
-    if (storyStageWindow) storyStageWindow->SetActive(!maps.Contains(chapter));
+    for (const auto& [code, window] : modeWindows) window->SetActive(code == chapter);
+    const bool mode = modeWindows.Contains(chapter);
+    if (storyStageWindow) storyStageWindow->SetActive(!mode && !maps.Contains(chapter));
+    if (mode) return;
     if (!maps.Contains(chapter)) return FillStageButtons(chapter, stageButtons);
 
     SceneObject& stages = maps.At(chapter)->Child(0);

@@ -80,6 +80,8 @@ private:
     Ref<SceneObject> storyStageWindow;
     /// By chapter code; a map's first child holds its stage buttons.
     OrderedMap<std::string, Ref<SceneObject>> maps;
+    /// Windows that stand in a map's place for a mode of their own, such as the cave, by the code of its button.
+    OrderedMap<std::string, Ref<SceneObject>> modeWindows;
     Ref<SceneObject> stageSelectEventGO;
     Ref<Button> startButton;
     Ref<Label> limitText;
