@@ -38,24 +38,24 @@ protected:
 }  // namespace
 
 TEST_F(StageRuleKinds, ACaveFloorPaysItsFirstRewardsOnceOpensTheNextAndKeepsNoBestTime) {
-    AddStageRows({Json::Object({{"id", "CVN-2"}, {"firstDrops", "gold;500"}})});
-    DataStorage::currentData->caveFloorsCompleted = 1;
+    AddStageRows({Json::Object({{"id", "CVN-12"}, {"firstDrops", "gold;500"}})});
+    DataStorage::currentData->caveFloorsCompleted = 11;
     const int gold = DataStorage::currentData->gold;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        OpenStage("CVN-2");
+        OpenStage("CVN-12");
         StageSpawner::instance->Win();
         game.Run(0.1);
-        EXPECT_EQ(DataStorage::currentData->caveFloorsCompleted, 2);
-        EXPECT_FALSE(DataStorage::currentData->stageResults.Contains("CVN-2"));
+        EXPECT_EQ(DataStorage::currentData->caveFloorsCompleted, 12);
+        EXPECT_FALSE(DataStorage::currentData->stageResults.Contains("CVN-12"));
     }
     // The win's own first rewards stay away, so that the floor pays once, and once only.
     EXPECT_EQ(DataStorage::currentData->gold - gold, 500);
 }
 
 TEST_F(StageRuleKinds, TheBossRushTriplesTheBossCarriesWhatIsLeftOfItAndLeavesLaterBossesAlone) {
-    AddStageRows({Json::Object({{"id", "RPS-2"}, {"stageType", "bossContinous"}, {"baseHealth", "100"}, {"segmentPercents", "1"}})});
-    const StageData rush = *StageSave::GetStageData("RPS-2");
-    OpenStage("RPS-2");
+    AddStageRows({Json::Object({{"id", "RPS-9"}, {"stageType", "bossContinous"}, {"baseHealth", "100"}, {"segmentPercents", "1"}})});
+    const StageData rush = *StageSave::GetStageData("RPS-9");
+    OpenStage("RPS-9");
     Ref<Unit> boss = BringBoss();
     game.Run(0.1);
     EXPECT_FLOAT_EQ(boss->GetMaxHealth(), 3 * BossHealth(rush));
@@ -63,7 +63,7 @@ TEST_F(StageRuleKinds, TheBossRushTriplesTheBossCarriesWhatIsLeftOfItAndLeavesLa
 
     BossContinousSave& record = DataStorage::currentData->bossContinousSave;
     record.bossHealth = 0.4f;
-    OpenStage("RPS-2");
+    OpenStage("RPS-9");
     boss = BringBoss();
     game.Run(0.1);
     EXPECT_FLOAT_EQ(boss->Health(), 0.4f * boss->GetMaxHealth());
