@@ -249,6 +249,12 @@ void TapCard(Game& game, const std::string& list, const std::string& id) {
     game.Tap(Ref(&World::Find(list + "/Viewport/Content")->At(id)));
 }
 
+/// How often the fighter holds a skill.
+long Learned(const PlayerController& hero, const std::string& id) {
+    return std::ranges::count_if(hero.statusContainer->data.skillStatuses,
+                                 [&](const Ref<SkillStatus>& skill) { return skill->id == id; });
+}
+
 float Total(StatusType kind) {
     return PlayerController::Instance()->statusContainer->data.GetTotalValue(kind);
 }
@@ -414,7 +420,8 @@ TEST(ProgressionJourney, ASetWonInAStageIsWornFedEvolvedAndFightsWithASharedTale
         EXPECT_FLOAT_EQ(Total(StatusType::hp), 0.06f + 0.12f + 0.08f + 0.04f)
             << "both set bonuses, the dipper and her hearty meal";
         EXPECT_FLOAT_EQ(Total(StatusType::pickableHealing), 0.25f + 0.1f + 0.2f);
-        EXPECT_GE(Total(StatusType::defense), 0.02f * 2) << "her warm hearth, her own and the shared one";
+        EXPECT_EQ(Learned(hero, "talent_vovev_defense"), 2) << "her warm hearth, her own and the shared one";
+        EXPECT_GE(Total(StatusType::defense), 0.02f * 2);
         const double base =
             FormulaData::GetFormulaValue("hpCharacter", static_cast<float>(hero.expGameplay->UsedLevel()));
         EXPECT_FLOAT_EQ(hero.unit->GetMaxHealth(), static_cast<float>(base) * (1 + 0.3f))
@@ -431,7 +438,7 @@ TEST(ProgressionJourney, ASetWonInAStageIsWornFedEvolvedAndFightsWithASharedTale
         Journeys::StartFirstStage(game);
         game.Run(0.5);
         const PlayerController& hero = *PlayerController::Instance();
-        EXPECT_TRUE(SkillOf(hero, "talent_vovev_defense")) << "Vovev's warm hearth warms Zod too";
+        EXPECT_EQ(Learned(hero, "talent_vovev_defense"), 1) << "Vovev's warm hearth warms Zod too";
         EXPECT_FALSE(SkillOf(hero, "skill_sweet_tooth")) << "her cards stay hers";
         EXPECT_FLOAT_EQ(Total(StatusType::hp), 0);
         EXPECT_GE(Total(StatusType::defense), 0.02f);
