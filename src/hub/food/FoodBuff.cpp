@@ -36,6 +36,7 @@ void FoodBuff::Eat(const Item& item) {
     GetFoodBuffSave() = FoodBuffSave{.id = item.Id(), .eatTime = OnlineTime::LocalTime()};
     Log::Info("eating {}", item.itemData->itemName);
     DataStorage::Save();
+    onEat.Raise();
 }
 
 std::string FoodBuff::GetDescription() {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "hub/food/FoodBuffSave.h"
+#include "platform/core/Event.h"
 #include "platform/scene/Component.h"
 
 class FoodSpecs;
@@ -21,8 +22,11 @@ public:
     static Ref<FoodSpecs> GetFoodSpecs();
     static TimeSpan DurationLeft();
     static bool HaveBuff();
-    /// What the buff gives and, as minutes and seconds, how long it lasts yet.
+    /// What the buff gives and, as minutes and seconds, how long it lasts yet; the minutes count every hour too.
     static std::string GetDescription();
+
+    /// Raised when a dish is eaten.
+    static inline Event<> onEat;
 
 private:
     void OnCreate() override;

@@ -12,18 +12,25 @@ void FoodBuffUI::Describe(Type<FoodBuffUI>& type) {
 REGISTER_TYPE(FoodBuffUI);
 
 void FoodBuffUI::OnEnable() {
+    FoodBuff::onEat.Subscribe(this, &FoodBuffUI::Show);
     StartRoutine(Refresh());
+}
+
+void FoodBuffUI::OnDisable() {
+    FoodBuff::onEat.Unsubscribe(this);
+}
+
+void FoodBuffUI::Show() {
+    const bool shown = FoodBuff::HaveBuff() && FoodBuff::GetFoodSpecs() && FoodBuff::DurationLeft() > TimeSpan();
+    Self().Child(0).SetActive(shown);
+    if (!shown) return;
+    icon->SetSprite(Inventory::GetItem(FoodBuff::GetFoodBuffSave()->id)->icon);
+    descText->SetText(FoodBuff::GetDescription());
 }
 
 Routine FoodBuffUI::Refresh() {
     while (true) {
-        const bool shown = FoodBuff::HaveBuff() && FoodBuff::GetFoodSpecs() && FoodBuff::DurationLeft() > TimeSpan();
-        SceneObject& part = Self().Child(0);
-        part.SetActive(shown);
-        if (shown) {
-            icon->SetSprite(Inventory::GetItem(FoodBuff::GetFoodBuffSave()->id)->icon);
-            descText->SetText(FoodBuff::GetDescription());
-        }
+        Show();
         co_await Wait::Seconds(1);
     }
 }
