@@ -19,9 +19,13 @@ void AccChanger::Describe(Type<AccChanger>& type) {
 }
 REGISTER_TYPE(AccChanger);
 
+void AccChanger::OnCreate() {
+    spawnedName = Name();
+}
+
 void AccChanger::OnStart() {
     MyLog::Log("equip acc " + Name());
-    const CharacterProgressSecure* record = HeroRecordOf(Self());
+    const CharacterProgressSecure* record = HeroRecordOf(spawnedName);
     if (!record) return;
     for (int slot = 0; slot < slots; ++slot) ChangeAcc(record->equippedAccesories[slot], slot);
 }

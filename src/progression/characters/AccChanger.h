@@ -24,7 +24,10 @@ public:
     std::array<Ref<SceneObject>, slots> equippedAccs;
 
 private:
+    void OnCreate() override;
     void OnStart() override;
 
     std::array<std::string, slots> equippedIds;
+    /// The name that the model was spawned under, which names its hero: a stage renames her model before it starts.
+    std::string spawnedName;
 };

@@ -3,6 +3,7 @@
 #include "data/hub/DataStorage.h"
 #include "progression/characters/CharacterInfo.h"
 #include "progression/characters/CharacterSelect.h"
+#include "platform/scene/SceneObject.h"
 
 namespace {
 
@@ -11,7 +12,10 @@ constexpr std::string_view cloneSuffix = "(Clone)";
 }  // namespace
 
 CharacterProgressSecure* HeroRecordOf(const SceneObject& model) {
-    std::string name = model.Name();
+    return HeroRecordOf(model.Name());
+}
+
+CharacterProgressSecure* HeroRecordOf(std::string name) {
     if (name.ends_with(cloneSuffix)) name.resize(name.size() - cloneSuffix.size());
     if (CharacterSelect::trialCharacter && CharacterSelect::trialSelectedCharacter &&
         CharacterSelect::trialSelectedCharacter->Name() == name)

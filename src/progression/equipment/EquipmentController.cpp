@@ -294,7 +294,8 @@ void EquipmentController::ListSkins() {
     if (!skinChanger) return;
     const std::string own = Text::ToLower(CharacterSelect::SelectedCharacter()->Name());
     for (const SceneObjectWithId& skin : skinChanger->_skins) {
-        const Ref<Button> entry = AddEntry(skin.id, Text::Replace(skin.id, "_", " "));
+        const Ref<Item> item = skin.id == "default" ? nullptr : Inventory::AllItems().ValueOr(skin.id);
+        const Ref<Button> entry = AddEntry(skin.id, LanguageController::Translate(item ? item->itemData->itemName : "default"));
         Ref<Sprite> icon = ItemIcon(skin.id);
         ShowIcon(entry->Self(), "Icon", icon ? icon : ItemIcon(own));
         const bool unlocked = Lists::Contains(DataStorage::currentData->unlockedSkins, skin.id);
@@ -421,6 +422,11 @@ void EquipmentController::RefreshUpgradeButton() {
 void EquipmentController::RefreshInfo() {
     if (statNames) statNames->SetActive(!statsText->Text().empty() || !equippedStatsText->Text().empty());
     if (detailButton) detailButton->Self().SetActive(bool(selectedWeapon));
+    // The hints point at the upgrade button, and would stand on the stats without it.
+    if (!upgradeButton->Self().IsActive()) {
+        if (tutorialCraft) tutorialCraft->SetActive(false);
+        if (tutorialUpgrade) tutorialUpgrade->SetActive(false);
+    }
 }
 
 void EquipmentController::DetailClick() {

@@ -17,6 +17,14 @@
 
 namespace {
 
+/// What is held beside what is needed, short enough for a slot: a purse of 94,773 gold reads 94K.
+std::string HeldText(int held) {
+    constexpr int thousand = 1000;
+    if (held < 10 * thousand) return std::to_string(held);
+    if (held < thousand * thousand) return fmt::format("{}K", held / thousand);
+    return fmt::format("{}M", held / (thousand * thousand));
+}
+
 constexpr std::string_view slotPrefix = "Item Slot";
 constexpr const char* shortColor = "FF0000";
 constexpr const char* coveredColor = "FFFFFF";
@@ -119,7 +127,8 @@ bool Inventory::ShowItem(const std::string& itemId, int quantity, ItemSlotPref& 
     if (compareInventory) {
         const int held = GetItemQty(*item);
         covered = held >= shown;
-        quantityText = fmt::format("<color=#{}>{}</color>/{}", covered ? coveredColor : shortColor, held, quantityText);
+        quantityText =
+            fmt::format("<color=#{}>{}</color>/{}", covered ? coveredColor : shortColor, HeldText(held), quantityText);
     }
     if (!hideQuantity && item->itemData->maxQty > 1 && itemSlot.qty) itemSlot.qty->SetText(quantityText);
 
