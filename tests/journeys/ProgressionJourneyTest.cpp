@@ -964,6 +964,7 @@ TEST(ProgressionJourney, BoxesOpenedItemsSoldAndADishEatenShowAtOnceAndAFirstDro
         Inventory::AddItem("quivlet_crate", 3);
         Inventory::AddItem("quivlet_t1", 6);
         Inventory::AddItem("pumpkin_pie", 1);
+        Inventory::AddItem("picnic_hamper", 1);
         save.firstGacha = true;
         DataStorage::Save();
         const int gold = save.gold;
@@ -971,6 +972,12 @@ TEST(ProgressionJourney, BoxesOpenedItemsSoldAndADishEatenShowAtOnceAndAFirstDro
         game.Tap("Bottom Bar/Inventory");
         game.Run(0.6);
         EXPECT_FALSE(BuffShown()) << "no dish in effect yet";
+        OpenSlot(game, "consumable", "picnic_hamper");
+        EXPECT_TRUE(game.Sees("Expire:")) << "the event's hamper says when it goes";
+        game.ExpectTidyText();
+        game.Screenshot("progression/inventory dated hamper");
+        game.Tap("Item Details Window/Frame/Close");
+        game.Run(0.5);
         OpenSlot(game, "consumable", "quivlet_crate");
         game.ExpectTidyText();
         game.Screenshot("progression/inventory crate details");
