@@ -7,6 +7,7 @@
 #include "combat/player/PlayerController.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
@@ -26,6 +27,10 @@ constexpr int fingerOnTrigger = 1;
 /// Of the ground, in units a look: less is standing still.
 constexpr float progress = 0.05f;
 constexpr int stuckThinks = 5;
+/// How far beyond a mark's edge she wants to be, in units of the field.
+constexpr float markMargin = 0.8f;
+/// How far past the screen's edge, in pixels, a bear's feet may stand while its body is still in view.
+constexpr float bodyShows = 70;
 const char* const ultimateButton = "Stage HUD/Ultimate";
 const char* const slotNames[] = {"Stage HUD/Attack", "Stage HUD/Slot 2", "Stage HUD/Slot 3"};
 
@@ -78,19 +83,29 @@ TestPlayer::Sight TestPlayer::Look() const {
     Sight sight;
     const Ref<Camera> camera = Camera::Main();
     const Vec2 screen = Screen::Size();
-    const auto onScreen = [&](Vec3 world, Vec2& at) {
+    const auto onScreen = [&](Vec3 world, Vec2& at, float margin) {
         const Vec3 point = camera->WorldToScreen(world);
         at = Vec2(point);
-        return point.z > 0 && at.x >= 0 && at.y >= 0 && at.x <= screen.x && at.y <= screen.y;
+        return point.z > 0 && at.x >= -margin && at.y >= -margin && at.x <= screen.x + margin &&
+               at.y <= screen.y + margin;
     };
     if (const Ref<PlayerController> hero = PlayerController::Instance()) {
-        onScreen(hero->Self().Position(), sight.hero);
+        onScreen(hero->Self().Position(), sight.hero, 0);
         sight.ground = hero->Self().Position().x;
     }
     for (const Ref<Unit>& bear : GameController::Units(Alliance::enemy)) {
         Vec2 at;
-        if (bear && bear->Health() > 0 && bear->Self().IsActiveInHierarchy() && onScreen(bear->Self().Position(), at))
+        // A bear whose feet are just past the screen's edge still shows its body.
+        if (bear && bear->Health() > 0 && bear->Self().IsActiveInHierarchy() &&
+            onScreen(bear->Self().Position(), at, bodyShows))
             sight.bears.push_back(at);
+    }
+    if (dodgeMarks && PlayerController::Instance()) {
+        const Vec3 hero = PlayerController::Instance()->Self().Position();
+        if (const std::optional<Vec3> out = WayOutOfMarks(hero)) {
+            const Vec3 to = camera->WorldToScreen(hero + *out);
+            sight.wayOut = Vec2(to) - sight.hero;
+        }
     }
     sight.health = Share(LabelText("Health Text"));
     // "12/40"; a weapon without a magazine reads "0/0".
@@ -101,6 +116,27 @@ TestPlayer::Sight TestPlayer::Look() const {
     return sight;
 }
 
+std::optional<Vec3> TestPlayer::WayOutOfMarks(Vec3 hero) {
+    for (const Ref<SpriteRenderer>& decal : World::FindComponents<SpriteRenderer>()) {
+        const Ref<SceneObject> mark = decal ? decal->Self().Parent() : nullptr;
+        if (!mark) continue;
+        const Vec3 scale = mark->LocalScale();
+        const Vec3 from = hero - mark->Position();
+        if (mark->Name() == "Circle Warn") {
+            const Vec3 flat(from.x, 0, from.z);
+            if (glm::length(flat) > scale.x + markMargin) continue;
+            return glm::length(flat) > 1e-3f ? glm::normalize(flat) : Vec3(0, 0, 1);
+        }
+        if (mark->Name() == "Square Warn") {
+            // Along the strip is its length, across it in depth its width: out is straight across.
+            const Vec3 local = glm::inverse(mark->Rotation()) * from;
+            if (std::abs(local.x) > scale.x / 2 || std::abs(local.z) > scale.z / 2 + markMargin) continue;
+            return mark->Rotation() * Vec3(0, 0, local.z >= 0 ? 1.f : -1.f);
+        }
+    }
+    return std::nullopt;
+}
+
 void TestPlayer::Act() {
     const Sight sight = Look();
     ChooseSlot(sight);
@@ -108,7 +144,10 @@ void TestPlayer::Act() {
         Trigger(false);
         game.Tap(ultimateButton);
     }
-    if (sight.bears.empty()) {
+    if (sight.wayOut && glm::length(*sight.wayOut) > 0) {
+        Steer(*sight.wayOut);
+        Trigger(!sight.bears.empty());
+    } else if (sight.bears.empty()) {
         Explore(sight);
     } else {
         stuck = 0;
@@ -149,7 +188,11 @@ void TestPlayer::Explore(const Sight& sight) {
 
 void TestPlayer::ChooseSlot(const Sight& sight) {
     if (!sight.ammoLeft || *sight.ammoLeft > 0) return;
-    UseSlot((slot + 1) % std::ssize(slotNames));
+    // The next slot that holds a weapon; an empty slot shows no button.
+    for (int step = 1; step < std::ssize(slotNames); ++step) {
+        const int next = (slot + step) % static_cast<int>(std::ssize(slotNames));
+        if (game.CanTap(slotNames[next])) return UseSlot(next);
+    }
 }
 
 void TestPlayer::UseSlot(int index) {

@@ -32,6 +32,8 @@ public:
     float reach = 260;
     /// Nearer than this, it steps back before it fights on.
     float comfort = 0;
+    /// It steps out of what is marked on the ground before it lands, shooting on as it goes.
+    bool dodgeMarks = false;
 
 private:
     struct Sight {
@@ -43,9 +45,13 @@ private:
         float health = 1;
         /// The rounds left in the weapon in hand, for a weapon that has a magazine.
         std::optional<int> ammoLeft;
+        /// On the screen, the way out of the mark on the ground that she stands in, if any.
+        std::optional<Vec2> wayOut;
     };
 
     Sight Look() const;
+    /// In the world, the way out of the mark that covers `hero`, if one does.
+    static std::optional<Vec3> WayOutOfMarks(Vec3 hero);
     void Steer(Vec2 direction);
     void Trigger(bool hold);
     void ChooseSlot(const Sight& sight);

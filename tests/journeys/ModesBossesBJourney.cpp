@@ -1,0 +1,183 @@
+#include <set>
+
+#include "combat/player/PlayerController.h"
+#include "combat/units/Unit.h"
+#include "combat/weapons/Weapon.h"
+#include "combat/weapons/WeaponController.h"
+#include "data/save/CharacterProgressSecure.h"
+#include "data/hub/DataStorage.h"
+#include "data/save/SaveDataSecure.h"
+#include "platform/scene/World.h"
+#include "progression/characters/CharacterSelect.h"
+#include "stages/bosses/MollyBearController.h"
+#include "stages/run/GameController.h"
+#include "stages/run/StageData.h"
+#include "stages/run/StageSpawner.h"
+#include "support/Game.h"
+#include "support/Install.h"
+#include "support/Journeys.h"
+#include "support/TestPlayer.h"
+
+namespace {
+
+/// A player who has come up the mountain to the stage before `stage` of the third chapter, with a seasoned hero.
+std::function<void(Game&)> ComeUpTheMountainTo(int stage) {
+    return [stage](Game& game) {
+        Journeys::ReachMenu(game);
+        SaveDataSecure& save = *DataStorage::currentData;
+        for (int chapter = 1; chapter <= 2; ++chapter) {
+            for (int number = 1; number <= 15; ++number) save.stageResults[fmt::format("{}-{}", chapter, number)] = {90};
+        }
+        for (int number = 1; number < stage; ++number) save.stageResults[fmt::format("3-{}", number)] = {90};
+        for (const auto& [weapon, level] : {std::pair{"ar_t1", 40}, {"ar_t3", 60}, {"hg_t4", 60}}) {
+            save.unlockedWeapons.push_back(weapon);
+            save.levelWeapons[weapon] = level;
+        }
+        CharacterProgressSecure& vovev = CharacterSelect::SelectedCharacterProgress();
+        vovev.level = 160;
+        vovev.bondLevel = 6;
+        for (const auto& [talent, level] : {std::pair{"vovev_hearty_meal", 5}, {"vovev_spicy_shot", 5},
+                                            {"vovev_warm_hearth", 3}, {"vovev_big_pot", 5}})
+            vovev.talentLevels[talent] = level;
+        save.firstGacha = true;
+        save.reviewAsked = true;
+        save.conversationsWatched.push_back("Lodge Opening");
+        DataStorage::Save();
+    };
+}
+
+/// From the menu: two rifles and a lens that never runs dry, all firing while held; then the stage's detail in the third chapter's list,
+/// and its start.
+void StartStage(Game& game, int stage) {
+    Journeys::ReachMenu(game);
+    game.Run(1);
+    if (game.CanTap("Confirmation/No")) game.Tap("Confirmation/No");
+    game.Run(0.5);
+    game.Tap("Main Menu/Bottom Bar/Equipment");
+    game.Run(0.5);
+    for (const auto& [slot, weapon, kind] :
+         {std::tuple{1, "ar_t3", "Rifles"}, {2, "ar_t1", "Rifles"}, {3, "hg_t4", "All"}}) {
+        game.Tap(fmt::format("Equipment Window/Weapon Slots/Weapon {}", slot));
+        game.Run(0.5);
+        game.Tap(kind);
+        game.Run(0.3);
+        game.Tap(std::string("Grid/Viewport/Content/") + weapon);
+        game.Run(0.5);
+        game.Tap("Equipment Window/Actions/Equip");
+        game.Run(0.5);
+    }
+    EXPECT_EQ(CharacterSelect::SelectedCharacterProgress().equippedWeapons,
+              (std::array<std::string, 3>{"ar_t3", "ar_t1", "hg_t4"}));
+    game.PressBack();
+    game.Run(0.5);
+    game.Tap("Main Menu/Play");
+    game.Run(0.5);
+    game.Tap("Stage Select Window/Chapters/Chapter 3");
+    game.Run(0.5);
+    game.Tap(fmt::format("Story Stage Window/Grid/Stage {}", stage));
+    game.AwaitText(fmt::format("Stage 3-{}", stage));
+    game.Run(0.5);
+    game.Tap("Stage Detail/Start");
+    Journeys::AwaitScene(game, "Main");
+    ASSERT_EQ(StageSpawner::stageData->id, fmt::format("3-{}", stage));
+}
+
+template <class Boss>
+Ref<Boss> FindBoss() {
+    for (const Ref<Unit>& unit : GameController::Units(Alliance::enemy)) {
+        if (const Ref<Boss> boss = unit->GetComponent<Boss>()) return boss;
+    }
+    return nullptr;
+}
+
+/// The test player fights through the stage to its boss and the boss through every phase, leaving a picture of each
+/// phase and of each attack, named, the first time that `attacks` says it shows. True when the run was won.
+template <class Boss>
+bool BeatBoss(Game& game, const std::string& name,
+              const std::vector<std::pair<std::string, std::function<bool()>>>& attacks) {
+    TestPlayer player(game);
+    player.reach = 480;
+    player.comfort = 140;
+    player.dodgeMarks = true;
+    player.PlayUntil(
+        "the boss", [] { return FindBoss<Boss>() || GameController::instance->IsGameOverShowing(); }, 900);
+    const Ref<Boss> boss = FindBoss<Boss>();
+    if (!boss) {
+        game.Screenshot("bosses/" + name + "/lost on the way");
+        ADD_FAILURE() << "the hero fell on the way, at " << PlayerController::Instance()->Self().Position().x
+                      << " in segment " << StageSpawner::instance->CurrentSegment();
+        return false;
+    }
+    game.Run(1);
+    EXPECT_TRUE(game.Sees(name));
+    game.Screenshot("bosses/" + name + "/phase 0");
+    const Ref<Unit> hero = PlayerController::Instance()->unit;
+    const float arrived = hero->Health();
+    float lowest = arrived;
+    int phase = 0;
+    std::set<std::string> seen;
+    player.PlayUntil(
+        "the boss's fall",
+        [&] {
+            if (!boss || boss->template GetComponent<Unit>()->Health() <= 0) return true;
+            if (GameController::instance->IsGameOverShowing()) {
+                ADD_FAILURE() << "the hero fell to the boss in phase " << phase;
+                return true;
+            }
+            lowest = std::min(lowest, hero->Health());
+            if (boss->PhaseIndex() > phase) {
+                phase = boss->PhaseIndex();
+                game.Screenshot(fmt::format("bosses/{}/phase {}", name, phase));
+            }
+            for (const auto& [attack, shows] : attacks) {
+                if (!seen.contains(attack) && shows()) {
+                    seen.insert(attack);
+                    game.Screenshot(fmt::format("bosses/{}/{}", name, attack));
+                }
+            }
+            return false;
+        },
+        900);
+    EXPECT_EQ(phase, 3) << "it came through every phase";
+    EXPECT_LT(lowest, arrived * 0.8f) << "a real fight";
+    for (const auto& [attack, shows] : attacks) EXPECT_TRUE(seen.contains(attack)) << attack;
+    game.Run(0.4);
+    game.Screenshot("bosses/" + name + "/beaten");
+    player.PlayUntil(
+        "the end of the run",
+        [] { return GameController::instance->IsWinShowing() || GameController::instance->IsGameOverShowing(); }, 300);
+    return GameController::instance->IsWinShowing();
+}
+
+bool Shows(const char* name) {
+    return bool(World::Find(name));
+}
+
+/// The weapon in the boss's paws, or jaws, is the one of that id.
+bool Holds(const Component& boss, const char* weapon) {
+    const Ref<WeaponController> controller = boss.GetComponent<WeaponController>();
+    return controller && controller->weapon && controller->weapon->Id() == weapon;
+}
+
+}  // namespace
+
+TEST(ModesJourney, TheTestPlayerBeatsDezuzOvozThroughBiteStompChargeAndBeamIn3_10) {
+    Install install;
+    ASSERT_TRUE(install.Launch(ComeUpTheMountainTo(10)));
+    ASSERT_TRUE(install.Launch([](Game& game) {
+        StartStage(game, 10);
+        const auto molly = [] { return FindBoss<MollyBearController>(); };
+        const bool won = BeatBoss<MollyBearController>(
+            game, "Dezuz Ovoz",
+            {{"bite", [molly] { return Shows("Circle Warn") && molly() && Holds(*molly(), "dezuzovoz_bite"); }},
+             {"stomp", [] { return Shows("Quake Dust(Clone)"); }},
+             {"charge", [molly] { return molly() && molly()->Dashing(); }},
+             {"beam warning", [molly] { return Shows("Square Warn") && molly() && Holds(*molly(), "dezuzovoz_laser"); }},
+             {"beam", [] { return Shows("Crystal Beam(Clone)"); }}});
+        EXPECT_TRUE(won);
+        EXPECT_TRUE(StageSpawner::IsStageCleared("3-10"));
+        game.Run(2);
+        game.ExpectTidyText();
+        game.Screenshot("bosses/Dezuz Ovoz/stage clear");
+    }));
+}
