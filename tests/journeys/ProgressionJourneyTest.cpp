@@ -669,7 +669,7 @@ std::string PatsLeft() {
 /// Strokes the hero's head from side to side, the hand kept within the area, more than 1500 units: the pat bar fills
 /// once.
 /// The front portrait's scale in the menu's layout, which the size slider multiplies.
-constexpr float frontScale = 0.72f;
+constexpr float frontScale = 0.66f;
 
 Image& Portrait() {
     return *World::Find("Main Menu/Front Portrait")->GetComponent<Image>();

@@ -46,6 +46,10 @@ namespace {
 constexpr Color grey{0.5f, 0.5f, 0.5f, 1};
 /// The characters of a character button's name before the hero's.
 constexpr size_t buttonPrefix = 6;
+/// How near the screen's sides a dragged hero may stand.
+constexpr float dragMargin = 100;
+/// The layer of a living portrait that draws her below the waist.
+constexpr const char* legsPath = "Figure/Body/Legs";
 /// The scene from which a menu entered plays the opening of its animated scene.
 constexpr const char* titleScene = "Start";
 
@@ -64,6 +68,8 @@ void CustomizeMenu::Describe(Type<CustomizeMenu>& type) {
     type.Field("defaultBG", &CustomizeMenu::defaultBG);
     type.Field("sliderScale", &CustomizeMenu::sliderScale);
     type.Field("portraitScale", &CustomizeMenu::portraitScale);
+    type.Field("standsWhole", &CustomizeMenu::standsWhole);
+    type.Field("waistHeight", &CustomizeMenu::waistHeight);
     type.Field("spriteSwapButton", &CustomizeMenu::spriteSwapButton);
     type.Field("CGSkins", &CustomizeMenu::CGSkins);
     type.Field("CGLockGO", &CustomizeMenu::CGLockGO);
@@ -221,8 +227,9 @@ void CustomizeMenu::RefreshCharacter() {
                 characterPortrait->SetSprite(GlobalReferences::Instance().transparantSprite);
                 spawnedCharacter = Spawn(live, characterPortrait->Self());
                 spawnedCharacter->SetSiblingIndex(0);
-                spawnedCharacter->SetLocalPosition(Vec3(0));
+                spawnedCharacter->SetLocalPosition(Vec3(0, standsWhole ? waistHeight : 0, 0));
                 spawnedCharacter->SetLocalScale(Vec3(portraitScale));
+                if (const Ref<SceneObject> legs = spawnedCharacter->Find(legsPath)) legs->SetActive(standsWhole);
                 spawnedCharacter->GetOrAddComponent<SortingGroup>()->SetTint(characterPortrait->GetColor());
                 if (bubbleChat)
                     bubbleChat->SetAnimator(spawnedCharacter->GetComponentInChildren<Animator>(Inactive::include));
@@ -331,9 +338,11 @@ void CustomizeMenu::DragPortrait(Vec2 screenFrom, Vec2 screenTo) {
     if (!area) return;
     const Ref<RectTransform> frame = characterPortrait->GetComponent<RectTransform>();
     const Vec2 moved = area->ScreenToLocal(screenTo) - area->ScreenToLocal(screenFrom);
-    // She may go anywhere on the screen but off it.
+    // Her feet stay on the lower half of the screen, and she keeps to it sideways, so that she cannot be lost.
     const Vec2 half = area->Size() / 2.0f;
-    frame->SetAnchoredPosition(glm::clamp(frame->AnchoredPosition() + moved, -half, half));
+    const Vec2 least{-half.x + dragMargin, -half.y};
+    const Vec2 most{half.x - dragMargin, 0};
+    frame->SetAnchoredPosition(glm::clamp(frame->AnchoredPosition() + moved, least, most));
 }
 
 void CustomizeMenu::ChangeFrontCharacter(const CharacterInfo& characterInfo) {

@@ -96,6 +96,9 @@ private:
     Ref<Button> resetButton;
     Ref<Button> doneButton;
     float portraitScale = 10;
+    /// She stands whole, her waist this far above the portrait's foot.
+    bool standsWhole = false;
+    float waistHeight = 0;
 
     std::string skinName;
     Ref<CharacterInfo> currentCharacter;
