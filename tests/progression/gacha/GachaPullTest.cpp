@@ -193,13 +193,14 @@ TEST_F(GachaPullTest, TheRatesListTheRarestGroupFirstWithTwoDecimalsAtMost) {
 
 TEST_F(GachaPullTest, TheFirstPullTakesTheNthPrizeListForTheNthPrize) {
     const auto& lists = GlobalReferences::Instance().firstGachaItems;
+    ASSERT_GE(lists.size(), 2u);
     const std::vector<std::string> prizes = GachaPull::FirstGacha(DataStorage::currentData->gachaID, lists);
     ASSERT_EQ(prizes.size(), 10u);
-    for (const std::string& prize : prizes) {
-        const std::vector<std::string> halves = Text::Split(prize, ';');
-        EXPECT_TRUE(std::ranges::any_of(lists.back(), [&](const ItemQty& each) {
+    for (size_t pull = 0; pull < prizes.size(); ++pull) {
+        const std::vector<std::string> halves = Text::Split(prizes[pull], ';');
+        EXPECT_TRUE(std::ranges::any_of(lists[std::min(pull, lists.size() - 1)], [&](const ItemQty& each) {
             return each.item->Id() == halves[0] && std::to_string(each.qty) == halves[1];
-        })) << prize;
+        })) << pull << ": " << prizes[pull];
     }
     EXPECT_EQ(GachaPull::FirstGacha(DataStorage::currentData->gachaID, lists), prizes);
 }
