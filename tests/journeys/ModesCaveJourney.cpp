@@ -1,24 +1,138 @@
+#include "combat/player/PlayerController.h"
+#include "combat/units/Unit.h"
 #include "data/hub/DataStorage.h"
 #include "data/save/SaveDataSecure.h"
 #include "platform/scene/World.h"
-#include "stages/select/CaveStageWindow.h"
+#include "progression/characters/CharacterSelect.h"
+#include "progression/inventory/Inventory.h"
+#include "stages/enemies/AllyController.h"
+#include "stages/run/GameController.h"
+#include "stages/run/StageData.h"
+#include "stages/run/StageSpawner.h"
+#include "support/BossFight.h"
 #include "support/Game.h"
 #include "support/Journeys.h"
+#include "support/TestPlayer.h"
 
-TEST(ModesJourney, TheCaveShowsItsFloors) {
+namespace {
+
+constexpr const char* floorList = "Cave Window/Page/Floors/Viewport/Content";
+constexpr const char* floorDetail = "Cave Window/Page/Detail/Floor Detail";
+
+/// The companion tied up on the field, waiting for the hero.
+Ref<AllyController> Captive() {
+    for (const Ref<Unit>& unit : GameController::Units(Alliance::player)) {
+        const Ref<AllyController> ally = unit->GetComponent<AllyController>();
+        if (ally && ally->rescue) return ally;
+    }
+    return nullptr;
+}
+
+bool FieldClear() {
+    return GameController::Units(Alliance::enemy).empty();
+}
+
+void OpenCave(Game& game) {
+    game.Tap("Main Menu/Play");
+    game.Run(0.5);
+    game.Tap("Stage Select Window/Chapters/Cave");
+    game.Run(0.5);
+}
+
+/// Whether a floor's button shows that look, "Completed" or "Locked"; a current floor shows neither.
+bool FloorLooks(const std::string& floor, const std::string& look) {
+    return World::Find(std::string(floorList) + "/" + floor + "/" + look)->IsActive();
+}
+
+}  // namespace
+
+TEST(ModesJourney, TheCavesFirstFloorHoldsItsRushForTheCaptiveAndPaysItsFirstRewardsOnce) {
     Install install;
     ASSERT_TRUE(install.Launch([](Game& game) {
         Journeys::ReachMenu(game);
-        game.Tap("Main Menu/Play");
-        game.Run(0.5);
-        game.Tap("Stage Select Window/Chapters/Cave");
-        game.Run(0.5);
+        SaveDataSecure& save = *DataStorage::currentData;
+        for (int stage = 1; stage < 4; ++stage) save.stageResults[fmt::format("1-{}", stage)] = {90};
+        CharacterSelect::SelectedCharacterProgress().level = 30;
+        save.firstGacha = true;
+        save.reviewAsked = true;
+        save.conversationsWatched.push_back("Lodge Opening");
+        DataStorage::Save();
+    }));
+
+    ASSERT_TRUE(install.Launch([](Game& game) {
+        Journeys::ReachMenu(game);
+        game.Run(1);
+        if (game.CanTap("Confirmation/No")) game.Tap("Confirmation/No");
+        OpenCave(game);
+        EXPECT_TRUE(game.Sees("Pick a floor to see who waits there."));
+        EXPECT_TRUE(FloorLooks("CVN-2", "Locked"));
+        game.ExpectTidyText();
         game.Screenshot("modes/cave");
+
         game.Tap("1 F");
         game.Run(0.5);
+        EXPECT_TRUE(game.Sees("Floor 1"));
+        EXPECT_TRUE(game.Sees("Rescue"));
+        EXPECT_EQ(World::Find(std::string(floorDetail) + "/Scene/Line Up")->ChildCount(), 2) << "its bears stand in line";
+        EXPECT_EQ(World::Find(std::string(floorDetail) + "/Footer/Rewards/List")->ChildCount(), 2);
+        game.ExpectTidyText();
         game.Screenshot("modes/cave floor 1");
-        game.Tap("Stage Select Window/Chapters/Boss Rush");
+        game.Tap("Floor Detail/Enter");
+        game.AwaitText("Stage CVN-1");
         game.Run(0.5);
-        game.Screenshot("modes/boss rush");
+        game.Screenshot("modes/cave floor 1 detail");
+
+        const int muffins = Inventory::GetItemQty("muffin");
+        const int quivlets = Inventory::GetItemQty("quivlet_t2");
+        game.Tap("Stage Detail/Start");
+        Journeys::AwaitStage(game);
+        ASSERT_EQ(StageSpawner::stageData->id, "CVN-1");
+
+        // The first segment's rush is fought down, and goes on while the captive waits.
+        TestPlayer player(game);
+        player.PlayUntil(
+            "the rush fought down", [] { return StageSpawner::instance->InRush() && FieldClear() && Captive(); }, 400);
+        const int segment = StageSpawner::instance->CurrentSegment();
+        game.Run(3);
+        EXPECT_TRUE(StageSpawner::instance->InRush()) << "the rush holds until the rescue";
+        EXPECT_EQ(StageSpawner::instance->CurrentSegment(), segment);
+        game.Screenshot("modes/cave rescue waits");
+
+        // Every segment ties one up: she frees each, and fights the rest.
+        game.RunUntil(
+            "the floor won",
+            [&] {
+                const Ref<AllyController> captive = Captive();
+                if (captive && FieldClear() && StageSpawner::instance->InRush()) {
+                    BossFight::WalkTowards(game, captive->Self().Position());
+                    if (captive && captive->RescueProgress() > 0.3f && captive->RescueProgress() < 0.6f)
+                        game.Screenshot("modes/cave rescue");
+                } else {
+                    player.Act();
+                }
+                return GameController::instance->IsWinShowing() || GameController::instance->IsGameOverShowing();
+            },
+            600);
+        player.LetGo();
+        ASSERT_TRUE(GameController::instance->IsWinShowing());
+        EXPECT_EQ(DataStorage::currentData->caveFloorsCompleted, 1);
+        EXPECT_EQ(Inventory::GetItemQty("muffin"), muffins + 40) << "the floor's first rewards, once";
+        EXPECT_EQ(Inventory::GetItemQty("quivlet_t2"), quivlets + 2);
+        EXPECT_FALSE(DataStorage::currentData->stageResults.Contains("CVN-1"));
+        game.RunUntil("the results", [&] { return game.CanTap("Win Window/Main Menu"); }, 20);
+        game.Run(1);
+        game.ExpectTidyText();
+        game.Screenshot("modes/cave floor 1 won");
+        game.Tap("Win Window/Main Menu");
+        Journeys::AwaitScene(game, "Character Select");
+
+        OpenCave(game);
+        EXPECT_TRUE(FloorLooks("CVN-1", "Completed"));
+        EXPECT_FALSE(FloorLooks("CVN-2", "Completed") || FloorLooks("CVN-2", "Locked")) << "the second floor is next";
+        EXPECT_TRUE(FloorLooks("CVN-3", "Locked"));
+        game.Tap("2 F");
+        game.Run(0.5);
+        EXPECT_TRUE(game.Sees("Floor 2"));
+        game.Screenshot("modes/cave floor 2");
     }));
 }

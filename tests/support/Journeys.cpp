@@ -73,6 +73,15 @@ void Journeys::AwaitStage(Game& game) {
     AwaitScene(game, "Main");
 }
 
+void Journeys::Equip(Game& game, int slot, const std::string& weapon) {
+    game.Tap(fmt::format("Equipment Window/Weapon Slots/Weapon {}", slot));
+    game.Run(0.5);
+    game.Tap("Grid/Viewport/Content/" + weapon);
+    game.Run(0.5);
+    game.Tap("Equipment Window/Actions/Equip");
+    game.Run(0.5);
+}
+
 Ref<Unit> Journeys::NearestBear() {
     std::vector<Ref<Unit>> bears = GameController::Units(Alliance::enemy);
     return GameController::CheckClosestUnit(PlayerController::Instance()->Self().Position(), bears);

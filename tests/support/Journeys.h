@@ -35,5 +35,7 @@ void OpenFirstStage(Game& game);
 void StartFirstStage(Game& game);
 /// From a tap on a stage's start button into the stage, past its opening conversation.
 void AwaitStage(Game& game);
+/// Puts the weapon of that id into a slot of the open equipment screen.
+void Equip(Game& game, int slot, const std::string& weapon);
 
 }  // namespace Journeys

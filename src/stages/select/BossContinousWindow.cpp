@@ -8,6 +8,7 @@
 #include "data/tables/SHVAsset.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Lists.h"
+#include "platform/core/Numbers.h"
 #include "platform/render/SortingGroup.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Spawn.h"
@@ -114,7 +115,8 @@ void BossContinousWindow::ShowHealth() {
     }
     const float full = boss->healthMultiplier * static_cast<float>(stage->baseHealth) *
                        BossContinousSystem::bossHealthMultiplier;
-    bossHealthText->SetText(fmt::format("{}/{}", full * bossHealthSlider->Value(), full));
+    // Whole points, as every health line of the game shows them.
+    bossHealthText->SetText(fmt::format("{}/{}", CeilToInt(full * bossHealthSlider->Value()), CeilToInt(full)));
     if (bossNameText) bossNameText->SetText(LanguageController::Translate(boss->enemyName));
 }
 

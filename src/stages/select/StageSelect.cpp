@@ -381,11 +381,20 @@ void StageSelect::ShowCharacterList() {
         entry->onClick.Subscribe(this, [this, name] {
             if (!CharacterAvailable(name)) return;
             if (characterSelect) characterSelect->SelectCharacter(name);
+            MarkChosenCharacter();
             RefreshStartButton();
         });
         characterEntries.push_back(entry->Self());
     }
     characterAvailablePref->Self().SetActive(false);
+    MarkChosenCharacter();
+}
+
+void StageSelect::MarkChosenCharacter() {
+    const Ref<CharacterInfo> current = CharacterSelect::SelectedCharacter();
+    for (const Ref<SceneObject>& entry : characterEntries)
+        if (const Ref<SceneObject> chosen = entry ? entry->Find("Chosen") : nullptr)
+            chosen->SetActive(current && entry->Name() == current->Name());
 }
 
 bool StageSelect::CanStart() const {

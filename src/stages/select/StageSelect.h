@@ -66,6 +66,8 @@ private:
     void ShowFrontCharacter();
     void ShowSurvivalRewards(const std::string& chapter);
     void ShowCharacterList();
+    /// Rings the entry of the hero who would fight.
+    void MarkChosenCharacter();
     void ClearDetailLists();
     void RefreshStartButton();
     /// When the stage is playable and, for the boss rush, the hero who plays may still fight it today.
