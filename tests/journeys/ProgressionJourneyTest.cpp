@@ -742,6 +742,7 @@ TEST(ProgressionJourney, AFavouriteGiftAndThreeHeadPatsOpenTheFirstBondEpisodeAn
         EXPECT_FLOAT_EQ(vovev.bond, 1) << "a fourth pat gives nothing";
 
         EXPECT_FALSE(World::Find("Episodes/EP 1/Locked")->IsActive()) << "bond level 2 opens the first episode";
+        EXPECT_TRUE(game.Sees("HP +1%")) << "the bonus names the stat as the texts do, with its value";
         EXPECT_TRUE(game.Sees("Attack +2%"));
         game.ExpectTidyText();
         game.Screenshot("progression/bond level 2");
@@ -914,6 +915,19 @@ TEST(ProgressionJourney, ACustomizedFrontWithItsBackgroundAndMusicGreetsThePlaye
         EXPECT_FALSE(DataStorage::currentData->charactersProgress.At("Vovev").spriteSwap) << "the scene is put away";
         EXPECT_FALSE(World::Find("Front Scenes/Vovev Muffin")->IsActive());
         EXPECT_TRUE(World::Find("Main Menu/Backdrop")->IsActive());
+        DataStorage::currentData->frontCharacter = "Nobody;cape";
+        DataStorage::currentData->frontBG = "bg_gone";
+        DataStorage::Save();
+    }));
+
+    ASSERT_TRUE(install.Launch([&](Game& game) {
+        Journeys::ReachMenu(game);
+        game.Run(0.5);
+        const CustomizeMenu& front = *World::Find("Main Menu")->GetComponent<CustomizeMenu>();
+        EXPECT_EQ(front.CurrentCharacter()->Name(), "Vovev") << "a front that names nobody falls back to her";
+        EXPECT_EQ(front.SkinName(), "default");
+        EXPECT_EQ(front.CurrentBG(), "bg_bg1a") << "and one that names no background to the porch";
+        EXPECT_EQ(Backdrop(), Inventory::GetItem("bg_bg1a")->icon.Get());
     }));
 }
 

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "app/language/LanguageController.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Numbers.h"
 
@@ -17,6 +18,8 @@ bool StatusValue::IsNoPercent(StatusType statusType) {
 }
 
 std::string StatusValue::DisplayName(StatusType statusType) {
+    // A stat that the texts name reads as they do ("HP"); the others are spelled out from their names.
+    if (std::string text = LanguageController::GetText(EnumName(statusType)); !text.empty()) return text;
     std::string name;
     for (const char letter : EnumName(statusType)) {
         if (name.empty()) {

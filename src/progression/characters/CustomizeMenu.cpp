@@ -18,6 +18,7 @@
 #include "platform/render/SortingGroup.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Spawn.h"
+#include "platform/scene/Tweens.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
@@ -46,6 +47,9 @@ namespace {
 constexpr Color grey{0.5f, 0.5f, 0.5f, 1};
 /// The characters of a character button's name before the hero's.
 constexpr size_t buttonPrefix = 6;
+/// A portrait that arrives grows from this share of its size over this long.
+constexpr float arrivalScale = 0.92f;
+constexpr float arrivalSeconds = 0.25f;
 /// How near the screen's sides a dragged hero may stand.
 constexpr float dragMargin = 100;
 /// The layer of a living portrait that draws her below the waist.
@@ -148,6 +152,7 @@ void CustomizeMenu::Load() {
     }
     skinName = parts.size() > 1 ? parts[1] : "default";
     if (save.frontBG.empty() || !Inventory::AllItems().Find(save.frontBG)) {
+        if (!save.frontBG.empty()) Log::Warning("The front background \"{}\" is no item", save.frontBG);
         save.frontBG = defaultBG ? defaultBG->Id() : freeBackground;
     }
     currentBG = save.frontBG;
@@ -228,7 +233,9 @@ void CustomizeMenu::RefreshCharacter() {
                 spawnedCharacter = Spawn(live, characterPortrait->Self());
                 spawnedCharacter->SetSiblingIndex(0);
                 spawnedCharacter->SetLocalPosition(Vec3(0, standsWhole ? waistHeight : 0, 0));
-                spawnedCharacter->SetLocalScale(Vec3(portraitScale));
+                // She pops in, as a window opens.
+                spawnedCharacter->SetLocalScale(Vec3(portraitScale * arrivalScale));
+                Tweens::Scale(*spawnedCharacter, Vec3(portraitScale), arrivalSeconds).SetEase(Ease::outBack);
                 if (const Ref<SceneObject> legs = spawnedCharacter->Find(legsPath)) legs->SetActive(standsWhole);
                 spawnedCharacter->GetOrAddComponent<SortingGroup>()->SetTint(characterPortrait->GetColor());
                 if (bubbleChat)
