@@ -59,3 +59,11 @@ TEST(TimeSpan, TextRoundTrips) {
     EXPECT_EQ(TimeSpan::Parse("-1.02:30:00")->Minutes(), -30);
     for (const char* text : {"", "12", "1.25:00:00", "999999999.00:00:00"}) EXPECT_FALSE(TimeSpan::Parse(text)) << text;
 }
+
+TEST(TimeSpan, MinutesAndSecondsCountEveryHourInTheMinutes) {
+    for (const auto& [text, shown] :
+         {std::pair{"01:30:00", "90:00"}, std::pair{"01:05:09.5", "65:09"}, std::pair{"00:05:09", "05:09"},
+          std::pair{"1.00:00:01", "1440:01"}, std::pair{"-00:01:05", "-01:05"}, std::pair{"00:00:00", "00:00"}}) {
+        EXPECT_EQ(TimeSpan::Parse(text).value().MinutesAndSeconds(), shown) << text;
+    }
+}
