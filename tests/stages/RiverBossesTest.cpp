@@ -6,6 +6,7 @@
 #include "combat/weapons/Projectile.h"
 #include "platform/animation/Animator.h"
 #include "platform/assets/Assets.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Spawn.h"
 #include "platform/scene/World.h"
@@ -200,10 +201,12 @@ TEST_F(RiverBosses, EveryStandingPillarOfTheStoneBearTakesAThirdOfItsBlowsButNon
     unit.AddHealth(12, "medkit");
     EXPECT_FLOAT_EQ(unit.Health(), start + 12) << "a heal passes the shield";
     const float healed = unit.Health();
+    const Ref<ParticleSystem> glow = boss->Self().Find("Model/Armature/Body/Shield Glow")->GetComponent<ParticleSystem>();
     for (const float lost : {0.f, 10.f, 20.f, 30.f}) {
         const float before = unit.Health();
         Hit(unit, 30);
         EXPECT_FLOAT_EQ(before - unit.Health(), lost) << boss->Pillars().size() << " pillars standing";
+        EXPECT_FLOAT_EQ(glow->StartColor().a, static_cast<float>(boss->Pillars().size()) / 3) << "the glow shows the share";
         if (!boss->Pillars().empty()) Hit(*boss->Pillars().front(), unit.GetMaxHealth());
     }
     EXPECT_LT(unit.Health(), healed);

@@ -21,6 +21,8 @@ constexpr double thinkingTime = 0.15;
 constexpr float stickPush = 60;
 constexpr float tooClose = 110;
 constexpr float rowTolerance = 40;
+/// What it breaks first may stand beside something that takes its shots, so it lines up with it closely.
+constexpr float markRowTolerance = 14;
 constexpr float hurt = 0.35f;
 constexpr int fingerOnStick = 0;
 constexpr int fingerOnTrigger = 1;
@@ -100,6 +102,12 @@ TestPlayer::Sight TestPlayer::Look() const {
             onScreen(bear->Self().Position(), at, bodyShows))
             sight.bears.push_back(at);
     }
+    if (breakFirst) {
+        for (const Vec3 point : breakFirst()) {
+            Vec2 at;
+            if (onScreen(point, at, bodyShows)) sight.marks.push_back(at);
+        }
+    }
     if (dodgeMarks && PlayerController::Instance()) {
         const Vec3 hero = PlayerController::Instance()->Self().Position();
         if (const std::optional<Vec3> out = WayOutOfMarks(hero)) {
@@ -140,18 +148,19 @@ std::optional<Vec3> TestPlayer::WayOutOfMarks(Vec3 hero) {
 void TestPlayer::Act() {
     const Sight sight = Look();
     ChooseSlot(sight);
-    if (game.CanTap(ultimateButton)) {
+    if (useUltimate && game.CanTap(ultimateButton)) {
         Trigger(false);
         game.Tap(ultimateButton);
     }
+    const std::vector<Vec2>& foes = sight.marks.empty() ? sight.bears : sight.marks;
     if (sight.wayOut && glm::length(*sight.wayOut) > 0) {
         Steer(*sight.wayOut);
-        Trigger(!sight.bears.empty());
-    } else if (sight.bears.empty()) {
+        Trigger(!foes.empty());
+    } else if (foes.empty()) {
         Explore(sight);
     } else {
         stuck = 0;
-        const Vec2 nearest = *std::ranges::min_element(sight.bears, {}, [&](Vec2 bear) {
+        const Vec2 nearest = *std::ranges::min_element(foes, {}, [&](Vec2 bear) {
             return glm::distance(bear, sight.hero);
         });
         const Vec2 to = nearest - sight.hero;
@@ -162,7 +171,7 @@ void TestPlayer::Act() {
             Steer(to);
         } else if ((to.x > 0) != (facing > 0)) {
             Steer({to.x > 0 ? 1.f : -1.f, 0});
-        } else if (std::abs(to.y) > rowTolerance) {
+        } else if (std::abs(to.y) > (sight.marks.empty() ? rowTolerance : markRowTolerance)) {
             Steer({0, to.y});
         } else {
             Steer({0, 0});
@@ -198,6 +207,7 @@ void TestPlayer::ChooseSlot(const Sight& sight) {
 void TestPlayer::UseSlot(int index) {
     Trigger(false);
     slot = index;
+    if (slotReach) reach = (*slotReach)[static_cast<size_t>(slot)];
     game.Tap(slotNames[slot]);
 }
 

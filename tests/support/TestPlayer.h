@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -34,6 +35,13 @@ public:
     float comfort = 0;
     /// It steps out of what is marked on the ground before it lands, shooting on as it goes.
     bool dodgeMarks = false;
+    /// Off, it keeps its ultimate to itself, as a player who saves it does.
+    bool useUltimate = true;
+    /// When set, the reach that it wants with the weapon of each slot, taken up as it takes that slot in hand.
+    std::optional<std::array<float, 3>> slotReach;
+    /// Besides the bears, what it sees on the field and means to break first, such as a boss's fists, pillars or
+    /// loose head: points on the ground, the nearest fought first while any is in view.
+    std::function<std::vector<Vec3>()> breakFirst;
 
 private:
     struct Sight {
@@ -41,6 +49,8 @@ private:
         /// How far along the field she stands, as the scenery scrolling by shows it.
         float ground = 0;
         std::vector<Vec2> bears;
+        /// What it means to break first, where it shows.
+        std::vector<Vec2> marks;
         /// The share of its health left, from the health label.
         float health = 1;
         /// The rounds left in the weapon in hand, for a weapon that has a magazine.

@@ -270,11 +270,6 @@ void UltraBearController::DetachHead() {
     headDetached->SetActive(true);
     const Ref<Unit> head = headDetached->GetComponent<Unit>();
     head->SetMaxHealth(unit->GetMaxHealth() * headShare, true);
-    // The stage's bar now shows what is left of the head.
-    if (const Ref<GameController> controller = GameController::instance; controller && controller->BossHealthBar()) {
-        head->healthUI = controller->BossHealthBar();
-        head->SetHealth(head->Health());
-    }
     head->die.Subscribe(this, [this] {
         onDie.Raise();
         if (StageSpawner::instance) StageSpawner::instance->Win();
@@ -292,8 +287,15 @@ void UltraBearController::ReleaseHead() {
         body->SetVelocity(headThrow);
     }
     headDetached->SetParent(nullptr);
+    // The stage's bar now shows what is left of the head; the fallen body leaves it alone.
+    const Ref<Unit> headUnit = headDetached->GetComponent<Unit>();
+    if (const Ref<GameController> controller = GameController::instance; controller && controller->BossHealthBar()) {
+        unit->healthUI = nullptr;
+        headUnit->healthUI = controller->BossHealthBar();
+        headUnit->SetHealth(headUnit->Health());
+    }
     const Ref<SceneObject> head = headDetached;
-    ExtendedBehaviour::WaitSeconds(*headDetached->GetComponent<Unit>(), eyesDelay, [head] {
+    ExtendedBehaviour::WaitSeconds(*headUnit, eyesDelay, [head] {
         if (const Ref<SceneObject> eyes = head->Find("Pivot/Sprite/Eyes")) Tweens::Scale(*eyes, Vec3(1), eyesSeconds);
     });
     ExtendedBehaviour::WaitSeconds(*this, fuseDelay, [this] { LightFuse(); });
@@ -317,13 +319,19 @@ void UltraBearController::LightFuse() {
     explodeStart = Time::Now();
     headAudioSource = head.GetComponent<AudioSource>();
     head.SetLayer(Layer::Named("Enemy"));
+    // A target of the enemy side from now on, for homing shots and ultimates too, until it falls.
+    const Ref<Unit> headUnit = head.GetComponent<Unit>();
+    GameController::allianceUnits[Alliance::enemy].push_back(headUnit);
+    headUnit->die.Subscribe(this, [headUnit] {
+        if (std::vector<Ref<Unit>>* enemies = GameController::allianceUnits.Find(Alliance::enemy))
+            std::erase(*enemies, headUnit);
+    });
     if (const Ref<Projectile> roll = head.GetComponent<Projectile>()) {
         roll->explodeDelay = explodeDelay;
         roll->Launch(0, 0, 0, weaponController);
     }
     if (body) body->SetFreezePosition({false, true, false});
     // The fuse belongs to the head: destroyed, it burns no further.
-    const Ref<Unit> headUnit = head.GetComponent<Unit>();
     ExtendedBehaviour::WaitSeconds(*headUnit, explodeDelay, [headUnit] {
         const Ref<PlayerController> player = PlayerController::Instance();
         if (!player || !player->unit || headUnit->Health() <= 0) return;

@@ -1,0 +1,260 @@
+#include <map>
+#include <set>
+
+#include "combat/player/PlayerController.h"
+#include "combat/units/Unit.h"
+#include "data/hub/DataStorage.h"
+#include "data/save/CharacterProgressSecure.h"
+#include "data/save/SaveDataSecure.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Scenes.h"
+#include "platform/scene/World.h"
+#include "progression/characters/CharacterSelect.h"
+#include "stages/bosses/GolemBearController.h"
+#include "stages/bosses/UltraBearController.h"
+#include "stages/run/GameController.h"
+#include "stages/run/StageData.h"
+#include "stages/run/StageSpawner.h"
+#include "support/Game.h"
+#include "support/Journeys.h"
+#include "support/TestPlayer.h"
+
+namespace {
+
+/// A player who has come down the river to the stage before `stage` of the second chapter, with a seasoned hero and
+/// two rifles and a sun lens that never runs dry.
+void ComeDownTheRiver(Game& game, int stage) {
+    Journeys::ReachMenu(game);
+    SaveDataSecure& save = *DataStorage::currentData;
+    for (int number = 1; number <= 15; ++number) save.stageResults[fmt::format("1-{}", number)] = {90};
+    for (int number = 1; number < stage; ++number) save.stageResults[fmt::format("2-{}", number)] = {120};
+    for (const char* weapon : {"ar_t3", "ar_t1", "hg_t4"}) {
+        save.unlockedWeapons.push_back(weapon);
+        save.levelWeapons[weapon] = 30;
+    }
+    CharacterProgressSecure& hero = CharacterSelect::SelectedCharacterProgress();
+    hero.level = 999;
+    // The menu's tutorials and questions of a player so far along are behind her.
+    save.firstGacha = true;
+    save.reviewAsked = true;
+    save.conversationsWatched.push_back("Lodge Opening");
+    DataStorage::Save();
+}
+
+/// Puts the weapon of that id into a slot of the equipment screen.
+void Equip(Game& game, int slot, const std::string& weapon) {
+    game.Tap(fmt::format("Equipment Window/Weapon Slots/Weapon {}", slot));
+    game.Run(0.5);
+    game.Tap("Grid/Viewport/Content/" + weapon);
+    game.Run(0.5);
+    game.Tap("Equipment Window/Actions/Equip");
+    game.Run(0.5);
+}
+
+/// From the main menu, with her rifles and lens in hand, into that stage of the second chapter by the stage select's
+/// chapters and detail.
+void OpenRiverStage(Game& game, int stage) {
+    Journeys::ReachMenu(game);
+    game.Run(1);
+    if (game.CanTap("Confirmation/No")) game.Tap("Confirmation/No");
+    game.Run(0.5);
+    game.Tap("Main Menu/Bottom Bar/Equipment");
+    game.Run(0.5);
+    Equip(game, 1, "ar_t3");
+    Equip(game, 2, "ar_t1");
+    Equip(game, 3, "hg_t4");
+    EXPECT_EQ(CharacterSelect::SelectedCharacterProgress().equippedWeapons,
+              (std::array<std::string, 3>{"ar_t3", "ar_t1", "hg_t4"}));
+    game.PressBack();
+    game.Run(0.5);
+    game.Tap("Main Menu/Play");
+    game.Tap("Stage Select Window/Chapters/Chapter 2");
+    game.Run(0.5);
+    game.Tap(fmt::format("Story Stage Window/Grid/Stage {}", stage));
+    game.Tap("Stage Detail/Start");
+    Journeys::AwaitStage(game);
+    ASSERT_EQ(StageSpawner::stageData->id, fmt::format("2-{}", stage));
+}
+
+template <class Boss>
+Ref<Boss> FindBoss() {
+    for (const Ref<Unit>& unit : GameController::Units(Alliance::enemy)) {
+        if (const Ref<Boss> boss = unit->GetComponent<Boss>()) return boss;
+    }
+    return nullptr;
+}
+
+Vec3 Ground(Vec3 point) {
+    return {point.x, 0, point.z};
+}
+
+/// Whether a mark of that kind ("Circle Warn", "Square Warn") shows on the ground near `spot`.
+bool MarkedNear(const std::string& kind, Vec3 spot) {
+    for (const Ref<SpriteRenderer>& decal : World::FindComponents<SpriteRenderer>()) {
+        const Ref<SceneObject> mark = decal->Self().Parent();
+        if (mark && mark->Name() == kind && glm::distance(Ground(mark->Position()), Ground(spot)) < 0.5f) return true;
+    }
+    return false;
+}
+
+/// Takes each named screenshot once, the first time that its moment comes, or that long after it began: a blow is
+/// best seen in its wind-up, a while after its mark appears.
+class Moments {
+public:
+    explicit Moments(Game& game) : game(game) {}
+
+    void Take(const std::string& name, bool now, float after = 0) {
+        if (taken.contains(name)) return;
+        if (!now) {
+            began.erase(name);
+            return;
+        }
+        const float since = Time::Now() - began.try_emplace(name, Time::Now()).first->second;
+        if (since < after) return;
+        taken.insert(name);
+        game.Screenshot(name);
+    }
+    bool Taken(const std::string& name) const { return taken.contains(name); }
+
+private:
+    Game& game;
+    std::set<std::string> taken;
+    std::map<std::string, float> began;
+};
+
+}  // namespace
+
+TEST(ModesJourney, TheTestPlayerBeatsDivudAdedThroughItsFistsItsFurnaceAndItsRollingHead) {
+    Install install;
+    ASSERT_TRUE(install.Launch([](Game& game) { ComeDownTheRiver(game, 15); }));
+    ASSERT_TRUE(install.Launch([](Game& game) {
+        OpenRiverStage(game, 15);
+        TestPlayer player(game);
+        player.slotReach = {{480, 480, 420}};
+        player.UseSlot(0);
+        // A hero this far along would finish the colossus with one blast of her ultimate: she keeps it for its head.
+        player.useUltimate = false;
+        player.PlayUntil("the colossus", [] { return bool(FindBoss<UltraBearController>()); }, 900);
+        const Ref<UltraBearController> boss = FindBoss<UltraBearController>();
+        game.Run(1);
+        EXPECT_TRUE(game.Sees("Divud Aded"));
+        Moments moments(game);
+        moments.Take("river bosses/divud aded", true);
+
+        std::vector<int> phases;
+        boss->onPhaseChange.Subscribe(boss, [&](int phase) { phases.push_back(phase); });
+        const Ref<SceneObject> head = boss->HeadDetached();
+        const Ref<SceneObject> glow = boss->Self().Find("Model/Armature/Body/Body Glow");
+        const Ref<SceneObject> beam = boss->Self().Find("Beam/Activated");
+        // What she sees: the loose head once it burns; before, the bears that it called, then its fists while they
+        // stand and its furnace while it glows. In its last phase she keeps her distance until she has seen what its
+        // eyes do.
+        player.breakFirst = [&] {
+            std::vector<Vec3> marks;
+            if (head && head->IsActiveInHierarchy()) {
+                if (head->GetLayer() == Layer::Named("Enemy")) marks.push_back(Ground(head->Position()));
+                return marks;
+            }
+            if (!boss) return marks;
+            for (const Ref<Unit>& bear : GameController::Units(Alliance::enemy)) {
+                if (bear != boss->GetComponent<Unit>() && bear->Health() > 0) marks.push_back(bear->Self().Position());
+            }
+            if (!marks.empty()) return marks;
+            if (glow->IsActiveInHierarchy()) return std::vector{Ground(boss->Self().Position())};
+            if (boss->PhaseIndex() >= 3 && !moments.Taken("river bosses/divud aded beam")) return marks;
+            for (const Ref<Unit>& fist : boss->ArmUnits()) {
+                const Ref<Collider> volume = fist->GetComponent<Collider>();
+                if (volume->IsEnabled()) marks.push_back(Ground(fist->Self().ToWorld(volume->Center())));
+            }
+            return marks;
+        };
+        player.PlayUntil(
+            "the stage's end",
+            [&] {
+                const bool alive = boss && boss->GetComponent<Unit>()->Health() > 0;
+                player.useUltimate = head && head->GetLayer() == Layer::Named("Enemy");
+                const bool swung = alive && (MarkedNear("Circle Warn", boss->Self().At("Left Smash").Position()) ||
+                                             MarkedNear("Circle Warn", boss->Self().At("Right Smash").Position()));
+                moments.Take("river bosses/divud aded swing", swung, 0.8f);
+                moments.Take("river bosses/divud aded passed out", alive && glow->IsActiveInHierarchy());
+                moments.Take("river bosses/divud aded ground swing", alive && World::Find("Square Warn"), 0.9f);
+                moments.Take("river bosses/divud aded beam", alive && beam->IsActiveInHierarchy(), 0.5f);
+                moments.Take("river bosses/divud aded head", head && head->IsActiveInHierarchy() &&
+                                                                   head->GetLayer() == Layer::Named("Enemy"));
+                const Ref<GameController> controller = GameController::instance;
+                return controller->IsWinShowing() || controller->IsGameOverShowing();
+            },
+            1200);
+        EXPECT_TRUE(GameController::instance->IsWinShowing());
+        EXPECT_EQ(phases, (std::vector<int>{1, 2, 3})) << "through every phase of four";
+        for (const char* moment : {"river bosses/divud aded swing", "river bosses/divud aded passed out",
+                                   "river bosses/divud aded ground swing", "river bosses/divud aded beam",
+                                   "river bosses/divud aded head"}) {
+            EXPECT_TRUE(moments.Taken(moment)) << moment;
+        }
+        EXPECT_TRUE(StageSpawner::IsStageCleared("2-15"));
+        game.Run(2);
+        game.ExpectTidyText();
+        game.Screenshot("river bosses/divud aded beaten");
+    }));
+}
+
+TEST(ModesJourney, TheTestPlayerBreaksVododIversPillarsAndBeatsItThroughItsLeaps) {
+    Install install;
+    ASSERT_TRUE(install.Launch([](Game& game) { ComeDownTheRiver(game, 10); }));
+    ASSERT_TRUE(install.Launch([](Game& game) {
+        OpenRiverStage(game, 10);
+        TestPlayer player(game);
+        player.slotReach = {{480, 480, 420}};
+        player.UseSlot(0);
+        // Her ultimate would shatter the stone bear in one blast.
+        player.useUltimate = false;
+        player.PlayUntil("the stone bear", [] { return bool(FindBoss<GolemBearController>()); }, 900);
+        const Ref<GolemBearController> boss = FindBoss<GolemBearController>();
+        game.Run(1);
+        EXPECT_TRUE(game.Sees("Vodod Iver"));
+        Moments moments(game);
+        moments.Take("river bosses/vodod iver", true);
+
+        std::vector<int> phases;
+        boss->onPhaseChange.Subscribe(boss, [&](int phase) { phases.push_back(phase); });
+        int raisings = 0;
+        size_t standing = 0;
+        player.breakFirst = [&] {
+            std::vector<Vec3> pillars;
+            if (!boss) return pillars;
+            for (const Ref<Unit>& pillar : boss->Pillars()) {
+                if (pillar) pillars.push_back(Ground(pillar->Self().Position()));
+            }
+            return pillars;
+        };
+        player.PlayUntil(
+            "the stage's end",
+            [&] {
+                const bool alive = boss && boss->GetComponent<Unit>()->Health() > 0;
+                if (alive) {
+                    if (boss->Pillars().size() > standing) ++raisings;
+                    standing = boss->Pillars().size();
+                }
+                moments.Take("river bosses/vodod iver pillars", alive && standing == 3);
+                moments.Take("river bosses/vodod iver leap", alive && boss->Self().Position().y > 2);
+                moments.Take("river bosses/vodod iver landing", alive && World::Find("Circle Warn"), 1.1f);
+                moments.Take("river bosses/vodod iver stalagmites", alive && World::Find("Stalagmite(Clone)"));
+                const Ref<GameController> controller = GameController::instance;
+                return controller->IsWinShowing() || controller->IsGameOverShowing();
+            },
+            1200);
+        EXPECT_TRUE(GameController::instance->IsWinShowing());
+        EXPECT_EQ(phases, (std::vector<int>{1, 2, 3})) << "through every phase of four";
+        EXPECT_GE(raisings, 1);
+        for (const char* moment : {"river bosses/vodod iver pillars", "river bosses/vodod iver leap",
+                                   "river bosses/vodod iver landing", "river bosses/vodod iver stalagmites"}) {
+            EXPECT_TRUE(moments.Taken(moment)) << moment;
+        }
+        EXPECT_TRUE(StageSpawner::IsStageCleared("2-10"));
+        game.Run(2);
+        game.ExpectTidyText();
+        game.Screenshot("river bosses/vodod iver beaten");
+    }));
+}
