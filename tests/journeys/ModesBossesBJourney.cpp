@@ -7,8 +7,11 @@
 #include "data/save/CharacterProgressSecure.h"
 #include "data/hub/DataStorage.h"
 #include "data/save/SaveDataSecure.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/World.h"
 #include "progression/characters/CharacterSelect.h"
+#include "stages/bosses/DuvuroController.h"
 #include "stages/bosses/MollyBearController.h"
 #include "stages/run/GameController.h"
 #include "stages/run/StageData.h"
@@ -153,6 +156,15 @@ bool Shows(const char* name) {
     return bool(World::Find(name));
 }
 
+/// Something of that name stands in view of the camera.
+bool InView(const char* name) {
+    const Ref<SceneObject> found = World::Find(name);
+    if (!found) return false;
+    const Vec3 at = Camera::Main()->WorldToScreen(found->Position());
+    const Vec2 screen = Screen::Size();
+    return at.x > 0 && at.x < screen.x && at.y > 0 && at.y < screen.y;
+}
+
 /// The weapon in the boss's paws, or jaws, is the one of that id.
 bool Holds(const Component& boss, const char* weapon) {
     const Ref<WeaponController> controller = boss.GetComponent<WeaponController>();
@@ -179,5 +191,28 @@ TEST(ModesJourney, TheTestPlayerBeatsDezuzOvozThroughBiteStompChargeAndBeamIn3_1
         game.Run(2);
         game.ExpectTidyText();
         game.Screenshot("bosses/Dezuz Ovoz/stage clear");
+    }));
+}
+
+TEST(ModesJourney, TheTestPlayerBeatsDuvuroThroughStarsGatesAndRosesIn3_15) {
+    Install install;
+    ASSERT_TRUE(install.Launch(ComeUpTheMountainTo(15)));
+    ASSERT_TRUE(install.Launch([](Game& game) {
+        StartStage(game, 15);
+        const auto duvuro = [] { return FindBoss<DuvuroController>(); };
+        const bool won = BeatBoss<DuvuroController>(
+            game, "Duvuro",
+            {{"stars", [] { return Shows("Cane Star(Clone)"); }},
+             {"gates", [] { return InView("Gate(Clone)") && Shows("Square Warn"); }},
+             {"torpedo", [] { return InView("Torpedo(Clone)"); }},
+             {"roses", [] { return Shows("Thrown Rose(Clone)"); }},
+             {"vanished", [duvuro] {
+                  return duvuro() && duvuro()->PhaseIndex() == 3 && duvuro()->RoseDodgesLeft() < 3 && Shows("Petals(Clone)");
+              }}});
+        EXPECT_TRUE(won);
+        EXPECT_TRUE(StageSpawner::IsStageCleared("3-15"));
+        game.Run(2);
+        game.ExpectTidyText();
+        game.Screenshot("bosses/Duvuro/stage clear");
     }));
 }

@@ -165,7 +165,17 @@ void TestPlayer::Act() {
         });
         const Vec2 to = nearest - sight.hero;
         const float distance = glm::length(to);
-        if (distance < comfort || (distance < tooClose && sight.health < hurt)) {
+        // Backing away only helps while she can: pressed against the field's edge she turns and fights.
+        const bool pinned = backingAway && std::abs(sight.ground - backedFrom) < progress;
+        backingAway = false;
+        if (!pinned && distance < comfort) {
+            // Shots fly across: she keeps her distance along the field and comes into the bear's row meanwhile.
+            backingAway = true;
+            backedFrom = sight.ground;
+            Steer({-to.x, to.y});
+        } else if (!pinned && distance < tooClose && sight.health < hurt) {
+            backingAway = true;
+            backedFrom = sight.ground;
             Steer(-to);
         } else if (distance > reach) {
             Steer(to);

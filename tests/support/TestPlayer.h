@@ -77,6 +77,9 @@ private:
     float facing = 1;
     int slot = 0;
     float lastGround = 0;
+    /// It stepped back at the last look, from there.
+    bool backingAway = false;
+    float backedFrom = 0;
     /// Looks in a row without headway.
     int stuck = 0;
 };
