@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <numeric>
 
 #include <fmt/format.h>
@@ -31,7 +32,15 @@ constexpr int scalingRounds = 3;
 struct FrameTimes {
     double mean = 0;
     double p99 = 0;
+    /// The processor time of this thread alone, which the rest of the machine's work does not lengthen.
+    double processorMean = 0;
 };
+
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
 
 /// The stage scene on a row without spawn points of its own, and `count` live bears around the hero.
 void OpenFight(ToolRun& run, int count) {
@@ -57,14 +66,16 @@ void OpenFight(ToolRun& run, int count) {
 /// The simulation of each frame, everything but drawing.
 FrameTimes Simulate(ToolRun& run) {
     std::vector<double> times;
+    const double processorStart = ThreadMilliseconds();
     for (int frame = 0; frame < frames; ++frame) {
         const auto start = std::chrono::steady_clock::now();
         run.Step();
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
+    const double processorMean = (ThreadMilliseconds() - processorStart) / frames;
     const double mean = std::accumulate(times.begin(), times.end(), 0.0) / static_cast<double>(times.size());
     std::ranges::sort(times);
-    return {mean, times[static_cast<size_t>(std::ceil(0.99 * static_cast<double>(times.size()))) - 1]};
+    return {mean, times[static_cast<size_t>(std::ceil(0.99 * static_cast<double>(times.size()))) - 1], processorMean};
 }
 
 FrameTimes Fight(int count, int* drawCalls) {
@@ -84,7 +95,7 @@ FrameTimes Fight(int count, int* drawCalls) {
     return times;
 }
 
-/// The mean of a fight in a child process, since the game runs once in a process; below 0 when it failed.
+/// The mean processor time of a fight in a child process, since the game runs once in a process.
 double MeanInOwnProcess(int count) {
     int channel[2];
     if (pipe(channel) != 0) throw std::runtime_error("No pipe for the fight");
@@ -93,7 +104,7 @@ double MeanInOwnProcess(int count) {
         close(channel[0]);
         double mean = -1;
         try {
-            mean = Fight(count, nullptr).mean;
+            mean = Fight(count, nullptr).processorMean;
         } catch (const std::exception&) {
         }
         const bool sent = write(channel[1], &mean, sizeof mean) == sizeof mean;
@@ -125,8 +136,8 @@ BENCHMARK(StageFight400) {
     return {{"400 bears simulation ms", times.mean}, {"400 bears simulation p99 ms", times.p99}};
 }
 
-/// What a crowd twice as large costs beside the first, each pair measured back to back so that both meet the same
-/// machine.
+/// What a crowd twice as large costs beside the first in processor time, each pair measured back to back so that both
+/// meet the same machine.
 BENCHMARK(StageFightScaling) {
     std::vector<double> ratios;
     for (int round = 0; round < scalingRounds; ++round) {

@@ -1,5 +1,6 @@
 #include "platform/render/TriangleQueue.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <stdexcept>
 
@@ -15,6 +16,8 @@ constexpr float shrunkTexels = 2.4f;
 /// Among fewer too little is hidden to be worth looking for.
 constexpr std::size_t crowdedShapes = 64;
 constexpr float trimmedStrips = 8;
+/// How many runs back a shape may move to join one of its texture; each costs a look at the shapes in between.
+constexpr std::size_t furthestJoin = 16;
 
 constexpr const char* vertexShader = R"(#version 300 es
 layout(location = 0) in vec4 cornerPosition;
@@ -95,6 +98,16 @@ DeviceVertex Between(DeviceVertex from, const DeviceVertex& to, float share) {
     return from;
 }
 
+/// Boxes that touch count as overlapping, and so do boxes a pixel apart, lest a filtered edge reach across.
+bool Near(const Rect& one, const Rect& other, Vec2 pixel) {
+    return one.min.x <= other.max.x + pixel.x && other.min.x <= one.max.x + pixel.x &&
+           one.min.y <= other.max.y + pixel.y && other.min.y <= one.max.y + pixel.y;
+}
+
+Rect Around(const Rect& one, const Rect& other) {
+    return {glm::min(one.min, other.min), glm::max(one.max, other.max)};
+}
+
 /// Moves each side of a quad inwards for as long as the strip that it gives up is hidden.
 void TrimHiddenSides(std::span<DeviceVertex> quad, const CoverGrid& grid) {
     for (int side = 0; side < 4; ++side) {
@@ -154,6 +167,7 @@ bool TriangleQueue::IsShrunk(const Texture& texture, const DeviceVertex& from, c
 void TriangleQueue::Flush() {
     if (shapes.empty()) return;
     if (shapes.size() >= crowdedShapes) DropHiddenShapes();
+    GatherRuns();
     glBufferData(GL_ARRAY_BUFFER, std::span(vertices).size_bytes(), vertices.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STREAM_DRAW);
     for (auto first = shapes.begin(); first != shapes.end();) {
@@ -181,6 +195,55 @@ void TriangleQueue::DropHiddenShapes() {
         for (std::size_t index = 0; index < shape.indexCount; ++index) indices[kept++] = indices[from + index];
     }
     indices.resize(kept);
+}
+
+void TriangleQueue::GatherRuns() {
+    struct Run {
+        Texture* texture;
+        bool mipmaps;
+        Rect box;
+        std::vector<std::size_t> members;
+    };
+    const Vec2 pixel = 2.0f / glm::max(targetSize, Vec2(1));
+    std::vector<Run> runs;
+    const auto overlaps = [&](const Run& run, const Shape& shape) {
+        return Near(run.box, shape.box, pixel) && std::ranges::any_of(run.members, [&](std::size_t member) {
+                   return Near(shapes[member].box, shape.box, pixel);
+               });
+    };
+    for (std::size_t index = 0; index < shapes.size(); ++index) {
+        const Shape& shape = shapes[index];
+        Run* joined = !runs.empty() && runs.back().texture == shape.texture ? &runs.back() : nullptr;
+        // Earlier, only a run drawn with the same filter, so that no shape is sampled otherwise than it was.
+        for (std::size_t back = 1; !joined && back <= std::min(runs.size(), furthestJoin); ++back) {
+            Run& run = runs[runs.size() - back];
+            if (run.texture == shape.texture && run.mipmaps == shape.needsMipmaps) {
+                joined = &run;
+            } else if (overlaps(run, shape)) {
+                break;
+            }
+        }
+        if (!joined) joined = &runs.emplace_back(shape.texture, shape.needsMipmaps, shape.box);
+        joined->mipmaps = joined->mipmaps || shape.needsMipmaps;
+        joined->box = Around(joined->box, shape.box);
+        joined->members.push_back(index);
+    }
+    if (runs.size() == shapes.size()) return;
+
+    std::vector<Shape> ordered;
+    std::vector<std::uint32_t> orderedIndices;
+    ordered.reserve(shapes.size());
+    orderedIndices.reserve(indices.size());
+    for (const Run& run : runs) {
+        for (const std::size_t member : run.members) {
+            Shape& shape = ordered.emplace_back(shapes[member]);
+            const auto first = indices.begin() + static_cast<std::ptrdiff_t>(shape.firstIndex);
+            shape.firstIndex = orderedIndices.size();
+            orderedIndices.insert(orderedIndices.end(), first, first + static_cast<std::ptrdiff_t>(shape.indexCount));
+        }
+    }
+    shapes = std::move(ordered);
+    indices = std::move(orderedIndices);
 }
 
 void TriangleQueue::DrawRun(std::span<const Shape> run) {

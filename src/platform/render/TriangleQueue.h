@@ -22,8 +22,10 @@ struct DeviceVertex {
 };
 
 /// The batcher's back end: gathers triangles and sends them to the device, a draw call for each run of one texture.
-/// A software renderer pays for every instruction at every pixel, so each call gets the plainest shader and filter that
-/// will do, and goes without what later shapes hide.
+/// A shape joins an earlier run of its texture when nothing drawn between them overlaps it, so that interleaved art
+/// and text cost a call for each texture rather than for each change. A software renderer pays for every instruction
+/// at every pixel, so each call gets the plainest shader and filter that will do, and goes without what later shapes
+/// hide.
 class TriangleQueue {
 public:
     TriangleQueue();
@@ -54,6 +56,8 @@ private:
     /// Whether the texture is drawn so small between two corners that it would sparkle without mipmaps.
     bool IsShrunk(const Texture& texture, const DeviceVertex& from, const DeviceVertex& to) const;
     void DropHiddenShapes();
+    /// Orders the shapes into runs of one texture, keeping every two that overlap in the order they came.
+    void GatherRuns();
     void DrawRun(std::span<const Shape> run);
 
     unsigned plainProgram = 0;

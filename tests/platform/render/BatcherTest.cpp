@@ -124,6 +124,36 @@ TEST(Batcher, LeavingOutHiddenShapesKeepsThePicture) {
     EXPECT_LE(changed, 5) << "only a pixel right on a trimmed edge may fall to its other side";
 }
 
+TEST(Batcher, JoinsInterleavedTexturesUnlessAShapeBetweenOverlaps) {
+    const int callsBefore = Batcher::Instance().DrawCalls();
+    // Side by side in a row, atlas and plain shapes take a call each.
+    const Bitmap row = Draw([](Batcher& batcher) {
+        for (int cell = 0; cell < 10; ++cell) {
+            const Rect area{{cell * 10.0f, 0}, {cell * 10.0f + 8, 8}};
+            if (cell % 2 == 0) {
+                batcher.DrawSprite(Shape("white"), area, {.tint = red});
+            } else {
+                batcher.DrawTexture(nullptr, area, {.tint = green});
+            }
+        }
+    });
+    EXPECT_EQ(Batcher::Instance().DrawCalls() - callsBefore, 2);
+    EXPECT_THAT(row.At(4, 95), LooksLike(red));
+    EXPECT_THAT(row.At(14, 95), LooksLike(green));
+
+    // Stacked, each lies over the one before, as drawn.
+    const int stackedBefore = Batcher::Instance().DrawCalls();
+    const Bitmap stacked = Draw([](Batcher& batcher) {
+        batcher.DrawSprite(Shape("white"), {{0, 0}, {60, 60}}, {.tint = red});
+        batcher.DrawTexture(nullptr, {{20, 20}, {80, 80}}, {.tint = green});
+        batcher.DrawSprite(Shape("white"), {{40, 40}, {100, 100}}, {.tint = blue});
+    });
+    EXPECT_EQ(Batcher::Instance().DrawCalls() - stackedBefore, 3);
+    EXPECT_THAT(stacked.At(10, 90), LooksLike(red));
+    EXPECT_THAT(stacked.At(30, 70), LooksLike(green));
+    EXPECT_THAT(stacked.At(50, 50), LooksLike(blue));
+}
+
 TEST(Texture, UpdatesReachTheDeviceAfterTheFirstDraw) {
     Texture glyphs(3, 3, Texture::Format::coverage);
     const auto draw = [&](Batcher& batcher) { batcher.DrawTexture(&glyphs, whole, {.tint = green}); };
