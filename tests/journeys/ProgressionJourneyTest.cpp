@@ -140,6 +140,8 @@ TEST(ProgressionJourney, TheTutorialsFreePullThenTenPaidOutfitPullsWhoseStreamOu
         Journeys::ReachMenu(game);
         SaveDataSecure& save = *DataStorage::currentData;
         for (const char* stage : {"1-1", "1-2", "1-3"}) save.stageResults[stage] = {60};
+        // Hardy enough that the win of 1-4 does not hang on the last few hits of its final crowd.
+        save.charactersProgress.At("Vovev").level = 15;
         save.gachaID = playerNumber;
         save.muffin = 1000;
         DataStorage::Save();

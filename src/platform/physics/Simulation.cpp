@@ -29,7 +29,6 @@ Simulation::Simulation() {
     world.getPairCache()->setOverlapFilterCallback(this);
     world.setForceUpdateAllAabbs(false);
     world.getSolverInfo().m_numIterations = solverIterations;
-    dispatcher.registerCollisionCreateFunc(CAPSULE_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE, &crowdPairs);
 }
 
 void Simulation::Add(Volume& volume) {
@@ -81,6 +80,7 @@ void Simulation::Load() {
         volume->obstacle->Load(world, nullptr, collider.Self());
     }
     for (Rigidbody* body : bodies) body->solid->Load(world, body, body->Self());
+    dispatcher.Gather(world);
 }
 
 void Simulation::Interpolate(const std::function<void()>& draw) {
@@ -101,6 +101,7 @@ void Simulation::Interpolate(const std::function<void()>& draw) {
 }
 
 bool Simulation::needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const {
+    if (CrowdDispatcher::BothMembers(*first, *second)) return false;
     const Volume* one = Solid::LeadOf(first->m_clientObject);
     const Volume* other = Solid::LeadOf(second->m_clientObject);
     const bool bothStand = (first->m_collisionFilterGroup & second->m_collisionFilterMask) == 0;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/physics/Contacts.h"
-#include "platform/physics/CrowdPair.h"
+#include "platform/physics/CrowdDispatcher.h"
 #include "platform/physics/Solid.h"
 
 /// Bullet's world, and the enabled bodies and colliders that it is kept in step with.
@@ -26,9 +26,7 @@ private:
     void Load();
 
     btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher{&configuration};
-    CrowdPair::Maker crowdPairs{
-        configuration.getCollisionAlgorithmCreateFunc(CAPSULE_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE)};
+    CrowdDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};

@@ -5,12 +5,13 @@ namespace {
 
 class Crowds : public BareGameTest {
 protected:
-    Ref<Rigidbody> Walker(float x, float z = 0, const std::string& angles = "0 0 0") {
+    Ref<Rigidbody> Walker(float x, float z = 0, const std::string& angles = "0 0 0",
+                          const std::string& layer = "Default") {
         return game
-            .SpawnXml(fmt::format(R"(<Rigidbody name="Walker" position="{} 0 {}" rotation="{}" useGravity="false"
-                                     freezePosition="y" freezeRotation="xyz">
+            .SpawnXml(fmt::format(R"(<Rigidbody name="Walker" position="{} 0 {}" rotation="{}" layer="{}"
+                                     useGravity="false" freezePosition="y" freezeRotation="xyz">
                                      <CapsuleCollider radius="0.5" height="2" center="0 1 0" friction="0" /></Rigidbody>)",
-                                  x, z, angles))
+                                  x, z, angles, layer))
             ->GetComponent<Rigidbody>();
     }
 
@@ -47,11 +48,40 @@ TEST_F(Crowds, UprightWalkersMeetWithoutPassingOrSinkingIntoEachOther) {
     EXPECT_LT(glm::distance(one->Self().Position(), settled), 0.01f) << "no speed is left over from the push";
 }
 
+// Pairs standing at all manner of places, so that some straddle the lines of the grid that finds them.
+TEST_F(Crowds, EveryOverlappingPairIsPushedApartAtOnceWhereverItStands) {
+    std::vector<std::pair<Ref<Rigidbody>, Ref<Rigidbody>>> pairs;
+    for (int index = 0; index < 16; ++index) {
+        const float x = 3.1f * index - 20, z = 0.37f * index - 3;
+        pairs.emplace_back(Walker(x, z), Walker(x + 0.6f, z + 0.3f));
+    }
+    game.Step(2);
+    for (const auto& [one, other] : pairs) EXPECT_GT(Gap(one, other), 0.68f) << one->Self().Position().x;
+}
+
+TEST_F(Crowds, LayersThatPassThroughEachOtherStayWhereTheyStand) {
+    const auto dashing = Walker(0, 0, "0 0 0", "Dash");
+    const auto enemy = Walker(0.3f, 0, "0 0 0", "Enemy");
+    const auto alsoDashing = Walker(10, 0, "0 0 0", "Dash");
+    const auto player = Walker(10.3f, 0, "0 0 0", "Player");
+    game.Step(30);
+    EXPECT_NEAR(Gap(dashing, enemy), 0.3f, 1e-4f);
+    EXPECT_GT(Gap(alsoDashing, player), 0.99f) << "a dashing one still meets the rest";
+}
+
+// Turned about its foot, the lying one's tip lies at its foot's x, and meets the other half a unit off its middle.
 TEST_F(Crowds, ACapsuleLyingDownStillMeetsOthersThroughTheGeneralRoutine) {
     const auto lying = Walker(0, 0, "0 0 90");
     const auto upright = Walker(2);
     Close(lying, upright);
-    // Turned about its foot, its tip lies at its foot's x, and meets the other half a unit off its middle.
     EXPECT_GT(Gap(lying, upright), 0.3f);
     EXPECT_LT(lying->Self().Position().x, upright->Self().Position().x);
+
+    // One that stood in the crowd and is laid down while it overlaps another leaves the crowd, and is pushed out.
+    const auto laid = Walker(10);
+    const auto other = Walker(10.2f);
+    game.Step(2);
+    laid->Self().SetAngles({0, 0, 90});
+    game.Step(60);
+    EXPECT_GT(Gap(laid, other), 0.45f);
 }
