@@ -6,6 +6,7 @@
 #include "progression/characters/CharacterSelect.h"
 #include "progression/inventory/Inventory.h"
 #include "stages/enemies/AllyController.h"
+#include "stages/enemies/EnemyEntity.h"
 #include "stages/run/GameController.h"
 #include "stages/run/StageData.h"
 #include "stages/run/StageSpawner.h"
@@ -28,8 +29,14 @@ Ref<AllyController> Captive() {
     return nullptr;
 }
 
+/// No bear is left on the field, nor waits to come: the rush has sent all it had.
 bool FieldClear() {
-    return GameController::Units(Alliance::enemy).empty();
+    if (!StageSpawner::instance->PendingSpawners().empty()) return false;
+    for (const Ref<EnemyEntity>& enemy : World::FindComponents<EnemyEntity>()) {
+        const Ref<Unit> unit = enemy->GetComponent<Unit>();
+        if (!enemy->GetComponent<AllyController>() && unit && unit->Health() > 0) return false;
+    }
+    return true;
 }
 
 void OpenCave(Game& game) {
