@@ -22,9 +22,9 @@
 
 namespace {
 
-/// A player who has come down the river to the stage before `stage` of the second chapter, with a seasoned hero and
+/// A player who has come down the river to the stage before `stage` of the second chapter, with a hero of that level,
 /// two rifles and a sun lens that never runs dry.
-void ComeDownTheRiver(Game& game, int stage) {
+void ComeDownTheRiver(Game& game, int stage, int level) {
     Journeys::ReachMenu(game);
     SaveDataSecure& save = *DataStorage::currentData;
     for (int number = 1; number <= 15; ++number) save.stageResults[fmt::format("1-{}", number)] = {90};
@@ -34,22 +34,12 @@ void ComeDownTheRiver(Game& game, int stage) {
         save.levelWeapons[weapon] = 30;
     }
     CharacterProgressSecure& hero = CharacterSelect::SelectedCharacterProgress();
-    hero.level = 999;
+    hero.level = level;
     // The menu's tutorials and questions of a player so far along are behind her.
     save.firstGacha = true;
     save.reviewAsked = true;
     save.conversationsWatched.push_back("Lodge Opening");
     DataStorage::Save();
-}
-
-/// Puts the weapon of that id into a slot of the equipment screen.
-void Equip(Game& game, int slot, const std::string& weapon) {
-    game.Tap(fmt::format("Equipment Window/Weapon Slots/Weapon {}", slot));
-    game.Run(0.5);
-    game.Tap("Grid/Viewport/Content/" + weapon);
-    game.Run(0.5);
-    game.Tap("Equipment Window/Actions/Equip");
-    game.Run(0.5);
 }
 
 /// From the main menu, with her rifles and lens in hand, into that stage of the second chapter by the stage select's
@@ -61,9 +51,9 @@ void OpenRiverStage(Game& game, int stage) {
     game.Run(0.5);
     game.Tap("Main Menu/Bottom Bar/Equipment");
     game.Run(0.5);
-    Equip(game, 1, "ar_t3");
-    Equip(game, 2, "ar_t1");
-    Equip(game, 3, "hg_t4");
+    Journeys::Equip(game, 1, "ar_t3");
+    Journeys::Equip(game, 2, "ar_t1");
+    Journeys::Equip(game, 3, "hg_t4");
     EXPECT_EQ(CharacterSelect::SelectedCharacterProgress().equippedWeapons,
               (std::array<std::string, 3>{"ar_t3", "ar_t1", "hg_t4"}));
     game.PressBack();
@@ -127,15 +117,16 @@ private:
 
 TEST(ModesJourney, TheTestPlayerBeatsDivudAdedThroughItsFistsItsFurnaceAndItsRollingHead) {
     Install install;
-    ASSERT_TRUE(install.Launch([](Game& game) { ComeDownTheRiver(game, 15); }));
+    ASSERT_TRUE(install.Launch([](Game& game) { ComeDownTheRiver(game, 15, 600); }));
     ASSERT_TRUE(install.Launch([](Game& game) {
         OpenRiverStage(game, 15);
         TestPlayer player(game);
         player.slotReach = {{480, 480, 420}};
+        player.dodgeMarks = true;
         player.UseSlot(0);
+        player.PlayUntil("the colossus", [] { return bool(FindBoss<UltraBearController>()); }, 900);
         // A hero this far along would finish the colossus with one blast of her ultimate: she keeps it for its head.
         player.useUltimate = false;
-        player.PlayUntil("the colossus", [] { return bool(FindBoss<UltraBearController>()); }, 900);
         const Ref<UltraBearController> boss = FindBoss<UltraBearController>();
         game.Run(1);
         EXPECT_TRUE(game.Sees("Divud Aded"));
@@ -202,15 +193,16 @@ TEST(ModesJourney, TheTestPlayerBeatsDivudAdedThroughItsFistsItsFurnaceAndItsRol
 
 TEST(ModesJourney, TheTestPlayerBreaksVododIversPillarsAndBeatsItThroughItsLeaps) {
     Install install;
-    ASSERT_TRUE(install.Launch([](Game& game) { ComeDownTheRiver(game, 10); }));
+    ASSERT_TRUE(install.Launch([](Game& game) { ComeDownTheRiver(game, 10, 400); }));
     ASSERT_TRUE(install.Launch([](Game& game) {
         OpenRiverStage(game, 10);
         TestPlayer player(game);
         player.slotReach = {{480, 480, 420}};
+        player.dodgeMarks = true;
         player.UseSlot(0);
+        player.PlayUntil("the stone bear", [] { return bool(FindBoss<GolemBearController>()); }, 900);
         // Her ultimate would shatter the stone bear in one blast.
         player.useUltimate = false;
-        player.PlayUntil("the stone bear", [] { return bool(FindBoss<GolemBearController>()); }, 900);
         const Ref<GolemBearController> boss = FindBoss<GolemBearController>();
         game.Run(1);
         EXPECT_TRUE(game.Sees("Vodod Iver"));
