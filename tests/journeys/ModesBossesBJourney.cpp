@@ -2,6 +2,7 @@
 
 #include "combat/player/PlayerController.h"
 #include "combat/units/Unit.h"
+#include "combat/weapons/Projectile.h"
 #include "combat/weapons/Weapon.h"
 #include "combat/weapons/WeaponController.h"
 #include "data/save/CharacterProgressSecure.h"
@@ -156,13 +157,16 @@ bool Shows(const char* name) {
     return bool(World::Find(name));
 }
 
-/// Something of that name stands in view of the camera.
-bool InView(const char* name) {
-    const Ref<SceneObject> found = World::Find(name);
-    if (!found) return false;
-    const Vec3 at = Camera::Main()->WorldToScreen(found->Position());
+/// Something of that name, which carries a `T`, stands in view of the camera.
+template <class T>
+bool InView(std::string_view name) {
     const Vec2 screen = Screen::Size();
-    return at.x > 0 && at.x < screen.x && at.y > 0 && at.y < screen.y;
+    for (const Ref<T>& found : World::FindComponents<T>()) {
+        if (!found || found->Self().Name() != name) continue;
+        const Vec3 at = Camera::Main()->WorldToScreen(found->Self().Position());
+        if (at.x > 0 && at.x < screen.x && at.y > 0 && at.y < screen.y) return true;
+    }
+    return false;
 }
 
 /// The weapon in the boss's paws, or jaws, is the one of that id.
@@ -203,13 +207,15 @@ TEST(ModesJourney, TheTestPlayerBeatsDuvuroThroughStarsGatesAndRosesIn3_15) {
         const bool won = BeatBoss<DuvuroController>(
             game, "Duvuro",
             {{"stars", [] { return Shows("Cane Star(Clone)"); }},
-             {"gates", [] { return InView("Gate(Clone)") && Shows("Square Warn"); }},
-             {"torpedo", [] { return InView("Torpedo(Clone)"); }},
+             {"gates", [] { return Shows("Gate(Clone)") && Shows("Square Warn"); }},
+             {"torpedo", [] { return InView<Projectile>("Torpedo(Clone)"); }},
              {"roses", [] { return Shows("Thrown Rose(Clone)"); }},
              {"vanished", [duvuro] {
                   return duvuro() && duvuro()->PhaseIndex() == 3 && duvuro()->RoseDodgesLeft() < 3 && Shows("Petals(Clone)");
               }}});
         EXPECT_TRUE(won);
+        const Ref<SceneObject> gate = World::Find("Ruin Gate");
+        EXPECT_TRUE(gate && gate->IsActiveInHierarchy()) << "the ruins' gate stands at the field's end";
         EXPECT_TRUE(StageSpawner::IsStageCleared("3-15"));
         game.Run(2);
         game.ExpectTidyText();

@@ -130,19 +130,17 @@ TEST_F(Props, OnlyTheRuinMapReachesFurtherToItsGate) {
         StageData row = Row(5);
         row.mapId = map;
         Open(row);
-        const Ref<SceneObject> gate = SceneObject::Create("Ruin Gate");
-        const Ref<SceneObject> holder = SceneObject::Create("Ruins");
-        holder->SetActive(false);
-        const Ref<Chapter3Special> ruins = holder->AddComponent<Chapter3Special>();
-        ruins->ruinGate = gate;
-        ruins->mapController = World::FindComponent<MapController>();
-        holder->SetActive(true);
+        // The stage scene's gate waits on the field's right edge.
+        const Ref<SceneObject> edge = World::Find("Field/Right");
+        const Ref<SceneObject> gate = edge->Find("Ruin Gate");
+        ASSERT_TRUE(gate);
         EXPECT_FALSE(gate->IsActive());
         ASSERT_EQ(StageSpawner::instance->CurrentSegment(), 0);
         const float right = StageSpawner::GetBoundaries().max.x;
         StageSpawner::instance->NextSegment();
         EXPECT_EQ(gate->IsActive(), shows) << map;
         EXPECT_FLOAT_EQ(StageSpawner::GetBoundaries().max.x, right + (shows ? Chapter3Special::gateReach : 0)) << map;
+        if (shows) EXPECT_NE(gate->Parent(), edge) << "it stays where it stood when the edge moves on";
     }
 }
 
