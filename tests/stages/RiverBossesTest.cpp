@@ -13,6 +13,8 @@
 #include "stages/StageFixture.h"
 #include "stages/bosses/GolemBearController.h"
 #include "stages/bosses/UltraBearController.h"
+#include "data/tables/SHVAsset.h"
+#include "stages/enemies/EnemyData.h"
 #include "stages/run/GameController.h"
 
 namespace {
@@ -76,6 +78,8 @@ TEST_F(RiverBosses, TheColossusBodyTakesNoHarmUntilBothFistsAreDownAndThenOnlyFo
     Hit(body, 100);
     EXPECT_FLOAT_EQ(body.Health(), full);
 
+    const Ref<SpriteRenderer> eyes = boss->Self().Find("Model/Armature/Body/Head/Eyes")->GetComponent<SpriteRenderer>();
+    const Ref<Sprite> awake = eyes->GetSprite();
     Unit& right = *boss->ArmUnits()[1];
     Hit(right, right.GetMaxHealth());
     EXPECT_TRUE(boss->BodyAnimator()->GetBool("PassOut"));
@@ -93,6 +97,8 @@ TEST_F(RiverBosses, TheColossusBodyTakesNoHarmUntilBothFistsAreDownAndThenOnlyFo
     }
     EXPECT_EQ(boss->AliveArmCount(), 2);
     EXPECT_FALSE(boss->BodyAnimator()->GetBool("PassOut"));
+    game.Run(0.6);
+    EXPECT_EQ(eyes->GetSprite(), awake) << "it wakes with its own eyes again";
     for (const Ref<Unit>& arm : boss->ArmUnits()) {
         EXPECT_FLOAT_EQ(arm->Health(), arm->GetMaxHealth());
         const float before = arm->Health();
@@ -265,4 +271,22 @@ TEST_F(RiverBosses, AfterItsLastPillarFallsTheStoneBearRaisesNewOnesOnlyThirtyFi
     EXPECT_TRUE(boss->Pillars().empty());
     // The next check comes once the claw's rest is over, and the roar raises them a second into it.
     game.RunUntil("new pillars", [&] { return !boss->Pillars().empty(); }, 4);
+}
+
+TEST_F(RiverBosses, AStoneBearRowWithoutItsThreeNumbersIsAnErrorThatNamesTheRow) {
+    // A pull whose table has lost two of the stone bear's numbers.
+    game.GetService().Sheets().SetRows(
+        "main", "Enemy Data",
+        Json::Array({Json::Object({{"id", "vodod_iver"}, {"enemyName", "Vodod Iver"}, {"healthMultiplier", "16"},
+                                   {"boss", "true"}, {"extraVars", "0.06"}})}));
+    DataStorage::instance->UpdateData();
+    game.RunUntil("the pulled row", [] {
+        const auto row = SHVAsset::Main().GetFromSheet<EnemyData>("vodod_iver");
+        return row && row->extraVars.size() == 1;
+    });
+    game.errors.Expect("Enemy Data, row vodod_iver");
+    const Ref<GolemBearController> boss =
+        SpawnBoss<GolemBearController>(R"(<Object template="templates/enemies/vodod_iver" />)", 30);
+    game.Run(1);
+    EXPECT_TRUE(boss->Pillars().empty());
 }

@@ -184,11 +184,13 @@ void UltraBearController::ArmSmash(int arm) {
     const size_t index = static_cast<size_t>(arm);
     // An arm that fell during its wind-up strikes nothing.
     if (index >= armUnits.size() || armUnits[index]->defense >= 1) return;
+    Play(smashSFX);
     Blast(SmashSpot(arm), swingDamageMultiplier);
 }
 
 void UltraBearController::GroundSmash() {
     if (aliveArmCount <= 0) return;
+    Play(smashSFX);
     const Vec3 from = SmashSpot(1);
     const Vec3 to = SmashSpot(0);
     for (int blast = 0; blast < groundBlasts; ++blast)
@@ -196,7 +198,6 @@ void UltraBearController::GroundSmash() {
 }
 
 void UltraBearController::Blast(Vec3 at, float damageMultiplier) {
-    Play(smashSFX);
     if (!smashExplosion) return;
     const Ref<Projectile> blast = Spawn(smashExplosion, Vec3(at.x, 0, at.z), smashExplosion->Self().Rotation());
     blast->Launch(0, blast->Radius(), BodyDamage() * damageMultiplier, weaponController);
