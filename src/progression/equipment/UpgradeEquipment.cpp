@@ -71,6 +71,7 @@ void UpgradeEquipment::Describe(Type<UpgradeEquipment>& type) {
     type.Field("craftButton", &UpgradeEquipment::craftButton);
     type.Field("matList", &UpgradeEquipment::matList);
     type.Field("matHeading", &UpgradeEquipment::matHeading);
+    type.Field("plusArrow", &UpgradeEquipment::plusArrow);
     type.Field("upgradeEffect", &UpgradeEquipment::upgradeEffect);
     type.Field("evolveEffect", &UpgradeEquipment::evolveEffect);
     type.Field("evolveIndicator", &UpgradeEquipment::evolveIndicator);
@@ -180,6 +181,7 @@ void UpgradeEquipment::RefreshText() {
         priceText->SetColor(gold >= craftPrice ? affordable : tooDear);
     }
     if (matHeading) matHeading->SetActive(matList->IsActive() && matList->ChildCount() > 0);
+    if (plusArrow) plusArrow->SetActive(plusStats->Self().IsActive() && !plusStats->Text().empty());
     if (evolveIndicator) evolveIndicator->SetWeapon(*selected);
     equipmentController->ReinspectSelected();
 }

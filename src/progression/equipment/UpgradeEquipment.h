@@ -54,6 +54,8 @@ private:
     Ref<SceneObject> matList;
     /// Shown while the list holds something.
     Ref<SceneObject> matHeading;
+    /// Points from the stats now to those after the step; shown while there are any.
+    Ref<SceneObject> plusArrow;
     Ref<SceneObject> upgradeEffect;
     Ref<SceneObject> evolveEffect;
     Ref<EvolveIndicator> evolveIndicator;

@@ -60,6 +60,15 @@ TEST_F(Heroes, AModelWearsTheSkinAndAccessoriesOfItsRecordAndKeepsThemAcrossASwa
     EXPECT_EQ(OutfitOf(*zod), "art/heroes/zod/default/torso") << "an empty id puts on the last skin asked for";
 }
 
+TEST_F(Heroes, AModelRenamedBeforeItStartsStillWearsItsHerosAccessories) {
+    Record("Rado").equippedAccesories = {"flower_crown", "scout_satchel"};
+    const Ref<SceneObject> rado = SpawnHero("Rado");
+    rado->SetName("Model");
+    game.Step(2);
+    EXPECT_EQ(rado->At(headBone).ChildCount(), 1) << "as a stage names the fighter's model";
+    EXPECT_EQ(rado->At("Armature/Spine1/Spine2/Acc_Back").ChildCount(), 1);
+}
+
 TEST_F(Heroes, ATrialDressesTheModelOfTheHeroOnTrialOnly) {
     DataStorage::currentData->selectedCharacter = "Zod";
     auto trial = std::make_shared<CharacterProgressSecure>();
