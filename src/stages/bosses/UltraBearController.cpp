@@ -138,8 +138,10 @@ Routine UltraBearController::AttackPattern() {
         }
         if (phaseIndex >= groundPhase && Time::Now() - lastSwingGround > swingGroundCD && aliveArmCount > 0) {
             animator->SetTrigger("SwingGround");
-            const float depth = smashExplosion ? smashExplosion->Radius() * 2 : 2;
-            DecalWarning::SquareWarn(SmashSpot(1), SmashSpot(0), groundWindUp, depth);
+            // The strip covers every blast of the sweep, to the reach of those at its ends.
+            const float blast = smashExplosion ? smashExplosion->Radius() : 1;
+            const Vec3 across = Normalized(SmashSpot(0) - SmashSpot(1)) * blast;
+            DecalWarning::SquareWarn(SmashSpot(1) - across, SmashSpot(0) + across, groundWindUp, blast * 2);
             lastSwingGround = Time::Now();
             co_await Wait::Seconds(attackRest);
         }
