@@ -5,8 +5,8 @@
 #include "combat/weapons/Projectile.h"
 #include "combat/weapons/Weapon.h"
 #include "combat/weapons/WeaponController.h"
-#include "data/save/CharacterProgressSecure.h"
 #include "data/hub/DataStorage.h"
+#include "data/save/CharacterProgressSecure.h"
 #include "data/save/SaveDataSecure.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
@@ -30,7 +30,8 @@ std::function<void(Game&)> ComeUpTheMountainTo(int stage) {
         Journeys::ReachMenu(game);
         SaveDataSecure& save = *DataStorage::currentData;
         for (int chapter = 1; chapter <= 2; ++chapter) {
-            for (int number = 1; number <= 15; ++number) save.stageResults[fmt::format("{}-{}", chapter, number)] = {90};
+            for (int number = 1; number <= 15; ++number)
+                save.stageResults[fmt::format("{}-{}", chapter, number)] = {90};
         }
         for (int number = 1; number < stage; ++number) save.stageResults[fmt::format("3-{}", number)] = {90};
         for (const auto& [weapon, level] : {std::pair{"ar_t1", 40}, {"ar_t3", 60}, {"hg_t4", 60}}) {
@@ -40,8 +41,10 @@ std::function<void(Game&)> ComeUpTheMountainTo(int stage) {
         CharacterProgressSecure& vovev = CharacterSelect::SelectedCharacterProgress();
         vovev.level = 160;
         vovev.bondLevel = 6;
-        for (const auto& [talent, level] : {std::pair{"vovev_hearty_meal", 5}, {"vovev_spicy_shot", 5},
-                                            {"vovev_warm_hearth", 3}, {"vovev_big_pot", 5}})
+        for (const auto& [talent, level] : {std::pair{"vovev_hearty_meal", 5},
+                                            {"vovev_spicy_shot", 5},
+                                            {"vovev_warm_hearth", 3},
+                                            {"vovev_big_pot", 5}})
             vovev.talentLevels[talent] = level;
         save.firstGacha = true;
         save.reviewAsked = true;
@@ -50,8 +53,8 @@ std::function<void(Game&)> ComeUpTheMountainTo(int stage) {
     };
 }
 
-/// From the menu: two rifles and a lens that never runs dry, all firing while held; then the stage's detail in the third chapter's list,
-/// and its start.
+/// From the menu: two rifles and a lens that never runs dry, all firing while held; then the stage's detail in the
+/// third chapter's list, and its start.
 void StartStage(Game& game, int stage) {
     Journeys::ReachMenu(game);
     game.Run(1);
@@ -59,17 +62,8 @@ void StartStage(Game& game, int stage) {
     game.Run(0.5);
     game.Tap("Main Menu/Bottom Bar/Equipment");
     game.Run(0.5);
-    for (const auto& [slot, weapon, kind] :
-         {std::tuple{1, "ar_t3", "Rifles"}, {2, "ar_t1", "Rifles"}, {3, "hg_t4", "All"}}) {
-        game.Tap(fmt::format("Equipment Window/Weapon Slots/Weapon {}", slot));
-        game.Run(0.5);
-        game.Tap(kind);
-        game.Run(0.3);
-        game.Tap(std::string("Grid/Viewport/Content/") + weapon);
-        game.Run(0.5);
-        game.Tap("Equipment Window/Actions/Equip");
-        game.Run(0.5);
-    }
+    for (const auto& [slot, weapon] : {std::pair{1, "ar_t3"}, {2, "ar_t1"}, {3, "hg_t4"}})
+        Journeys::Equip(game, slot, weapon);
     EXPECT_EQ(CharacterSelect::SelectedCharacterProgress().equippedWeapons,
               (std::array<std::string, 3>{"ar_t3", "ar_t1", "hg_t4"}));
     game.PressBack();
@@ -82,7 +76,7 @@ void StartStage(Game& game, int stage) {
     game.AwaitText(fmt::format("Stage 3-{}", stage));
     game.Run(0.5);
     game.Tap("Stage Detail/Start");
-    Journeys::AwaitScene(game, "Main");
+    Journeys::AwaitStage(game);
     ASSERT_EQ(StageSpawner::stageData->id, fmt::format("3-{}", stage));
 }
 
@@ -103,8 +97,7 @@ bool BeatBoss(Game& game, const std::string& name,
     player.reach = 480;
     player.comfort = 140;
     player.dodgeMarks = true;
-    player.PlayUntil(
-        "the boss", [] { return FindBoss<Boss>() || GameController::instance->IsGameOverShowing(); }, 900);
+    player.PlayUntil("the boss", [] { return FindBoss<Boss>() || GameController::instance->IsGameOverShowing(); }, 900);
     const Ref<Boss> boss = FindBoss<Boss>();
     if (!boss) {
         game.Screenshot("bosses/" + name + "/lost on the way");
@@ -188,7 +181,8 @@ TEST(ModesJourney, TheTestPlayerBeatsDezuzOvozThroughBiteStompChargeAndBeamIn3_1
             {{"bite", [molly] { return Shows("Circle Warn") && molly() && Holds(*molly(), "dezuzovoz_bite"); }},
              {"stomp", [] { return Shows("Quake Dust(Clone)"); }},
              {"charge", [molly] { return molly() && molly()->Dashing(); }},
-             {"beam warning", [molly] { return Shows("Square Warn") && molly() && Holds(*molly(), "dezuzovoz_laser"); }},
+             {"beam warning",
+              [molly] { return Shows("Square Warn") && molly() && Holds(*molly(), "dezuzovoz_laser"); }},
              {"beam", [] { return Shows("Crystal Beam(Clone)"); }}});
         EXPECT_TRUE(won);
         EXPECT_TRUE(StageSpawner::IsStageCleared("3-10"));
@@ -204,15 +198,16 @@ TEST(ModesJourney, TheTestPlayerBeatsDuvuroThroughStarsGatesAndRosesIn3_15) {
     ASSERT_TRUE(install.Launch([](Game& game) {
         StartStage(game, 15);
         const auto duvuro = [] { return FindBoss<DuvuroController>(); };
-        const bool won = BeatBoss<DuvuroController>(
-            game, "Duvuro",
-            {{"stars", [] { return Shows("Cane Star(Clone)"); }},
-             {"gates", [] { return Shows("Gate(Clone)") && Shows("Square Warn"); }},
-             {"torpedo", [] { return InView<Projectile>("Torpedo(Clone)"); }},
-             {"roses", [] { return Shows("Thrown Rose(Clone)"); }},
-             {"vanished", [duvuro] {
-                  return duvuro() && duvuro()->PhaseIndex() == 3 && duvuro()->RoseDodgesLeft() < 3 && Shows("Petals(Clone)");
-              }}});
+        const bool won =
+            BeatBoss<DuvuroController>(game, "Duvuro",
+                                       {{"stars", [] { return Shows("Cane Star(Clone)"); }},
+                                        {"gates", [] { return Shows("Gate(Clone)") && Shows("Square Warn"); }},
+                                        {"torpedo", [] { return InView<Projectile>("Torpedo(Clone)"); }},
+                                        {"roses", [] { return Shows("Thrown Rose(Clone)"); }},
+                                        {"vanished", [duvuro] {
+                                             return duvuro() && duvuro()->PhaseIndex() == 3 &&
+                                                    duvuro()->RoseDodgesLeft() < 3 && Shows("Petals(Clone)");
+                                         }}});
         EXPECT_TRUE(won);
         const Ref<SceneObject> gate = World::Find("Ruin Gate");
         EXPECT_TRUE(gate && gate->IsActiveInHierarchy()) << "the ruins' gate stands at the field's end";
