@@ -14,7 +14,7 @@ struct RoguelikeNodeData {
     RoguelikeNodeType nodeType = RoguelikeNodeType::Battle;
     /// Its slot is shown.
     bool active = false;
-    /// Inside its slot.
+    /// Its anchored position inside its slot; z is kept, not read.
     Vec3 position{0};
     /// The indices of the nodes that it leads to.
     std::vector<int> connected;

@@ -25,3 +25,14 @@ RoguelikeSaveData& RoguelikeSaveData::Instance() {
     }
     return *save.roguelikeSaveData;
 }
+
+void RoguelikeSaveData::GameOver() {
+    RoguelikeSaveData& run = Instance();
+    run.characterProgress = CharacterProgressSecure();
+    run.selectedCharacter.clear();
+    run.weaponsLevel = 1;
+    run.mapIndex = 1;
+    run.givenWeapon.clear();
+    run.roguelikeBuffDatas.clear();
+    run.currentHealth = 1;
+}

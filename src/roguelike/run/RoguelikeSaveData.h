@@ -14,6 +14,11 @@ struct RoguelikeSaveData {
     static void Describe(Type<RoguelikeSaveData>& type);
     /// The save's record. One that is missing is made anew, and the coins of the lost run go with it.
     static RoguelikeSaveData& Instance();
+    /// Ends the run under way: the character, her level, weapons and buffs and the map's number go. The guild's
+    /// levels, the best progress and the claim of the last reward stay.
+    static void GameOver();
+    /// Whether a run is under way.
+    bool HasCharacter() const { return !selectedCharacter.empty(); }
 
     CharacterProgressSecure characterProgress;
     /// Empty while no run is under way.

@@ -210,8 +210,10 @@ void StageSpawner::RefreshStage() {
         if (survivalInfoText) survivalInfoText->SetText("");
     }
     ActivateRules();
+    // A rule may have put a row of its own in the place of the one that the stage began with.
+    const StageData& played = *stageData;
     enemies.clear();
-    for (const std::string& id : row.enemyTypes) {
+    for (const std::string& id : played.enemyTypes) {
         const Ref<EnemyEntity>* enemy = allEnemies.Find(id);
         if (!enemy || !*enemy) continue;
         (*enemy)->RefreshData();

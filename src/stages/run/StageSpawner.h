@@ -98,6 +98,7 @@ public:
     /// The buttons of the run's end windows, which a stage's rules may rebind.
     Ref<Button> NextStageButton() const { return nextStageButton; }
     const std::vector<Ref<Button>>& RetryButtons() const { return retryButtons; }
+    const std::vector<Ref<Button>>& MainMenuButtons() const { return mainMenuButtons; }
 
     /// The current stage's row; it outlives the stage scene.
     static inline std::shared_ptr<StageData> stageData;

@@ -7,6 +7,7 @@
 #include "progression/inventory/Inventory.h"
 #include "progression/inventory/Item.h"
 #include "stages/StageFixture.h"
+#include "stages/progress/StageSave.h"
 #include "stages/run/GameController.h"
 #include "stages/select/StageSelect.h"
 
@@ -133,7 +134,8 @@ TEST_F(Pickups, HoneyTakesAMedkitsPlaceByTheHerosNoseForIt) {
     for (const Case& drop :
          {Case{testStage, "", 10, 0}, Case{testStage, "dropHoney;1", 0, 10}, Case{"RGL-1", "dropHoney;1", 0, 0}}) {
         SCOPED_TRACE(drop.stage + " " + drop.nose);
-        if (drop.stage != testStage) AddStageRows({Json::Object({{"id", drop.stage}})});
+        // The roguelike's stages are rows of the game's own tables.
+        if (drop.stage != testStage && !StageSave::GetStageData(drop.stage)) AddStageRows({Json::Object({{"id", drop.stage}})});
         PlayerController& hero = Open(drop.stage);
         if (!drop.nose.empty())
             hero.statusContainer->CombineStatusData(StatusContainer::ParseStatusData(drop.nose).value());

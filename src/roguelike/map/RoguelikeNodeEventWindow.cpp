@@ -1,0 +1,39 @@
+#include "roguelike/map/RoguelikeNodeEventWindow.h"
+
+#include "app/ui/Transition.h"
+#include "roguelike/map/RoguelikeMap.h"
+#include "roguelike/map/RoguelikeNode.h"
+#include "roguelike/run/RoguelikeStatusWindow.h"
+
+void RoguelikeNodeEventWindow::Describe(Type<RoguelikeNodeEventWindow>& type) {
+    type.Field("nodetype", &RoguelikeNodeEventWindow::nodetype);
+    type.Action("NodeDone", &RoguelikeNodeEventWindow::NodeDone);
+}
+REGISTER_TYPE(RoguelikeNodeEventWindow);
+
+void RoguelikeNodeEventWindow::OnCreate() {
+    transition = GetComponent<Transition>();
+}
+
+bool RoguelikeNodeEventWindow::ServesCurrentNode() const {
+    const Ref<RoguelikeNode> current = RoguelikeMap::GetNode(-1);
+    return current && current->nodeType == NodeType() && !current->completed;
+}
+
+void RoguelikeNodeEventWindow::ChoiceEvent(const std::function<void()>& nodeCallback) {
+    if (!ServesCurrentNode()) return;
+    if (nodeCallback) nodeCallback();
+    RoguelikeStatusWindow::RefreshShown();
+    NodeDone();
+}
+
+void RoguelikeNodeEventWindow::NodeDone() {
+    if (!ServesCurrentNode()) return;
+    if (transition) {
+        transition->OutTransition(false);
+    } else {
+        Self().SetActive(false);
+    }
+    RoguelikeMap::GetNode(-1)->Complete(false);
+    RoguelikeMap::instance->SaveNodes();
+}
