@@ -230,3 +230,27 @@ TEST_F(MountainBosses, DezuzOvozStompsInsideAMarkedRingWhenTheHeroIsClose) {
     EXPECT_TRUE(ringed);
     EXPECT_LT(hero->Health(), hero->GetMaxHealth());
 }
+
+TEST_F(MountainBosses, ADuvuroKilledWhileItConjuresLetsGoOfItsGatesAndStops) {
+    const Ref<SceneObject> boss = SpawnBoss("duvuro", {7, 0, 0});
+    const Ref<DuvuroController> duvuro = boss->GetComponent<DuvuroController>();
+    const Ref<Animator> body = boss->GetComponentInChildren<Animator>();
+    Unit& unit = *boss->GetComponent<Unit>();
+    LoseShare(unit, 0.3f);
+    game.RunUntil(
+        "its gates",
+        [&] {
+            HoldHeroStill();
+            return body->GetBool("summon");
+        },
+        60);
+    unit.AddHealth(-unit.GetMaxHealth(), "ar_t1");
+    EXPECT_FALSE(body->GetBool("summon"));
+    EXPECT_FALSE(duvuro->IsEnabled());
+    const std::vector<Ref<SceneObject>> open = Named<Animator>("Gate(Clone)");
+    for (int frame = 0; frame < 60; ++frame) {
+        game.Step();
+        for (const Ref<SceneObject>& gate : Named<Animator>("Gate(Clone)"))
+            EXPECT_TRUE(Lists::Contains(open, gate)) << "no gate opens after its fall";
+    }
+}
