@@ -917,6 +917,22 @@ TEST(ProgressionJourney, ACustomizedFrontWithItsBackgroundAndMusicGreetsThePlaye
         EXPECT_FALSE(DataStorage::currentData->charactersProgress.At("Vovev").spriteSwap) << "the scene is put away";
         EXPECT_FALSE(World::Find("Front Scenes/Vovev Muffin")->IsActive());
         EXPECT_TRUE(World::Find("Main Menu/Backdrop")->IsActive());
+
+        game.Tap("Message/OK");
+        game.Tap("Left Dock/Customize");
+        game.Run(0.6);
+        game.Tap("Front Zod");
+        game.Tap("Next Outfit");
+        game.Tap("Backgrounds/Viewport/Content/bg_woods");
+        game.Run(0.3);
+        EXPECT_EQ(front.SkinName(), "zod_nightshift");
+        game.Tap("Customize Frame/Frame/Body/Page/Actions/Done");
+        game.Run(0.6);
+        EXPECT_EQ(DataStorage::currentData->frontCharacter, "Vovev;vovev_snowfall") << "an outfit not owned is not kept";
+        EXPECT_EQ(DataStorage::currentData->frontBG, "bg_lodge") << "nor a background";
+        EXPECT_EQ(front.CurrentCharacter()->Name(), "Vovev") << "the menu shows what is kept again";
+        EXPECT_EQ(Backdrop(), Inventory::GetItem("bg_lodge")->icon.Get());
+        game.Screenshot("progression/customize locked choices reverted");
         DataStorage::currentData->frontCharacter = "Nobody;cape";
         DataStorage::currentData->frontBG = "bg_gone";
         DataStorage::Save();
