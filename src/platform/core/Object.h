@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 template <class T>
 class Ref;
 
@@ -21,10 +23,15 @@ private:
     template <class T>
     friend class Ref;
 
-    /// Outlives the object for as long as a reference may ask about it.
-    struct Lifetime {
+    /// Outlives the object for as long as a reference may ask about it. They are handed out from slabs, so that the
+    /// lifetimes of objects made together, such as the parts of one model, share cache lines: a crowd's references are
+    /// asked about every frame.
+    struct alignas(void*) Lifetime {
         int holders = 1;
         bool alive = true;
+
+        static void* operator new(std::size_t size);
+        static void operator delete(void* lifetime) noexcept;
     };
 
     static void Release(Lifetime* lifetime) {

@@ -99,11 +99,18 @@ void World::RunLateUpdate() {
 
 void World::Run(std::vector<Ref<Component>>& list, void (Component::*hook)(), bool Component::* wanted) {
     StartPending();
-    for (const Ref<Component>& entry : list) {
-        Component* component = entry.Get();
-        if (component && component->running) Log::Guard([&] { (component->*hook)(); });
+    // Calls and drops in one pass, so that a crowd's components are read once a frame rather than twice.
+    size_t kept = 0;
+    for (size_t index = 0; index < list.size(); ++index) {
+        if (Component* component = list[index].Get(); component && component->running)
+            Log::Guard([&] { (component->*hook)(); });
+        // Its own call may have destroyed it, or told that it wants no more.
+        const Component* after = list[index].Get();
+        if (!after || !(after->*wanted)) continue;
+        if (kept != index) std::swap(list[kept], list[index]);
+        ++kept;
     }
-    std::erase_if(list, [wanted](const Ref<Component>& entry) { return !entry || !(entry.Get()->*wanted); });
+    list.resize(kept);
 }
 
 void World::Populate(SceneObject& holder) {
