@@ -41,13 +41,13 @@ std::string TimerText() {
     return World::Find("Timer")->GetComponent<Label>()->Text();
 }
 
-/// The stage's detail on the stage-select screen, whose map has no door to every chapter yet.
 /// Opens a blueprint stage's detail by taps: Play, the blueprint chapter, the stage's button.
 void OpenStageDetail(Game& game, const std::string& stageId) {
     game.Tap("Main Menu/Play");
     game.Run(0.5);
     game.Tap("Stage Select Window/Chapters/Viewport/Content/Blueprints");
     game.Run(0.5);
+    game.Screenshot("stage/blueprint chapter");
     game.Tap(stageId);
     game.AwaitText("Stage " + stageId);
     game.Run(0.5);
