@@ -1,4 +1,8 @@
+#include "app/popup/PopUp.h"
 #include "data/hub/DataStorage.h"
+#include "platform/Application.h"
+#include "progression/inventory/Inventory.h"
+#include "roguelike/run/RoguelikeCharacterChoice.h"
 #include "data/save/CharacterProgressSecure.h"
 #include "progression/characters/CharacterInfo.h"
 #include "progression/characters/CharacterSelect.h"
@@ -113,5 +117,92 @@ TEST(RoguelikeJourney, AHeroIsChosenAndTheFirstBattleWonIsKeptThroughARestart) {
         EXPECT_EQ(own.level, 1) << "her own record is untouched";
         EXPECT_EQ(own.currentSkin, "default");
         game.Screenshot("roguelike/after a restart");
+    }));
+}
+
+TEST(RoguelikeJourney, DeathOnTheSecondMapEndsTheRunForQuartzThatTheGuildTurnsIntoAStartingWeapon) {
+    Install install;
+    OpenTheDoor(install);
+    // The run has come through its first map with a hero who is nearly spent.
+    ASSERT_TRUE(install.Launch([](Game& game) {
+        Journeys::ReachMenu(game);
+        SaveDataSecure& save = *DataStorage::currentData;
+        save.conversationsWatched.push_back("RGL Intro");
+        RoguelikeSaveData& run = RoguelikeSaveData::Instance();
+        run.selectedCharacter = "Zod";
+        run.characterProgress.equippedWeapons = {"melee_t1", "", ""};
+        run.currentHealth = 0.02f;
+        run.mapIndex = 2;
+        Inventory::AddItem("isekai_coin", 180);
+        DataStorage::Save();
+    }));
+    ASSERT_TRUE(install.Launch([&](Game& game) {
+        Journeys::ReachMenu(game);
+        game.Tap("Right Dock/Roguelike");
+        AwaitScene(game, "Roguelike");
+        game.Tap("Landing Panel/Enter");
+        game.Tap("Main Panel/Doors/Set Out");
+        game.Run(1);
+        EXPECT_TRUE(game.Sees("Map 2"));
+        game.Tap("Map Screen/Plane/Start");
+        Journeys::AwaitStage(game);
+        EXPECT_EQ(StageSpawner::stageData->id, "RGL-2");
+        TestPlayer player(game);
+        player.PlayUntil("the hero's fall", [] { return GameController::instance->IsGameOverShowing(); }, 300);
+        game.Run(2);
+        EXPECT_FALSE(game.CanTap("Game Over Window/Frame/Body/Answers/Retry")) << "a run has no second try";
+        game.Screenshot("roguelike/fallen");
+        game.Tap("Game Over Window/Frame/Body/Answers/Main Menu");
+        AwaitScene(game, "Roguelike");
+        game.AwaitText("Game Over");
+        EXPECT_EQ(Inventory::GetItemQty("cherry_quartz"), 0) << "paid only as the run is closed";
+        game.Screenshot("roguelike/game over");
+        game.Tap("Message Answers/OK");
+        game.Run(1);
+        // The start and one node a column of the first map, and the boss: six nodes, 50 quartz each, and 100 for
+        // reaching the second map.
+        EXPECT_EQ(Inventory::GetItemQty("cherry_quartz"), 400);
+        EXPECT_EQ(Inventory::GetItemQty("isekai_coin"), 0);
+        EXPECT_TRUE(PopUp::IsShowingEarnedItems());
+        game.Screenshot("roguelike/quartz");
+        game.Tap("Items Earned/OK");
+        game.Run(1);
+        EXPECT_FALSE(PopUp::IsShowingEarnedItems()) << "the quartz is shown once";
+        EXPECT_TRUE(game.Sees("Guild"));
+        const RoguelikeSaveData& run = RoguelikeSaveData::Instance();
+        EXPECT_TRUE(run.selectedCharacter.empty());
+        EXPECT_EQ(run.mapIndex, 1);
+        EXPECT_EQ(run.furthestNode, 6);
+        game.ExpectTidyText();
+        game.Screenshot("roguelike/guild");
+
+        game.Tap("Start Weapon");
+        game.Run(0.5);
+        EXPECT_TRUE(game.Sees("Start Weapon"));
+        game.Screenshot("roguelike/guild start weapon");
+        game.Tap("Guild Window/Frame/Body/Page/Detail/Buy");
+        game.Run(0.5);
+        EXPECT_EQ(RoguelikeSaveData::Instance().roguelikeUpgrades.ValueOr("Start Weapon"), 1);
+        EXPECT_EQ(Inventory::GetItemQty("cherry_quartz"), 200);
+        game.ExpectTidyText();
+        game.Screenshot("roguelike/guild bought");
+        Application::SetPaused(true);
+    }));
+    ASSERT_TRUE(install.Launch([](Game& game) {
+        Journeys::ReachMenu(game);
+        EXPECT_EQ(RoguelikeSaveData::Instance().roguelikeUpgrades.ValueOr("Start Weapon"), 1);
+        game.Tap("Right Dock/Roguelike");
+        AwaitScene(game, "Roguelike");
+        game.Tap("Landing Panel/Enter");
+        game.Tap("Main Panel/Doors/Set Out");
+        game.Run(1.5);
+        const auto offers = World::FindComponent<RoguelikeCharacterChoice>(Inactive::include)->Offers();
+        ASSERT_EQ(offers.size(), 3u);
+        for (const auto& offer : offers) {
+            EXPECT_FALSE(offer.weapons[0].empty());
+            EXPECT_FALSE(offer.weapons[1].empty());
+            EXPECT_TRUE(offer.weapons[2].empty());
+        }
+        game.Screenshot("roguelike/two weapons each");
     }));
 }

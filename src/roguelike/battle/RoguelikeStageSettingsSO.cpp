@@ -18,6 +18,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/controls/Button.h"
 #include "progression/characters/CharacterSelect.h"
+#include "roguelike/buffs/RoguelikeBuffSO.h"
+#include "roguelike/guild/RoguelikeGuildUpgrade.h"
 #include "roguelike/run/RoguelikeSaveData.h"
 #include "stages/results/ResultsController.h"
 #include "stages/run/GameController.h"
@@ -103,6 +105,12 @@ void RoguelikeStageSettingsSO::ApplyRunStats() {
     const RoguelikeSaveData& run = RoguelikeSaveData::Instance();
     for (const RoguelikeBuffData& buff : run.roguelikeBuffDatas)
         player->statusContainer->AddStatusValue(std::make_shared<StatusValue>(buff.statusValue), false);
+    for (const auto& [name, level] : run.roguelikeUpgrades) {
+        const Ref<RoguelikeBuffSO> upgrade = RoguelikeGuildUpgrade::GetUpgradeSO(name);
+        if (!upgrade || !RoguelikeGuildUpgrade::IsStatUpgrade(*upgrade) || level < 1) continue;
+        player->statusContainer->AddStatusValue(std::make_shared<StatusValue>(upgrade->GetStatusValue(level - 1)),
+                                                false);
+    }
     player->RefreshStatus();
     player->PlusAmmo(1);
     player->unit->SetHealth(run.currentHealth * player->unit->GetMaxHealth());

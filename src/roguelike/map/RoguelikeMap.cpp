@@ -95,6 +95,11 @@ void RoguelikeMap::OnCreate() {
     StartRoutine(Opening());
 }
 
+void RoguelikeMap::OnEnable() {
+    leaving = false;
+    if (drawn && !Run().HasCharacter()) OpenCharacterChoice();
+}
+
 void RoguelikeMap::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
@@ -215,7 +220,8 @@ void RoguelikeMap::GenerateLines() {
     }
     lineTemplate.SetActive(false);
     if (mapIndexText) mapIndexText->SetText(LanguageController::Format("Map {0}", mapIndex()));
-    if (!Run().HasCharacter()) OpenCharacterChoice();
+    drawn = true;
+    if (!Run().HasCharacter() && !leaving) OpenCharacterChoice();
 }
 
 void RoguelikeMap::OpenCharacterChoice() {
@@ -302,6 +308,7 @@ void RoguelikeMap::GameOver(bool completed) {
 
 void RoguelikeMap::AfterGameOver() {
     const int earned = GiveQuartz();
+    leaving = true;
     RoguelikeSaveData::GameOver();
     Inventory::AddItem(runCoin, -Inventory::GetItemQty(runCoin), ItemSource::Other);
     GenerateNodes();

@@ -68,6 +68,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
     void OnDestroy() override;
     Routine Opening();
     void InitNodes();
@@ -80,4 +81,8 @@ private:
     Routine LeaveForGuild(bool openGuild);
 
     OrderedMap<RoguelikeNodeType, int> eachNodeTypeCount;
+    /// The links have been drawn once since the screen opened.
+    bool drawn = false;
+    /// The run has ended and the screen is on its way out: the next run's hero is chosen when it opens again.
+    bool leaving = false;
 };

@@ -143,6 +143,11 @@ void RoguelikeCharacterChoice::Choose(const CharacterChoice& choice) {
     RoguelikeSaveData& run = RoguelikeSaveData::Instance();
     run.selectedCharacter = std::string(EnumName(choice.characterName));
     run.characterProgress.currentSkin = choice.skin;
+    const int levels = RoguelikeGuildUpgrade::StartBonus(RoguelikeGuildUpgrade::startLevel);
+    run.characterProgress.level += levels;
+    run.weaponsLevel += levels;
+    if (const int coins = RoguelikeGuildUpgrade::StartBonus(RoguelikeGuildUpgrade::startGold); coins > 0)
+        Inventory::AddItem("isekai_coin", coins, ItemSource::Other);
     for (size_t slot = 0; slot < choice.weapons.size(); ++slot)
         run.characterProgress.equippedWeapons[slot] = choice.weapons[slot];
     Transition::Hide(Self());
