@@ -77,17 +77,7 @@ TEST(ModesJourney, TheBossRushWearsItsBossDownOverAttemptsByTwoHeroesAndGivesThe
     }));
 
     ASSERT_TRUE(install.Launch([](Game& game) {
-        Journeys::ReachMenu(game);
-        game.Run(1);
-        if (game.CanTap("Confirmation/No")) game.Tap("Confirmation/No");
-        game.Run(0.5);
-        game.Tap("Main Menu/Bottom Bar/Equipment");
-        game.Run(0.5);
-        Journeys::Equip(game, 1, "melee_t2");
-        Journeys::Equip(game, 2, "ar_t1");
-        Journeys::Equip(game, 3, "hg_t1");
-        game.PressBack();
-        game.Run(0.5);
+        Journeys::ReachMenuAndEquip(game, {"melee_t2", "ar_t1", "hg_t1"});
         OpenBossRush(game);
         EXPECT_TRUE(game.Sees("3/3"));
         EXPECT_TRUE(game.Sees("Rank 1"));

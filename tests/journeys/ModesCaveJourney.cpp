@@ -5,6 +5,9 @@
 #include "platform/scene/World.h"
 #include "progression/characters/CharacterSelect.h"
 #include "progression/inventory/Inventory.h"
+#include "platform/physics/Collider.h"
+#include "platform/scene/Layer.h"
+#include "stages/bosses/UltraBearController.h"
 #include "stages/enemies/AllyController.h"
 #include "stages/enemies/EnemyEntity.h"
 #include "stages/run/GameController.h"
@@ -30,6 +33,25 @@ Ref<AllyController> Captive() {
 }
 
 /// No bear is left on the field, nor waits to come: the rush has sent all it had.
+Ref<UltraBearController> Colossus() {
+    for (const Ref<Unit>& unit : GameController::Units(Alliance::enemy))
+        if (const Ref<UltraBearController> boss = unit->GetComponent<UltraBearController>()) return boss;
+    return nullptr;
+}
+
+Vec3 OnGround(Vec3 point) {
+    return {point.x, 0, point.z};
+}
+
+bool IsArm(const UltraBearController& boss, const Unit& unit) {
+    return std::ranges::any_of(boss.ArmUnits(), [&](const Ref<Unit>& fist) { return fist.Get() == &unit; });
+}
+
+/// The loose head can be hit once it burns, as a bear of the other side.
+bool Burning(const SceneObject& head) {
+    return head.GetLayer() == Layer::Named("Enemy");
+}
+
 bool FieldClear() {
     if (!StageSpawner::instance->PendingSpawners().empty()) return false;
     for (const Ref<EnemyEntity>& enemy : World::FindComponents<EnemyEntity>()) {
@@ -53,13 +75,18 @@ bool FloorLooks(const std::string& floor, const std::string& look) {
 
 }  // namespace
 
-TEST(ModesJourney, TheCavesFirstFloorHoldsItsRushForTheCaptiveAndPaysItsFirstRewardsOnce) {
+TEST(ModesJourney, TheCaveFloorsOpenInTurnARescueThatHoldsItsRushAndPaysOnceThenTheColossus) {
     Install install;
     ASSERT_TRUE(install.Launch([](Game& game) {
         Journeys::ReachMenu(game);
         SaveDataSecure& save = *DataStorage::currentData;
         for (int stage = 1; stage < 4; ++stage) save.stageResults[fmt::format("1-{}", stage)] = {90};
-        CharacterSelect::SelectedCharacterProgress().level = 30;
+        // A hero far along, with two rifles and a sun lens, for the colossus of the second floor.
+        for (const char* weapon : {"ar_t3", "ar_t1", "hg_t4"}) {
+            save.unlockedWeapons.push_back(weapon);
+            save.levelWeapons[weapon] = 30;
+        }
+        CharacterSelect::SelectedCharacterProgress().level = 999;
         save.firstGacha = true;
         save.reviewAsked = true;
         save.conversationsWatched.push_back("Lodge Opening");
@@ -67,9 +94,7 @@ TEST(ModesJourney, TheCavesFirstFloorHoldsItsRushForTheCaptiveAndPaysItsFirstRew
     }));
 
     ASSERT_TRUE(install.Launch([](Game& game) {
-        Journeys::ReachMenu(game);
-        game.Run(1);
-        if (game.CanTap("Confirmation/No")) game.Tap("Confirmation/No");
+        Journeys::ReachMenuAndEquip(game, {"ar_t3", "ar_t1", "hg_t4"});
         OpenCave(game);
         EXPECT_TRUE(game.Sees("Pick a floor to see who waits there."));
         EXPECT_TRUE(FloorLooks("CVN-2", "Locked"));
@@ -97,6 +122,7 @@ TEST(ModesJourney, TheCavesFirstFloorHoldsItsRushForTheCaptiveAndPaysItsFirstRew
 
         // The first segment's rush is fought down, and goes on while the captive waits.
         TestPlayer player(game);
+        player.slotReach = {{480, 480, 420}};
         player.PlayUntil(
             "the rush fought down", [] { return StageSpawner::instance->InRush() && FieldClear() && Captive(); }, 400);
         const int segment = StageSpawner::instance->CurrentSegment();
@@ -111,6 +137,7 @@ TEST(ModesJourney, TheCavesFirstFloorHoldsItsRushForTheCaptiveAndPaysItsFirstRew
             [&] {
                 const Ref<AllyController> captive = Captive();
                 if (captive && FieldClear() && StageSpawner::instance->InRush()) {
+                    player.LetGo();
                     BossFight::WalkTowards(game, captive->Self().Position());
                     if (captive && captive->RescueProgress() > 0.3f && captive->RescueProgress() < 0.6f)
                         game.Screenshot("modes/cave rescue");
@@ -141,5 +168,63 @@ TEST(ModesJourney, TheCavesFirstFloorHoldsItsRushForTheCaptiveAndPaysItsFirstRew
         game.Run(0.5);
         EXPECT_TRUE(game.Sees("Floor 2"));
         game.Screenshot("modes/cave floor 2");
+
+        // The second floor ends in the iron colossus: both fists broken, then its body, then its burning head before
+        // the fuse runs out.
+        game.Tap("Floor Detail/Enter");
+        game.AwaitText("Stage CVN-2");
+        game.Tap("Stage Detail/Start");
+        Journeys::AwaitStage(game);
+        TestPlayer fighter(game);
+        fighter.slotReach = {{480, 480, 420}};
+        fighter.useUltimate = false;
+        fighter.PlayUntil("the colossus", [] { return bool(Colossus()); }, 900);
+        const Ref<UltraBearController> boss = Colossus();
+        const Ref<SceneObject> head = boss->HeadDetached();
+        const Ref<SceneObject> furnace = boss->Self().Find("Model/Armature/Body/Body Glow");
+        bool bothFistsBroken = false;
+        bool bodyDown = false;
+        // What she aims at: the burning head once it rolls; before, the bears that the colossus calls, then its
+        // fists while they stand, and its furnace while it lies open.
+        fighter.breakFirst = [&] {
+            std::vector<Vec3> marks;
+            if (head && head->IsActiveInHierarchy()) {
+                if (Burning(*head)) marks.push_back(OnGround(head->Position()));
+                return marks;
+            }
+            if (!boss) return marks;
+            for (const Ref<Unit>& bear : GameController::Units(Alliance::enemy))
+                if (bear != boss->GetComponent<Unit>() && !IsArm(*boss, *bear) && bear->Health() > 0)
+                    marks.push_back(bear->Self().Position());
+            if (!marks.empty()) return marks;
+            if (furnace->IsActiveInHierarchy()) return std::vector{OnGround(boss->Self().Position())};
+            for (const Ref<Unit>& fist : boss->ArmUnits()) {
+                const Ref<Collider> volume = fist->GetComponent<Collider>();
+                if (volume->IsEnabled()) marks.push_back(OnGround(fist->Self().ToWorld(volume->Center())));
+            }
+            return marks;
+        };
+        fighter.PlayUntil(
+            "the floor's end",
+            [&] {
+                const bool burning = head && head->IsActiveInHierarchy() && Burning(*head);
+                fighter.useUltimate = burning;
+                if (boss && boss->GetComponent<Unit>()->Health() > 0) {
+                    bothFistsBroken |= std::ranges::none_of(boss->ArmUnits(), [](const Ref<Unit>& fist) {
+                        return fist->GetComponent<Collider>()->IsEnabled();
+                    });
+                }
+                bodyDown |= burning;
+                if (burning) game.Screenshot("modes/cave colossus head");
+                return GameController::instance->IsWinShowing() || GameController::instance->IsGameOverShowing();
+            },
+            1200);
+        EXPECT_TRUE(bothFistsBroken) << "both fists were broken, which opens its body";
+        EXPECT_TRUE(bodyDown) << "its body fell, and its head rolled off burning";
+        EXPECT_TRUE(GameController::instance->IsWinShowing()) << "the head was destroyed before its fuse ran out";
+        EXPECT_EQ(DataStorage::currentData->caveFloorsCompleted, 2);
+        game.RunUntil("the results", [&] { return game.CanTap("Win Window/Main Menu"); }, 20);
+        game.Run(1);
+        game.Screenshot("modes/cave floor 2 won");
     }));
 }

@@ -82,6 +82,18 @@ void Journeys::Equip(Game& game, int slot, const std::string& weapon) {
     game.Run(0.5);
 }
 
+void Journeys::ReachMenuAndEquip(Game& game, const std::array<std::string, 3>& weapons) {
+    ReachMenu(game);
+    game.Run(1);
+    if (game.CanTap("Confirmation/No")) game.Tap("Confirmation/No");
+    game.Run(0.5);
+    game.Tap("Main Menu/Bottom Bar/Equipment");
+    game.Run(0.5);
+    for (int slot = 0; slot < std::ssize(weapons); ++slot) Equip(game, slot + 1, weapons[slot]);
+    game.PressBack();
+    game.Run(0.5);
+}
+
 Ref<Unit> Journeys::NearestBear() {
     std::vector<Ref<Unit>> bears = GameController::Units(Alliance::enemy);
     return GameController::CheckClosestUnit(PlayerController::Instance()->Self().Position(), bears);

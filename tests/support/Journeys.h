@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "platform/core/Ref.h"
@@ -37,5 +38,8 @@ void StartFirstStage(Game& game);
 void AwaitStage(Game& game);
 /// Puts the weapon of that id into a slot of the open equipment screen.
 void Equip(Game& game, int slot, const std::string& weapon);
+/// Into the main menu as a returning player who leaves the heroes' scenes for later, and there puts these weapons
+/// into the current hero's three slots through the equipment screen.
+void ReachMenuAndEquip(Game& game, const std::array<std::string, 3>& weapons);
 
 }  // namespace Journeys

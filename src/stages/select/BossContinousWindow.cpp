@@ -6,25 +6,24 @@
 #include "app/log/MyLog.h"
 #include "data/hub/DataStorage.h"
 #include "data/tables/SHVAsset.h"
-#include "platform/animation/Animator.h"
 #include "platform/core/Lists.h"
 #include "platform/core/Numbers.h"
-#include "platform/render/SortingGroup.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Spawn.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/Slider.h"
 #include "progression/characters/CharacterInfo.h"
 #include "progression/characters/CharacterSelect.h"
 #include "stages/enemies/EnemyData.h"
-#include "stages/enemies/EnemyEntity.h"
 #include "stages/progress/BossContinousSave.h"
 #include "stages/progress/BossContinousSystem.h"
 #include "stages/progress/StageSave.h"
 #include "stages/run/StageData.h"
+#include "stages/select/ModelPreview.h"
 #include "stages/select/StageSelect.h"
 
 namespace {
@@ -59,6 +58,10 @@ std::string BossContinousWindow::stageId() const {
 
 int BossContinousWindow::ReachedRank() {
     return std::clamp(BossContinousSave::instance()->clearRank + 1, 0, BossContinousSystem::maxRank - 1);
+}
+
+void BossContinousWindow::OnCreate() {
+    spotScale = spawnPos->LocalScale();
 }
 
 void BossContinousWindow::OnEnable() {
@@ -124,13 +127,11 @@ void BossContinousWindow::ShowPreview() {
     for (const Ref<SceneObject>& old : spawnPos->Children()) old->DestroyNow();
     const std::shared_ptr<StageData> stage = StageSave::GetStageData(stageId());
     if (!stage) return;
-    const Ref<EnemyEntity>* boss = DataStorage::instance->allEnemies.Find(stage->boss);
-    const Ref<Animator> model = boss && *boss ? (*boss)->Self().GetComponentInChildren<Animator>() : nullptr;
-    if (!model) return MyLog::LogError("No model of the boss " + stage->boss);
-    const Ref<SceneObject> copy = Spawn(Ref(model->Self()), spawnPos);
-    copy->GetOrAddComponent<SortingGroup>();
-    copy->SetLocalAngles({0, 180, 0});
+    const Ref<SceneObject> copy = ModelPreview::CopyEnemyModel(stage->boss, spawnPos);
+    if (!copy) return MyLog::LogError("No model of the boss " + stage->boss);
     copy->SetLocalScale(copy->LocalScale() * previewScale);
+    if (const Ref<RectTransform> frame = spawnPos->Parent()->GetComponent<RectTransform>())
+        ModelPreview::FitInside(*spawnPos, spotScale, *frame);
 }
 
 void BossContinousWindow::StageStart() {

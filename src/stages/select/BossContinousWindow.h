@@ -32,6 +32,7 @@ public:
     static int ReachedRank();
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
     void Redraw();
     void ShowHealth();
@@ -52,4 +53,6 @@ private:
     Ref<Label> rankText;
     Ref<Label> bossNameText;
     Ref<StageSelect> stageSelect;
+    /// The preview spot's own scale, which a large boss shrinks for a while.
+    Vec3 spotScale{1};
 };

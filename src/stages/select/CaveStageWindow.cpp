@@ -7,19 +7,18 @@
 #include "data/hub/DataStorage.h"
 #include "data/save/SaveDataSecure.h"
 #include "data/tables/SHVAsset.h"
-#include "platform/animation/Animator.h"
 #include "platform/core/EnumNames.h"
-#include "platform/render/SortingGroup.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Spawn.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/controls/Button.h"
 #include "progression/inventory/Inventory.h"
-#include "stages/enemies/EnemyEntity.h"
 #include "stages/run/StageData.h"
 #include "stages/run/StageSpawner.h"
+#include "stages/select/ModelPreview.h"
 #include "stages/select/StageSelect.h"
 
 namespace {
@@ -73,6 +72,10 @@ std::vector<std::shared_ptr<StageData>> CaveStageWindow::Floors() {
     for (const std::shared_ptr<StageData>& row : SHVAsset::Main().GetSheet<StageData>())
         if (StageSpawner::GetChapter(row->id) == caveChapter) found.push_back(row);
     return found;
+}
+
+void CaveStageWindow::OnCreate() {
+    lineUpScale = enemySpawnPos->LocalScale();
 }
 
 void CaveStageWindow::OnEnable() {
@@ -142,15 +145,11 @@ void CaveStageWindow::LineUp(const StageData& row) {
     }
     float x = -(static_cast<float>(ids.size()) - 1) * lineUpGap / 2;
     for (const std::string& id : ids) {
-        const Ref<EnemyEntity>* enemy = DataStorage::instance->allEnemies.Find(id);
-        const Ref<Animator> model = enemy && *enemy ? (*enemy)->Self().GetComponentInChildren<Animator>() : nullptr;
-        if (!model) {
+        const Ref<SceneObject> copy = ModelPreview::CopyEnemyModel(id, enemySpawnPos);
+        if (!copy) {
             MyLog::LogError("No model of the enemy " + id + " to line up");
             continue;
         }
-        const Ref<SceneObject> copy = Spawn(Ref(model->Self()), enemySpawnPos);
-        copy->GetOrAddComponent<SortingGroup>();
-        copy->SetLocalAngles({0, 180, 0});
         copy->SetLocalPosition({x, 0, depthPerUnit * x});
         // The boss stands in front, larger, with room of its own.
         if (id == row.boss) {
@@ -159,6 +158,8 @@ void CaveStageWindow::LineUp(const StageData& row) {
         }
         x += lineUpGap;
     }
+    if (const Ref<RectTransform> frame = stageDetailBG->GetComponent<RectTransform>())
+        ModelPreview::FitInside(*enemySpawnPos, lineUpScale, *frame);
 }
 
 void CaveStageWindow::StartFloor() {

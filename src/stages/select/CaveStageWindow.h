@@ -35,6 +35,7 @@ public:
     const std::shared_ptr<StageData>& SelectedStage() const { return selectedStage; }
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
     void FillFloorButtons();
     void LineUp(const StageData& row);
@@ -58,4 +59,6 @@ private:
     Ref<StageSelect> stageSelect;
     std::shared_ptr<StageData> selectedStage;
     std::vector<std::shared_ptr<StageData>> floors;
+    /// The line-up's own scale, which a large boss shrinks for a while.
+    Vec3 lineUpScale{1};
 };
