@@ -47,10 +47,14 @@ void CrowdDispatcher::Gather(btDiscreteDynamicsWorld& world) {
         }
         if (!admitted) continue;
         const auto* capsule = static_cast<const btCapsuleShape*>(body.getCollisionShape());
+        const Volume& lead = *Solid::LeadOf(&body);
         members.push_back({.radius = capsule->getRadius(),
                            .halfHeight = capsule->getHalfHeight(),
                            .body = &body,
-                           .lead = Solid::LeadOf(&body)});
+                           .lead = &lead,
+                           .layer = LayerMask::Of(lead.layer).bits,
+                           .meets = lead.layer.CollidesWith().bits,
+                           .ignoresSome = lead.IgnoresSome()});
         widest = std::max(widest, capsule->getRadius());
     }
     cellSize = 2 * widest + cellSlack;
@@ -60,15 +64,36 @@ void CrowdDispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairs, c
                                                 btDispatcher* dispatcher) {
     FillGrid();
     // Each pair once: within a column by the one sorted first, across columns by the one on the left.
-    for (size_t index = 0; index < members.size(); ++index) {
-        Member& one = members[index];
-        const auto meet = [&](size_t from, size_t to) {
-            for (size_t other = from; other < to; ++other) Separate(one, members[other], info.m_timeStep);
-        };
-        meet(index + 1, FirstIn(one.cell + 2));
-        meet(FirstIn(one.cell + columnSpan - 1), FirstIn(one.cell + columnSpan + 2));
+    for (size_t first = 0; first < members.size();) {
+        const int64_t cell = members[first].cell;
+        const size_t end = FirstIn(cell + 1);
+        const size_t columnEnd = FirstIn(cell + 2);
+        const size_t besideFirst = FirstIn(cell + columnSpan - 1);
+        const size_t besideEnd = FirstIn(cell + columnSpan + 2);
+        for (size_t index = first; index < end; ++index) {
+            MeetAll(members[index], index + 1, columnEnd, info.m_timeStep);
+            MeetAll(members[index], besideFirst, besideEnd, info.m_timeStep);
+        }
+        first = end;
     }
     btCollisionDispatcher::dispatchAllCollisionPairs(pairs, info, dispatcher);
+}
+
+void CrowdDispatcher::MeetAll(Member& one, size_t first, size_t end, btScalar step) {
+    for (size_t index = first; index < end; ++index) {
+        Member& other = members[index];
+        const btScalar across = one.at.x() - other.at.x();
+        const btScalar deep = one.at.z() - other.at.z();
+        const btScalar touching = one.radius + other.radius;
+        // Most are out of reach across the ground alone, which standing at other heights only widens.
+        if (across * across + deep * deep < touching * touching && Meet(one, other)) Separate(one, other, step);
+    }
+}
+
+// Two members are two bodies, and a collider that ignores none is ignored by none.
+bool CrowdDispatcher::Meet(const Member& one, const Member& other) {
+    if ((one.meets & other.layer) == 0) return false;
+    return !(one.ignoresSome && other.ignoresSome) || one.lead->Meets(*other.lead);
 }
 
 void CrowdDispatcher::FillGrid() {
@@ -93,7 +118,7 @@ void CrowdDispatcher::Separate(Member& one, Member& other, btScalar step) {
     const btScalar rise = std::max(btScalar(0), std::abs(apart.y()) - reach) * (apart.y() < 0 ? -1 : 1);
     const btVector3 gap(apart.x(), rise, apart.z());
     const btScalar touching = one.radius + other.radius;
-    if (gap.length2() >= touching * touching || !one.lead->Meets(*other.lead)) return;
+    if (gap.length2() >= touching * touching) return;
     const btScalar distance = gap.length();
     const btScalar overlap = touching - distance;
     const btVector3 normal = distance > SIMD_EPSILON ? gap / distance : btVector3(1, 0, 0);

@@ -35,6 +35,10 @@ private:
         btScalar halfHeight = 0;
         btRigidBody* body = nullptr;
         const Volume* lead = nullptr;
+        /// The lead's layer, what it meets, and whether it ignores any collider, to tell most pairs apart at once.
+        uint32_t layer = 0;
+        uint32_t meets = 0;
+        bool ignoresSome = false;
         /// The grid cell, across and in depth, packed to sort by.
         int64_t cell = 0;
     };
@@ -43,6 +47,9 @@ private:
     void FillGrid();
     /// The first member at or after `cell` in the sorted grid.
     size_t FirstIn(int64_t cell) const;
+    /// Meets `one` with the members from `first` up to `end`.
+    void MeetAll(Member& one, size_t first, size_t end, btScalar step);
+    static bool Meet(const Member& one, const Member& other);
     /// Moves two members apart when they overlap.
     static void Separate(Member& one, Member& other, btScalar step);
 

@@ -41,6 +41,8 @@ struct Volume {
     bool Detects() const;
     /// Whether the layers and the ignored pairs let the two meet.
     bool Meets(const Volume& other) const;
+    /// Whether the collider ignores any other; one that ignores none meets all that its layer meets.
+    bool IgnoresSome() const { return !collider.ignored.empty(); }
     /// The share of `motion` after which another shape first touches this one; nothing when it never does.
     std::optional<float> FirstTouch(const btConvexShape& mover, btTransform from, Vec3 motion) const;
 
