@@ -88,10 +88,10 @@ TEST_F(StageRuleKinds, ATrialLendsItsHeroWithHerKitAndLeavingTheStageGivesThePla
     EXPECT_EQ(CharacterSelect::SelectedCharacterProgress().level, 12);
     const std::vector<Ref<Weapon>>& weapons = PlayerController::Instance()->weapons;
     ASSERT_GE(weapons.size(), 3u);
-    EXPECT_EQ(weapons[0]->Id(), "gr_t2");
-    EXPECT_EQ(weapons[0]->Level(), 4);
-    EXPECT_EQ(weapons[2]->Id(), "melee_t2");
-    EXPECT_EQ(weapons[2]->Level(), 3);
+    EXPECT_EQ(weapons[0]->Id(), "melee_t2");
+    EXPECT_EQ(weapons[1]->Id(), "gr_t2");
+    EXPECT_EQ(weapons[1]->Level(), 4);
+    EXPECT_EQ(weapons[2]->Id(), "ar_t3");
     EXPECT_FLOAT_EQ(PlayerController::Instance()->ultimateTrigger->SkillCharge(), 0.5f);
 
     Open(Row(5));

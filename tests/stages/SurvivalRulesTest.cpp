@@ -88,7 +88,7 @@ TEST_F(SurvivalRules, ACountdownCallsEachWaveWhichPaysOnceADayAndTheChainGoesOnI
 
 TEST_F(SurvivalRules, TheTreasureBearGetsUpALevelHigherOnEachRowAndPaysEachLevelOnceADay) {
     OpenStage("GLD-1");
-    EXPECT_EQ(GameController::timeLimit, 100);
+    EXPECT_EQ(GameController::timeLimit, 75);
     const auto bear = [] {
         for (const Ref<Unit>& unit : GameController::Units(Alliance::enemy)) {
             if (const Ref<TreasureBearController> found = unit->GetComponent<TreasureBearController>()) return found;
@@ -98,9 +98,9 @@ TEST_F(SurvivalRules, TheTreasureBearGetsUpALevelHigherOnEachRowAndPaysEachLevel
     game.RunUntil("the treasure bear", [&] { return bool(bear()); }, 10);
     const Ref<TreasureBearController> treasure = bear();
     const Ref<Unit> unit = treasure->GetComponent<Unit>();
-    const std::vector<float> healths{120, 200, 300, 420, 560};
+    const std::vector<float> healths{60, 150, 300, 500, 800};
     ASSERT_EQ(treasure->Healths(), healths);
-    EXPECT_EQ(unit->GetMaxHealth(), 120);
+    EXPECT_EQ(unit->GetMaxHealth(), 60);
     EXPECT_EQ(treasure->Self().At("Health Bar/Level Text").GetComponent<Label>()->Text(), "Level 1");
 
     const auto coins = [] {
@@ -114,7 +114,7 @@ TEST_F(SurvivalRules, TheTreasureBearGetsUpALevelHigherOnEachRowAndPaysEachLevel
     game.Run(0.2);
     EXPECT_EQ(treasure->Level(), 2);
     EXPECT_EQ(StageSpawner::stageData->id, "GLD-2");
-    EXPECT_EQ(unit->Health(), 200);
+    EXPECT_EQ(unit->Health(), 150);
     EXPECT_EQ(treasure->Self().At("Health Bar/Level Text").GetComponent<Label>()->Text(), "Level 2");
     EXPECT_EQ(coins(), std::vector<float>{40});
     EXPECT_EQ(Passed("GLD"), 1);

@@ -11,6 +11,7 @@
 #include "platform/scene/World.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "stages/enemies/AllyController.h"
 #include "stages/run/GameController.h"
 #include "support/Game.h"
 #include "support/ScreenReader.h"
@@ -33,6 +34,8 @@ constexpr int stuckThinks = 5;
 constexpr float markMargin = 0.8f;
 /// How far past the screen's edge, in pixels, a bear's feet may stand while its body is still in view.
 constexpr float bodyShows = 70;
+/// Near enough to a captive, in pixels, to free her.
+constexpr float besideCaptive = 70;
 const char* const ultimateButton = "Stage HUD/Ultimate";
 const char* const slotNames[] = {"Stage HUD/Attack", "Stage HUD/Slot 2", "Stage HUD/Slot 3"};
 
@@ -98,9 +101,19 @@ TestPlayer::Sight TestPlayer::Look() const {
     for (const Ref<Unit>& bear : GameController::Units(Alliance::enemy)) {
         Vec2 at;
         // A bear whose feet are just past the screen's edge still shows its body.
-        if (bear && bear->Health() > 0 && bear->Self().IsActiveInHierarchy() &&
-            onScreen(bear->Self().Position(), at, bodyShows))
-            sight.bears.push_back(at);
+        if (!bear || bear->Health() <= 0 || !bear->Self().IsActiveInHierarchy() ||
+            !onScreen(bear->Self().Position(), at, bodyShows))
+            continue;
+        sight.bears.push_back(at);
+        const Ref<SceneObject> caption = bear->Self().Find("Health Bar/Level Text");
+        const Ref<Label> level = caption ? caption->GetComponent<Label>() : nullptr;
+        if (level && caption->IsActiveInHierarchy() && !level->Text().empty()) sight.quarry = at;
+    }
+    for (const Ref<Unit>& friendly : GameController::Units(Alliance::player)) {
+        const Ref<AllyController> ally = friendly ? friendly->GetComponent<AllyController>() : nullptr;
+        Vec2 at;
+        if (ally && ally->rescue && friendly->Health() > 0 && onScreen(friendly->Self().Position(), at, 0))
+            sight.captives.push_back(at);
     }
     if (breakFirst) {
         for (const Vec3 point : breakFirst()) {
@@ -156,6 +169,8 @@ void TestPlayer::Act() {
     if (sight.wayOut && glm::length(*sight.wayOut) > 0) {
         Steer(*sight.wayOut);
         Trigger(!foes.empty());
+    } else if (foes.empty() && !sight.captives.empty()) {
+        Free(sight);
     } else if (foes.empty()) {
         Explore(sight);
     } else {
@@ -163,7 +178,9 @@ void TestPlayer::Act() {
         const Vec2 nearest = *std::ranges::min_element(foes, {}, [&](Vec2 bear) {
             return glm::distance(bear, sight.hero);
         });
-        const Vec2 to = nearest - sight.hero;
+        // Unless she is hurt, she goes after the quarry and shoots her way through whatever stands between.
+        const bool nearInReach = glm::distance(nearest, sight.hero) <= reach;
+        const Vec2 to = (sight.quarry && sight.health >= hurt ? *sight.quarry : nearest) - sight.hero;
         const float distance = glm::length(to);
         // Backing away only helps while she can: pressed against the field's edge she turns and fights.
         const bool pinned = backingAway && std::abs(sight.ground - backedFrom) < progress;
@@ -186,7 +203,7 @@ void TestPlayer::Act() {
         } else {
             Steer({0, 0});
         }
-        Trigger(distance <= reach);
+        Trigger(distance <= reach || nearInReach);
     }
     game.Run(thinkingTime);
 }
@@ -203,6 +220,15 @@ void TestPlayer::Explore(const Sight& sight) {
     }
     Trigger(false);
     Steer({1, 0});
+}
+
+void TestPlayer::Free(const Sight& sight) {
+    Trigger(false);
+    const Vec2 nearest = *std::ranges::min_element(sight.captives, {}, [&](Vec2 captive) {
+        return glm::distance(captive, sight.hero);
+    });
+    const Vec2 to = nearest - sight.hero;
+    Steer(glm::length(to) > besideCaptive ? to : Vec2(0));
 }
 
 void TestPlayer::ChooseSlot(const Sight& sight) {

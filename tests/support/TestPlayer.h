@@ -14,7 +14,7 @@ class Game;
 /// own health and ammunition labels, and acts through the stick and the buttons alone: one thumb steers while the
 /// other holds the trigger. It walks right while nothing is in view, keeps a bear at arm's or gun's length and
 /// shoots, takes the next weapon when the magazine runs dry, fires the ultimate once it is ready, and backs away
-/// when it is hurt and crowded.
+/// when it is hurt and crowded. With no bear about, it stands by a tied-up companion until she is free.
 class TestPlayer {
 public:
     explicit TestPlayer(Game& game) : game(game) {}
@@ -51,6 +51,10 @@ private:
         std::vector<Vec2> bears;
         /// What it means to break first, where it shows.
         std::vector<Vec2> marks;
+        /// A bear that shows its level over its head, the treasure bear, which she chases before the rest.
+        std::optional<Vec2> quarry;
+        /// Companions tied up in view, waiting for her to stand by them.
+        std::vector<Vec2> captives;
         /// The share of its health left, from the health label.
         float health = 1;
         /// The rounds left in the weapon in hand, for a weapon that has a magazine.
@@ -67,6 +71,8 @@ private:
     void ChooseSlot(const Sight& sight);
     /// Walks on to the right, round whatever stops her.
     void Explore(const Sight& sight);
+    /// Goes to the nearest captive and stands by her until she is free.
+    void Free(const Sight& sight);
 
     Game& game;
     /// Where the steering thumb rests, when it is down.

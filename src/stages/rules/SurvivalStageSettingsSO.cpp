@@ -57,6 +57,8 @@ void SurvivalStageSettingsSO::RetryFromTheFirstStage() {
 void SurvivalStageSettingsSO::StartCountdown() {
     const Ref<StageSpawner> spawner = stageSpawner();
     if (!spawner) return;
+    // The treasure bear's every level sets its row up again, but a gold rush, once called, has no next wave to count to.
+    if (StageSpawner::stageData->stageType == StageType::gold && spawner->InRush()) return;
     // A wave stage chained at a rush's end starts one countdown and the rush's end another: one is enough.
     countdown.Stop();
     countdown = spawner->StartRoutine(Countdown(waveDelay));
@@ -80,6 +82,8 @@ void SurvivalStageSettingsSO::RefreshKillCaption() {
     const Ref<StageSpawner> spawner = stageSpawner();
     const StageData* row = StageSpawner::stageData.get();
     if (!spawner || !row || !spawner->SurvivalSubInfoText()) return;
+    // A gold rush has no wave to count the kills of.
+    if (row->stageType == StageType::gold) return spawner->SurvivalSubInfoText()->SetText("");
     const float share = row->segmentPercents.empty() ? 1.f : row->segmentPercents.front();
     const bool last = spawner->CurrentSegment() == static_cast<int>(row->segmentPercents.size()) - 1;
     // The last segment's boss point holds an enemy of its own beside the share.
