@@ -37,6 +37,7 @@ constexpr float bodyShows = 70;
 /// Near enough to a captive, in pixels, to free her.
 constexpr float besideCaptive = 70;
 const char* const ultimateButton = "Stage HUD/Ultimate";
+const char* const singleWeapon = "Stage HUD/Single Weapon";
 const char* const slotNames[] = {"Stage HUD/Attack", "Stage HUD/Slot 2", "Stage HUD/Slot 3"};
 
 std::optional<int> Number(std::string_view text) {
@@ -232,6 +233,8 @@ void TestPlayer::Free(const Sight& sight) {
 }
 
 void TestPlayer::ChooseSlot(const Sight& sight) {
+    // A weapon lent or picked up stands in the slots' place until it is spent.
+    if (!game.CanTap(slotNames[slot])) return;
     if (!sight.ammoLeft || *sight.ammoLeft > 0) return;
     // The next slot that holds a weapon; an empty slot shows no button.
     for (int step = 1; step < std::ssize(slotNames); ++step) {
@@ -265,7 +268,8 @@ void TestPlayer::Steer(Vec2 direction) {
 void TestPlayer::Trigger(bool hold) {
     if (hold == shooting) return;
     if (hold) {
-        game.Press(slotNames[slot], fingerOnTrigger);
+        game.Press(game.CanTap(slotNames[slot]) || !game.CanTap(singleWeapon) ? slotNames[slot] : singleWeapon,
+                   fingerOnTrigger);
     } else {
         game.Release(fingerOnTrigger);
     }
