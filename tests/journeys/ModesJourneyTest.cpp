@@ -50,6 +50,7 @@ bool FightToTheEnd(Game& game, double limit = 600) {
     TestPlayer player(game);
     player.UseSlot(2);
     player.reach = 480;
+    player.freeCaptives = true;
     player.PlayUntil("the end of the run", RunOver, limit);
     game.Run(1);
     return GameController::instance->IsWinShowing();
@@ -109,6 +110,7 @@ TEST(ModesJourney, TheSurvivalWavesPayOnceADayAndTheTreasureBearRunsUntilTheCloc
         EXPECT_TRUE(GameController::instance->IsWinShowing());
         EXPECT_FALSE(GameController::instance->IsGameOverShowing());
         game.RunUntil("the results", [&] { return game.CanTap(winMenu); }, 30);
+        EXPECT_TRUE(game.Sees("Wave 2 Completed"));
         game.ExpectTidyText();
         game.Screenshot("modes/survival results");
         LeaveResults(game);

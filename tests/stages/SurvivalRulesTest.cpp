@@ -63,6 +63,7 @@ TEST_F(SurvivalRules, ACountdownCallsEachWaveWhichPaysOnceADayAndTheChainGoesOnI
     ClearWave();
     EXPECT_EQ(Passed("LST"), 2);
     EXPECT_EQ(DataStorage::currentData->gold, gold + 300);
+    EXPECT_EQ(GameController::instance->DifficultyText()->Text(), " Wave 2 Completed");
 
     // The hero falls, and that ends the run as a win, with nowhere further to go but the first wave again.
     PlayerController::Instance()->unit->AddHealth(-1e6f, "test");

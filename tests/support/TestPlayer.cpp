@@ -34,8 +34,8 @@ constexpr int stuckThinks = 5;
 constexpr float markMargin = 0.8f;
 /// How far past the screen's edge, in pixels, a bear's feet may stand while its body is still in view.
 constexpr float bodyShows = 70;
-/// Near enough to a captive, in pixels, to free her.
-constexpr float besideCaptive = 70;
+/// Near enough to a captive, in pixels, to free her: in depth a unit is fewer pixels than across.
+constexpr float besideCaptive = 24;
 const char* const ultimateButton = "Stage HUD/Ultimate";
 const char* const singleWeapon = "Stage HUD/Single Weapon";
 const char* const slotNames[] = {"Stage HUD/Attack", "Stage HUD/Slot 2", "Stage HUD/Slot 3"};
@@ -170,7 +170,7 @@ void TestPlayer::Act() {
     if (sight.wayOut && glm::length(*sight.wayOut) > 0) {
         Steer(*sight.wayOut);
         Trigger(!foes.empty());
-    } else if (foes.empty() && !sight.captives.empty()) {
+    } else if (foes.empty() && freeCaptives && !sight.captives.empty()) {
         Free(sight);
     } else if (foes.empty()) {
         Explore(sight);
@@ -229,7 +229,10 @@ void TestPlayer::Free(const Sight& sight) {
         return glm::distance(captive, sight.hero);
     });
     const Vec2 to = nearest - sight.hero;
-    Steer(glm::length(to) > besideCaptive ? to : Vec2(0));
+    if (glm::length(to) > besideCaptive) return Steer(to);
+    // Beside her, she lifts her thumb and waits.
+    if (thumb) game.Release(fingerOnStick);
+    thumb.reset();
 }
 
 void TestPlayer::ChooseSlot(const Sight& sight) {
@@ -268,8 +271,10 @@ void TestPlayer::Steer(Vec2 direction) {
 void TestPlayer::Trigger(bool hold) {
     if (hold == shooting) return;
     if (hold) {
-        game.Press(game.CanTap(slotNames[slot]) || !game.CanTap(singleWeapon) ? slotNames[slot] : singleWeapon,
-                   fingerOnTrigger);
+        const char* const button = game.CanTap(slotNames[slot]) ? slotNames[slot] : singleWeapon;
+        // While the buttons change over, there is nothing to hold yet.
+        if (!game.CanTap(button)) return;
+        game.Press(button, fingerOnTrigger);
     } else {
         game.Release(fingerOnTrigger);
     }

@@ -14,7 +14,7 @@ class Game;
 /// own health and ammunition labels, and acts through the stick and the buttons alone: one thumb steers while the
 /// other holds the trigger. It walks right while nothing is in view, keeps a bear at arm's or gun's length and
 /// shoots, takes the next weapon when the magazine runs dry, fires the ultimate once it is ready, and backs away
-/// when it is hurt and crowded. With no bear about, it stands by a tied-up companion until she is free.
+/// when it is hurt and crowded.
 class TestPlayer {
 public:
     explicit TestPlayer(Game& game) : game(game) {}
@@ -31,6 +31,8 @@ public:
 
     /// How near, in pixels of the screen, it wants a bear before it shoots: close for a blade, far for a gun.
     float reach = 260;
+    /// With no bear about, it goes to a tied-up companion and stands by her until she is free.
+    bool freeCaptives = false;
     /// Nearer than this, it steps back before it fights on.
     float comfort = 0;
     /// It steps out of what is marked on the ground before it lands, shooting on as it goes.

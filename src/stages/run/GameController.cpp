@@ -391,9 +391,11 @@ void GameController::RefreshStageText() {
     if (!stageText) return;
     if (row->stageType == StageType::survival) {
         stageText->SetText(LanguageController::Format("Stage {0}", StageSpawner::GetChapter(row.get())));
-        const int wave = StageSpawner::instance ? StageSpawner::instance->Wave() : 0;
-        if (wave > 0 && difficultyText)
-            difficultyText->SetText(LanguageController::Format(" Wave {0} Completed", wave));
+        // Called as the next wave's stage takes over, before its segment is laid: the counter, which starts at -1,
+        // still stands at the wave just survived.
+        const int completed = StageSpawner::instance ? StageSpawner::instance->Wave() + 1 : 0;
+        if (completed > 0 && difficultyText)
+            difficultyText->SetText(LanguageController::Format(" Wave {0} Completed", completed));
     } else {
         stageText->SetText(LanguageController::Format("Stage {0}", row->id));
     }
