@@ -21,15 +21,8 @@ TEST(StageJourney, WithThreeWeaponsTheHeroBeatsDavivezovThroughItsRageWithTheLau
     // A player who has come through the chapter to its last stage, with a seasoned hero and weapons.
     ASSERT_TRUE(install.Launch([](Game& game) {
         Journeys::ReachMenu(game);
-        SaveDataSecure& save = *DataStorage::currentData;
-        for (int stage = 1; stage < 15; ++stage) save.stageResults[fmt::format("1-{}", stage)] = {90};
-        save.unlockedWeapons.push_back("melee_t2");
-        for (const char* weapon : {"melee_t2", "hg_t1", "ar_t1"}) save.levelWeapons[weapon] = 60;
+        BossFight::ReachTheGreatBear(*DataStorage::currentData);
         CharacterSelect::SelectedCharacterProgress().level = 80;
-        // The menu's tutorials and questions of a player so far along are behind her.
-        save.firstGacha = true;
-        save.reviewAsked = true;
-        save.conversationsWatched.push_back("Lodge Opening");
         DataStorage::Save();
     }));
     ASSERT_TRUE(install.Launch([](Game& game) {

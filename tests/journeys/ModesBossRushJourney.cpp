@@ -65,13 +65,8 @@ TEST(ModesJourney, TheBossRushWearsItsBossDownOverAttemptsByTwoHeroesAndGivesThe
     ASSERT_TRUE(install.Launch([](Game& game) {
         Journeys::ReachMenu(game);
         SaveDataSecure& save = *DataStorage::currentData;
-        for (int stage = 1; stage < 15; ++stage) save.stageResults[fmt::format("1-{}", stage)] = {90};
-        save.unlockedWeapons.push_back("melee_t2");
-        for (const char* weapon : {"melee_t2", "hg_t1", "ar_t1"}) save.levelWeapons[weapon] = 60;
+        BossFight::ReachTheGreatBear(save);
         for (const char* hero : {"Vovev", "Zod"}) save.charactersProgress.At(hero).level = 80;
-        save.firstGacha = true;
-        save.reviewAsked = true;
-        save.conversationsWatched.push_back("Lodge Opening");
         CharacterSelect::SetSelectedCharacter(*DataStorage::instance->allCharacters.At("Vovev"));
         DataStorage::Save();
     }));

@@ -18,6 +18,7 @@
 #include "stages/select/CaveStageWindow.h"
 #include "stages/select/StageSelect.h"
 #include "support/Game.h"
+#include "support/SheetRows.h"
 
 namespace {
 
@@ -25,19 +26,6 @@ namespace {
 class ModeWindows : public testing::Test {
 protected:
     ModeWindows() { game.AwaitData(); }
-
-    /// Replaces "Stage Data" with these rows, each a list of column and cell.
-    void UseStages(std::initializer_list<std::initializer_list<std::pair<const char*, std::string>>> rows) {
-        Json sheet = Json::Array();
-        for (const auto& cells : rows) {
-            Json row = Json::Object();
-            for (const auto& [column, cell] : cells) row.Set(column, cell);
-            sheet.Add(std::move(row));
-        }
-        game.GetService().Sheets().SetRows("main", "Stage Data", std::move(sheet));
-        SHVAsset::Main().PullData({});
-        game.Run(0.5);
-    }
 
     void Open(const std::string& mode) {
         const Ref<SceneObject> canvas = game.SpawnXml(R"(<Canvas name="Menu" />)");
@@ -103,7 +91,7 @@ TEST_F(ModeWindows, TheCaveMarksItsFloorsByTheCountWonAndOpensOnlyThoseReached) 
 }
 
 TEST_F(ModeWindows, AFloorLinesUpItsBossInFrontAndIsStartedFromTheStageDetail) {
-    UseStages({{{"id", "CVN-1"},
+    UseMainSheet(game, "Stage Data", {{{"id", "CVN-1"},
                 {"stageType", "rescue"},
                 {"enemyTypes", "brown_bear,davivezov,rifle_bear"},
                 {"boss", "davivezov"},

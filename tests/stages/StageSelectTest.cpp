@@ -13,6 +13,7 @@
 #include "service/Service.h"
 #include "stages/select/StageSelect.h"
 #include "support/Game.h"
+#include "support/SheetRows.h"
 
 namespace {
 
@@ -28,16 +29,8 @@ protected:
     ~StageSelectScreen() override { StageSelect::difficulty = Difficulty::easy; }
 
     /// Replaces "Stage Data" with these rows, each a list of column and cell, then opens the screen.
-    void Open(std::initializer_list<std::initializer_list<std::pair<const char*, std::string>>> rows) {
-        Json sheet = Json::Array();
-        for (const auto& cells : rows) {
-            Json row = Json::Object();
-            for (const auto& [column, cell] : cells) row.Set(column, cell);
-            sheet.Add(std::move(row));
-        }
-        game.GetService().Sheets().SetRows("main", "Stage Data", std::move(sheet));
-        SHVAsset::Main().PullData({});
-        game.Run(0.5);
+    void Open(CellRows rows) {
+        UseMainSheet(game, "Stage Data", rows);
         const Ref<SceneObject> canvas = game.SpawnXml(R"(<Canvas name="Menu" />)");
         screen = Spawn(Assets::Load<SceneObject>("templates/stages/select/Stage Select"), canvas);
         select = screen->GetComponent<StageSelect>();

@@ -2,6 +2,7 @@
 
 #include "combat/player/PlayerController.h"
 #include "combat/units/Unit.h"
+#include "data/save/SaveDataSecure.h"
 #include "platform/scene/World.h"
 #include "stages/bosses/DavivezovController.h"
 #include "stages/run/GameController.h"
@@ -20,6 +21,15 @@ bool Warned(Vec3 hero) {
 }
 
 }  // namespace
+
+void BossFight::ReachTheGreatBear(SaveDataSecure& save) {
+    for (int stage = 1; stage < 15; ++stage) save.stageResults[fmt::format("1-{}", stage)] = {90};
+    save.unlockedWeapons.push_back("melee_t2");
+    for (const char* weapon : {"melee_t2", "hg_t1", "ar_t1"}) save.levelWeapons[weapon] = 60;
+    save.firstGacha = true;
+    save.reviewAsked = true;
+    save.conversationsWatched.push_back("Lodge Opening");
+}
 
 Vec3 BossFight::HeroPosition() {
     return PlayerController::Instance()->Self().Position();

@@ -6,12 +6,16 @@
 #include "platform/core/Ref.h"
 
 class DavivezovController;
+class SaveDataSecure;
 class Game;
 class SceneObject;
 
 /// How a journey's hero fights her way to the great bear and through it, with the stick's keys and the buttons.
 namespace BossFight {
 
+/// A record come through the first chapter up to its last stage, with the blade, pistol and carbine of the great
+/// bear's fight well raised, and the menu's tutorials and questions of a player so far along behind her.
+void ReachTheGreatBear(SaveDataSecure& save);
 Vec3 HeroPosition();
 /// The great bear on the field, or none.
 Ref<DavivezovController> Davivezov();
