@@ -19,7 +19,6 @@
 void RoguelikeDebug::Describe(Type<RoguelikeDebug>& type) {
     type.Field("roguelikeStatusWindow", &RoguelikeDebug::roguelikeStatusWindow);
     type.Field("inputField", &RoguelikeDebug::inputField);
-    type.Field("openButton", &RoguelikeDebug::openButton);
     type.Action("AddLevelChar", &RoguelikeDebug::AddLevelChar);
     type.Action("AddLevelWeapon", &RoguelikeDebug::AddLevelWeapon);
     type.Action("RandomCharacter", &RoguelikeDebug::RandomCharacter);
@@ -27,10 +26,6 @@ void RoguelikeDebug::Describe(Type<RoguelikeDebug>& type) {
     type.Action("ResetSave", &RoguelikeDebug::ResetSave);
 }
 REGISTER_TYPE(RoguelikeDebug);
-
-void RoguelikeDebug::OnCreate() {
-    if (openButton) openButton->SetActive(DebugActivation::CheckTester());
-}
 
 void RoguelikeDebug::OnEnable() {
     if (!DebugActivation::CheckTester()) Self().SetActive(false);

@@ -22,11 +22,8 @@ public:
 
     Ref<RoguelikeStatusWindow> roguelikeStatusWindow;
     Ref<InputField> inputField;
-    /// The door to the panel, which a player never sees.
-    Ref<SceneObject> openButton;
 
 private:
-    void OnCreate() override;
     void OnEnable() override;
     int TypedInt() const;
     float TypedFloat() const;
