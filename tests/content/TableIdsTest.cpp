@@ -164,7 +164,8 @@ TEST_F(Content, SpeechBubblesAreHeroesWithTextsAndFaces) {
     ForEachRow<BubbleChatData::BubbleChatSheetData>(
         [](const BubbleChatData::BubbleChatSheetData& row) {
             const std::string hero = Text::ToLower(row.characterName);
-            EXPECT_TRUE(Inventory::AllItems().Contains(hero)) << row.characterName;
+            // The roguelike's shopkeeper speaks in bubbles too, without being a hero.
+            EXPECT_TRUE(Inventory::AllItems().Contains(hero) || hero == "old raccoon") << row.characterName;
             EXPECT_TRUE(HasRow<LanguageData>(fmt::format("bubble {} {}", hero, row.chatId), SheetSet::large));
             const auto actor = Resources::Find<Actor>("Dialogue Characters/" + row.characterName);
             ASSERT_TRUE(actor) << row.characterName;

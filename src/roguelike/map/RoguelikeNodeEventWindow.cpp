@@ -29,11 +29,15 @@ void RoguelikeNodeEventWindow::ChoiceEvent(const std::function<void()>& nodeCall
 
 void RoguelikeNodeEventWindow::NodeDone() {
     if (!ServesCurrentNode()) return;
+    Close();
+    RoguelikeMap::GetNode(-1)->Complete(false);
+    RoguelikeMap::instance->SaveNodes();
+}
+
+void RoguelikeNodeEventWindow::Close() {
     if (transition) {
         transition->OutTransition(false);
     } else {
         Self().SetActive(false);
     }
-    RoguelikeMap::GetNode(-1)->Complete(false);
-    RoguelikeMap::instance->SaveNodes();
 }

@@ -25,6 +25,8 @@ public:
 
 protected:
     void OnCreate() override;
+    /// Closes the window with its animation and leaves the node as it is.
+    void Close();
 
     Ref<Transition> transition;
     RoguelikeNodeType nodetype = RoguelikeNodeType::Camp;

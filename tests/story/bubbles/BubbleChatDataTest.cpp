@@ -15,7 +15,7 @@ TEST_F(BubbleChats, AreReadByHeroAtTheStartWithTheirTextsAndFaces) {
     EXPECT_EQ(pat.expressionString, "shy");
     EXPECT_FALSE(pat.expression);
     EXPECT_EQ(LanguageController::GetText(pat.message), "Hehe, that tickles!");
-    EXPECT_EQ(BubbleChatData::allBubbleChatData.size(), 5);
+    EXPECT_EQ(BubbleChatData::allBubbleChatData.size(), 6) << "the five heroes and the old raccoon";
 }
 
 namespace {
