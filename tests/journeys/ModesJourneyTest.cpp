@@ -26,6 +26,8 @@ void OpenDetail(Game& game, const std::string& chapter, const std::string& stage
     game.Tap("Main Menu/Play");
     game.Tap("Stage Select Window/Chapters/Viewport/Content/" + chapter);
     game.Run(0.5);
+    game.ExpectTidyText();
+    game.Screenshot("modes/" + chapter + " list");
     game.Tap(stageId);
     game.AwaitText("Stage " + stageId);
     game.Run(0.5);
