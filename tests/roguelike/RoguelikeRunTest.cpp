@@ -1,6 +1,9 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "app/popup/PopUp.h"
+#include "combat/weapons/Weapon.h"
 #include "data/hub/DataStorage.h"
 #include "data/save/SaveDataSecure.h"
 #include "data/time/OnlineTime.h"
@@ -13,6 +16,7 @@
 #include "roguelike/map/RoguelikeMap.h"
 #include "roguelike/map/RoguelikeNode.h"
 #include "roguelike/map/RoguelikeNodeEventWindow.h"
+#include "roguelike/run/RoguelikeCharacterChoice.h"
 #include "roguelike/run/RoguelikeDebug.h"
 #include "roguelike/run/RoguelikeMenu.h"
 #include "roguelike/run/RoguelikeSaveData.h"
@@ -239,4 +243,57 @@ TEST_F(RoguelikeRun, TheTestersToolsShowAndWorkForTestersAlone) {
     game.Tap("Tester Panel/Frame/Body/Page/Actions/Add Level");
     EXPECT_EQ(Run().characterProgress.level, level + 4);
     game.Screenshot("roguelike/tester panel");
+}
+
+TEST_F(RoguelikeRun, ThreeHeroesAreOfferedInOtherOutfitsWithTheirStartingWeaponsAndTheChosenOneIsShownAtOnce) {
+    for (const int startWeapon : {0, 2}) {
+        SCOPED_TRACE(startWeapon);
+        Run().selectedCharacter.clear();
+        Run().roguelikeUpgrades["Start Weapon"] = startWeapon;
+        Open();
+        const Ref<RoguelikeCharacterChoice> choice = Screen("Windows/Character Choice")->GetComponent<RoguelikeCharacterChoice>();
+        ASSERT_TRUE(choice->Self().IsActiveInHierarchy());
+        const auto offers = choice->Offers();
+        ASSERT_EQ(offers.size(), 3u);
+        std::set<CharacterNames> heroes;
+        for (const auto& offer : offers) {
+            heroes.insert(offer.characterName);
+            EXPECT_NE(offer.skin, "default");
+            std::set<std::string> weapons;
+            for (const std::string& weapon : offer.weapons)
+                if (!weapon.empty()) weapons.insert(weapon);
+            EXPECT_EQ(std::ssize(weapons), 1 + startWeapon) << "distinct weapons";
+        }
+        EXPECT_EQ(heroes.size(), 3u);
+        const Ref<Weapon> first = DataStorage::allWeaponsDict.ValueOr(offers[0].weapons[0]);
+        ASSERT_TRUE(first);
+        EXPECT_EQ(first->weaponData->weaponType, WeaponType::melee) << "the first offer's first weapon is a blade";
+    }
+
+    game.Tap("Character Choice/Frame/Body/Offers/Character Offer(Clone)");
+    game.Run(0.5);
+    const std::string hero = Run().selectedCharacter;
+    ASSERT_FALSE(hero.empty());
+    EXPECT_EQ(Screen("Map Screen/Status/Hero/Words/Name")->GetComponent<Label>()->Text(), hero);
+    EXPECT_TRUE(Screen("Windows/Loadout Window")->IsActiveInHierarchy());
+    game.ExpectTidyText();
+    game.Screenshot("roguelike/chosen");
+}
+
+TEST_F(RoguelikeRun, TheStatusShowsTheRunsHealthAndEachBuffInItsColour) {
+    Run().characterProgress.level = 3;
+    Run().currentHealth = 0.5f;
+    Run().roguelikeBuffDatas = {{{StatusType::attack, 0.12f}}, {{StatusType::defense, -0.04f}}};
+    Open();
+    EXPECT_EQ(Screen("Map Screen/Status/Health/Text")->GetComponent<Label>()->Text(), "60/120");
+    SceneObject& list = *Screen("Map Screen/Status/Buffs/Viewport/Content");
+    ASSERT_EQ(list.ChildCount(), 3) << "the template and two buffs";
+    for (int i = 1; i <= 2; ++i) {
+        const bool malus = i == 2;
+        SceneObject& line = list.Child(i);
+        EXPECT_EQ(line.At("Icon/Down").IsActive(), malus);
+        EXPECT_EQ(line.At("Icon/Up").IsActive(), !malus);
+        EXPECT_FALSE(line.At("Text").GetComponent<Label>()->Text().empty());
+    }
+    game.Screenshot("roguelike/status with buffs");
 }

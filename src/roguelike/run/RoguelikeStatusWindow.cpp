@@ -7,7 +7,6 @@
 
 #include "app/popup/PopUp.h"
 #include "combat/player/ExpGameplay.h"
-#include "combat/stats/StatusContainerData.h"
 #include "combat/weapons/Weapon.h"
 #include "data/hub/DataStorage.h"
 #include "data/hub/GlobalReferences.h"
@@ -23,6 +22,8 @@
 #include "progression/characters/SkinChanger.h"
 #include "progression/characters/TemplatePreviewEquip.h"
 #include "progression/inventory/ItemSlotPref.h"
+#include "roguelike/buffs/RoguelikeBuffManager.h"
+#include "roguelike/buffs/RoguelikeBuffPref.h"
 #include "roguelike/map/RoguelikeMap.h"
 #include "roguelike/run/RoguelikeSaveData.h"
 #include "roguelike/run/RoguelikeWeaponChoice.h"
@@ -143,9 +144,7 @@ void RoguelikeStatusWindow::RefreshBuffs() {
     roguelikeBuffPref->SetActive(true);
     for (const RoguelikeBuffData& buff : RoguelikeSaveData::Instance().roguelikeBuffDatas) {
         const Ref<SceneObject> shown = Spawn(roguelikeBuffPref, &list);
-        StatusContainerData stats;
-        stats.statusValues.push_back(std::make_shared<StatusValue>(buff.statusValue));
-        if (const Ref<Label> text = shown->GetComponentInChildren<Label>()) text->SetText(stats.ShortPrint());
+        RoguelikeBuffManager::ShowBuffDetail(buff, shown->GetComponent<RoguelikeBuffPref>().Get(), true);
     }
     roguelikeBuffPref->SetActive(false);
 }
