@@ -68,7 +68,8 @@ TEST(RoguelikeMapLayout, EveryMapLeadsFromItsStartToItsBossAlongLinksThatNeverCr
         for (int a = 1; a < last; ++a) {
             for (int b = a + 1; b < last && layout.Column(b) == layout.Column(a); ++b) {
                 for (const int ta : nodes[a].connected)
-                    for (const int tb : nodes[b].connected) EXPECT_LE(ta, tb) << a << "->" << ta << " x " << b << "->" << tb;
+                    for (const int tb : nodes[b].connected)
+                        EXPECT_LE(ta, tb) << a << "->" << ta << " x " << b << "->" << tb;
             }
         }
         EXPECT_TRUE(Reachable(nodes).contains(last));

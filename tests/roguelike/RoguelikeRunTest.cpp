@@ -187,7 +187,8 @@ TEST_F(RoguelikeRun, AWholeCycleIsAllCompletedAndBeforeTheSecondCycleTheMessageS
     };
     const Case cases[] = {
         {DateTime(2026, 12, 16, 5), 5, "All Completed!", 100 * 5 + 50 * 24 - 100},
-        {DateTime(2023, 6, 1, 5), 3, "All Completed!\nNext cycle will open at 6/26/2023 UTC +7", 100 * 3 + 50 * 12 - 100},
+        {DateTime(2023, 6, 1, 5), 3, "All Completed!\nNext cycle will open at 6/26/2023 UTC +7",
+         100 * 3 + 50 * 12 - 100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -251,7 +252,8 @@ TEST_F(RoguelikeRun, ThreeHeroesAreOfferedInOtherOutfitsWithTheirStartingWeapons
         Run().selectedCharacter.clear();
         Run().roguelikeUpgrades["Start Weapon"] = startWeapon;
         Open();
-        const Ref<RoguelikeCharacterChoice> choice = Screen("Windows/Character Choice")->GetComponent<RoguelikeCharacterChoice>();
+        const Ref<RoguelikeCharacterChoice> choice =
+            Screen("Windows/Character Choice")->GetComponent<RoguelikeCharacterChoice>();
         ASSERT_TRUE(choice->Self().IsActiveInHierarchy());
         const auto offers = choice->Offers();
         ASSERT_EQ(offers.size(), 3u);

@@ -149,7 +149,8 @@ void RoguelikeGuildUpgrade::ShowSelection() {
         }
     }
     const bool capped = level >= LevelCap(upgrade);
-    if (priceText) priceText->SetText(capped ? LanguageController::Translate("Max") : fmt::format("<sprite=4>{}", Price(upgrade)));
+    if (priceText)
+        priceText->SetText(capped ? LanguageController::Translate("Max") : fmt::format("<sprite=4>{}", Price(upgrade)));
     if (buyButton) {
         buyButton->Self().SetActive(true);
         buyButton->SetInteractable(!capped);

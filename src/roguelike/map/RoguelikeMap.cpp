@@ -250,9 +250,7 @@ void RoguelikeMap::EnterNode(RoguelikeNode& node) {
         case RoguelikeNodeType::RandomEvent:
             if (randomEventWindow) Transition::Show(*randomEventWindow);
             break;
-        case RoguelikeNodeType::Treasure:
-            OpenTreasure(node);
-            break;
+        case RoguelikeNodeType::Treasure: OpenTreasure(node); break;
         case RoguelikeNodeType::Battle:
         case RoguelikeNodeType::Boss:
             Run().claimed = false;

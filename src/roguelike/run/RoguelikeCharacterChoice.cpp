@@ -28,8 +28,7 @@ namespace {
 constexpr float featuredChance = 0.5f;
 
 const RoguelikeCharacterChoice::CharacterChoice featuredVovev{CharacterNames::Vovev, "beast_tamer", {"slime_tamer"}};
-const RoguelikeCharacterChoice::CharacterChoice featuredVuvoru{
-    CharacterNames::Vuvoru, "dark_knight", {"shadow_spear"}};
+const RoguelikeCharacterChoice::CharacterChoice featuredVuvoru{CharacterNames::Vuvoru, "dark_knight", {"shadow_spear"}};
 
 std::vector<std::string> WeaponIds(bool meleeOnly) {
     std::vector<std::string> ids;
@@ -98,14 +97,15 @@ RoguelikeCharacterChoice::CharacterChoice RoguelikeCharacterChoice::MakeOffer(
         constexpr auto names = EnumValues<CharacterNames>();
         do {
             choice.characterName = names[random.Range(0, static_cast<int>(names.size()))];
-        } while (std::ranges::any_of(newCharacters, [&](const CharacterChoice& taken) {
-            return taken.characterName == choice.characterName;
-        }));
+        } while (std::ranges::any_of(
+            newCharacters, [&](const CharacterChoice& taken) { return taken.characterName == choice.characterName; }));
     }
     if (choice.skin.empty()) {
         const std::vector<std::string> skins = Skins(choice.characterName);
-        if (skins.size() > 1) choice.skin = skins[random.Range(1, static_cast<int>(skins.size()))];
-        else if (!skins.empty()) choice.skin = skins.front();
+        if (skins.size() > 1)
+            choice.skin = skins[random.Range(1, static_cast<int>(skins.size()))];
+        else if (!skins.empty())
+            choice.skin = skins.front();
     }
 
     const std::vector<std::string> melee = WeaponIds(true);

@@ -64,7 +64,8 @@ void RoguelikeDebug::RandomCharacter() {
     run.selectedCharacter = name;
     const Ref<CharacterInfo> character = DataStorage::instance->allCharacters.ValueOr(name);
     if (character && character->pref) {
-        if (const Ref<SkinChanger> skins = character->pref->GetComponent<SkinChanger>(); skins && !skins->_skins.empty())
+        if (const Ref<SkinChanger> skins = character->pref->GetComponent<SkinChanger>();
+            skins && !skins->_skins.empty())
             run.characterProgress.currentSkin = random.Pick(skins->_skins).id;
     }
     Refresh();
