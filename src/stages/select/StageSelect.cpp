@@ -88,6 +88,7 @@ void StageSelect::Describe(Type<StageSelect>& type) {
     type.Field("dropInfo", &StageSelect::dropInfo);
     type.Field("characterStageIcon", &StageSelect::characterStageIcon);
     type.Field("characterAvailablePref", &StageSelect::characterAvailablePref);
+    type.Field("bossRushRules", &StageSelect::bossRushRules);
     type.Field("alertEventStage", &StageSelect::alertEventStage);
     type.Action("SelectChapter", &StageSelect::SelectChapter);
     type.Action("GenerateEventStages", &StageSelect::GenerateEventStages);
@@ -333,6 +334,7 @@ void StageSelect::ClearDetailLists() {
     dropInfo->Self().SetActive(false);
     firstDropText->Self().SetActive(true);
     if (characterAvailablePref) characterAvailablePref->Self().Parent()->Parent()->SetActive(false);
+    if (bossRushRules) bossRushRules->SetActive(false);
 }
 
 void StageSelect::ShowSurvivalRewards(const std::string& chapter) {
@@ -367,6 +369,7 @@ void StageSelect::ShowCharacterList() {
         if (entry) entry->DestroyNow();
     characterEntries.clear();
     characterAvailablePref->Self().Parent()->Parent()->SetActive(true);
+    if (bossRushRules) bossRushRules->SetActive(true);
     characterAvailablePref->Self().SetActive(true);
     const std::vector<std::string>& used = DataStorage::currentData->bossContinousSave.usedCharacters;
     for (const auto& [name, character] : DataStorage::instance->allCharacters) {

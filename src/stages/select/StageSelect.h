@@ -97,6 +97,8 @@ private:
     Ref<TemplatePreviewEquip> characterStageIcon;
     /// One entry of the boss rush's heroes, with the children "Icon", "Used" and "Locked".
     Ref<Button> characterAvailablePref;
+    /// How the boss rush goes, shown beside its heroes.
+    Ref<SceneObject> bossRushRules;
     Ref<CharacterSelect> characterSelect;
     Ref<SceneObject> alertEventStage;
 
