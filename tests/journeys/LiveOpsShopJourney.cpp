@@ -1,0 +1,136 @@
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "data/hub/DataStorage.h"
+#include "data/save/SaveDataSecure.h"
+#include "liveops/shop/ShopSystem.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Label.h"
+#include "progression/inventory/Inventory.h"
+#include "stages/run/GameController.h"
+#include "stages/run/StageSpawner.h"
+#include "support/Game.h"
+#include "support/Journeys.h"
+
+namespace {
+
+/// The shown rows of the open shop, in order; the hidden template stays first.
+std::vector<Ref<SceneObject>> ShopRows() {
+    std::vector<Ref<SceneObject>> rows;
+    for (const Ref<SceneObject>& child : World::Find("Shop Window/Frame/Body/Columns/Grid/Viewport/Content")->Children()) {
+        if (child->IsActive()) rows.push_back(child);
+    }
+    return rows;
+}
+
+std::string RemainingOf(const SceneObject& row) {
+    return row.At("Remaining Text").GetComponent<Label>()->Text();
+}
+
+/// The drawn daily stock, as ids in the save's order.
+std::string DailyDraw() {
+    std::string ids;
+    for (const ShopSave& record : DataStorage::currentData->saveShops) {
+        const ShopData* row = ShopSystem::Row(record.id);
+        if (row && row->category == ShopCategory::daily) ids += record.id + " ";
+    }
+    return ids;
+}
+
+/// The stock records of the daily tab, in the order of its rows.
+std::vector<const ShopSave*> DailyRecords() {
+    std::vector<const ShopSave*> records;
+    for (const ShopSave& record : DataStorage::currentData->saveShops) {
+        const ShopData* row = ShopSystem::Row(record.id);
+        if (row && row->category == ShopCategory::daily) records.push_back(&record);
+    }
+    return records;
+}
+
+int PriceOf(const ShopData& row) {
+    return std::stoi(row.price.substr(row.price.find(';') + 1));
+}
+
+/// The first daily row that this much gold buys, or -1.
+int AffordableRow(int gold) {
+    const std::vector<const ShopSave*> records = DailyRecords();
+    for (int i = 0; i < std::ssize(records); ++i) {
+        const ShopData& row = *ShopSystem::Row(records[i]->id);
+        if (row.price.starts_with("gold;") && PriceOf(row) <= gold && row.limit > 0) return i;
+    }
+    return -1;
+}
+
+void OpenShop(Game& game) {
+    game.Tap("Bottom Bar/Shop");
+    Journeys::AwaitScene(game, "Shop");
+    game.Run(0.5);
+}
+
+void WinFirstStage(Game& game) {
+    Journeys::StartFirstStage(game);
+    game.RunUntil(
+        "the end of the run",
+        [&] {
+            Journeys::FightOn(game);
+            return GameController::instance->IsWinShowing() || GameController::instance->IsGameOverShowing();
+        },
+        400);
+    ASSERT_TRUE(GameController::instance->IsWinShowing());
+    game.RunUntil("the results", [&] { return game.CanTap("Win Window/Frame/Body/Answers/Main Menu"); }, 20);
+    game.Tap("Win Window/Frame/Body/Answers/Main Menu");
+    Journeys::AwaitScene(game, "Character Select");
+    game.Run(1);
+}
+
+}  // namespace
+
+TEST(LiveOpsJourney, ADailyRowBoughtAfterAWinKeepsItsCountThroughARestartAndTheNextServerDayDrawsAnew) {
+    Install install;
+    ASSERT_TRUE(install.Launch([&](Game& game) {
+        Journeys::ReachMenu(game);
+        WinFirstStage(game);
+        ASSERT_TRUE(StageSpawner::IsStageCleared("1-1"));
+        OpenShop(game);
+        game.ExpectTidyText();
+        game.Screenshot("liveops/shop daily");
+        const std::vector<Ref<SceneObject>> rows = ShopRows();
+        ASSERT_EQ(rows.size(), static_cast<size_t>(ShopSystem::dailyShopMax));
+        const int gold = DataStorage::currentData->gold;
+        const int bought = AffordableRow(gold);
+        ASSERT_GE(bought, 0) << "the win pays for a row of the day";
+        const ShopData& sold = *ShopSystem::Row(DailyRecords()[bought]->id);
+        const int before = sold.limit;
+        EXPECT_EQ(RemainingOf(*rows[bought]), fmt::format("Remaining: {}", before));
+        game.Tap(rows[bought]->At("Buy Button"));
+        game.Run(0.5);
+        EXPECT_EQ(DataStorage::currentData->gold, gold - PriceOf(sold));
+        EXPECT_EQ(DailyRecords()[bought]->bought, 1);
+        if (before == 1) {
+            EXPECT_TRUE(ShopRows()[bought]->At("Sold Out").IsActive());
+        } else {
+            EXPECT_EQ(RemainingOf(*ShopRows()[bought]), fmt::format("Remaining: {}", before - 1));
+        }
+        game.Screenshot("liveops/shop bought");
+        install.Note("bought", std::to_string(bought));
+        install.Note("draw", DailyDraw());
+        game.Tap("Shop Window/Frame/Close");
+        Journeys::AwaitScene(game, "Character Select");
+    }));
+    ASSERT_TRUE(install.Launch([&](Game& game) {
+        Journeys::ReachMenu(game);
+        OpenShop(game);
+        EXPECT_EQ(DailyDraw(), install.Noted("draw"));
+        EXPECT_EQ(DailyRecords()[std::stoi(install.Noted("bought"))]->bought, 1);
+    }));
+    install.DeviceClock().Advance(TimeSpan::FromDays(1));
+    ASSERT_TRUE(install.Launch([&](Game& game) {
+        Journeys::ReachMenu(game);
+        OpenShop(game);
+        EXPECT_NE(DailyDraw(), install.Noted("draw"));
+        for (const ShopSave& record : DataStorage::currentData->saveShops) EXPECT_EQ(record.bought, 0) << record.id;
+        EXPECT_EQ(ShopRows().size(), static_cast<size_t>(ShopSystem::dailyShopMax));
+        game.Screenshot("liveops/shop next day");
+    }));
+}
