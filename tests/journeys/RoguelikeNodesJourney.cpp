@@ -10,8 +10,8 @@
 #include "roguelike/nodes/RoguelikeShopAimu.h"
 #include "roguelike/run/RoguelikeSaveData.h"
 #include "stages/run/GameController.h"
-#include "story/bubbles/BubbleChat.h"
 #include "stages/run/StageSpawner.h"
+#include "story/bubbles/BubbleChat.h"
 #include "support/Game.h"
 #include "support/Journeys.h"
 #include "support/TestPlayer.h"
@@ -38,18 +38,21 @@ void PrepareRun(Install& install) {
         run.currentHealth = 0.6f;
         run.claimed = true;
         run.currentNodeId = 0;
-        const Type types[] = {Type::Battle,   Type::RandomEvent, Type::Battle, Type::Battle, Type::Treasure,
-                              Type::Battle,   Type::Battle,      Type::Camp,   Type::Battle, Type::Battle,
-                              Type::Shop,     Type::Battle,      Type::Battle, Type::Boss};
+        const Type types[] = {Type::Battle, Type::RandomEvent, Type::Battle, Type::Battle, Type::Treasure,
+                              Type::Battle, Type::Battle,      Type::Camp,   Type::Battle, Type::Battle,
+                              Type::Shop,   Type::Battle,      Type::Battle, Type::Boss};
         run.roguelikeNodeDatas.clear();
         for (int i = 0; i < 14; ++i) {
             RoguelikeNodeData node;
             node.nodeType = types[i];
             node.active = true;
             node.position = {0.137f * static_cast<float>(i), 0, 0};
-            if (i == 0) node.connected = {1, 2, 3};
-            else if (i < 10) node.connected = {i + 3};
-            else if (i < 13) node.connected = {13};
+            if (i == 0)
+                node.connected = {1, 2, 3};
+            else if (i < 10)
+                node.connected = {i + 3};
+            else if (i < 13)
+                node.connected = {13};
             node.completed = i == 0;
             run.roguelikeNodeDatas.push_back(node);
         }
@@ -177,7 +180,9 @@ TEST(RoguelikeJourney, TheTrailLeadsThroughAnEventATreasureTheCampAndTheShopToTh
         game.Screenshot("roguelike/boss talk");
         Journeys::SkipConversation(game);
         AwaitScene(game, "Roguelike");
-        game.RunUntil("the reward", [&] { return game.CanTap("Battle Reward Window/Frame/Body/Page/Choices/Level Up Choice"); }, 10);
+        game.RunUntil(
+            "the reward", [&] { return game.CanTap("Battle Reward Window/Frame/Body/Page/Choices/Level Up Choice"); },
+            10);
         game.Screenshot("roguelike/reward");
         game.ExpectTidyText();
         game.Tap("Battle Reward Window/Frame/Body/Page/Choices/Buff Choice 1");

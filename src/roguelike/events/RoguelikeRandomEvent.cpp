@@ -18,17 +18,6 @@
 
 REGISTER_TYPE(RoguelikeRandomEvent);
 
-namespace {
-
-float CurrentNodeX() {
-    const RoguelikeSaveData& run = RoguelikeSaveData::Instance();
-    const int id = run.currentNodeId;
-    if (id < 0 || id >= static_cast<int>(run.roguelikeNodeDatas.size())) return 0;
-    return run.roguelikeNodeDatas[static_cast<size_t>(id)].position.x;
-}
-
-}  // namespace
-
 void RoguelikeRandomEvent::Describe(::Type<RoguelikeRandomEvent>& type) {
     type.Base<RoguelikeNodeEventWindow>();
     type.Field("allEvents", &RoguelikeRandomEvent::allEvents);

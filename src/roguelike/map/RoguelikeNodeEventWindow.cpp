@@ -3,6 +3,7 @@
 #include "app/ui/Transition.h"
 #include "roguelike/map/RoguelikeMap.h"
 #include "roguelike/map/RoguelikeNode.h"
+#include "roguelike/run/RoguelikeSaveData.h"
 #include "roguelike/run/RoguelikeStatusWindow.h"
 
 void RoguelikeNodeEventWindow::Describe(Type<RoguelikeNodeEventWindow>& type) {
@@ -40,4 +41,11 @@ void RoguelikeNodeEventWindow::Close() {
     } else {
         Self().SetActive(false);
     }
+}
+
+float RoguelikeNodeEventWindow::CurrentNodeX() {
+    const RoguelikeSaveData& run = RoguelikeSaveData::Instance();
+    const int id = run.currentNodeId;
+    if (id < 0 || id >= static_cast<int>(run.roguelikeNodeDatas.size())) return 0;
+    return run.roguelikeNodeDatas[static_cast<size_t>(id)].position.x;
 }

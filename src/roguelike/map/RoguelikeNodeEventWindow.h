@@ -22,6 +22,8 @@ public:
     void NodeDone();
     /// Whether the current node is one that the window may finish.
     bool ServesCurrentNode() const;
+    /// The saved x of the current node inside its slot, which seeds what the node offers; 0 without one.
+    static float CurrentNodeX();
 
 protected:
     void OnCreate() override;

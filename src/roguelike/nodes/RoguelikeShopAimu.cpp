@@ -34,14 +34,6 @@ constexpr int weaponPriceFactor = 6;
 constexpr int mostWeaponDraws = 10000;
 constexpr const char* coinSprite = "<sprite=5>";
 
-/// The position x of the current node inside its slot, as the map saved it.
-float CurrentNodeX() {
-    const RoguelikeSaveData& run = RoguelikeSaveData::Instance();
-    const int id = run.currentNodeId;
-    if (id < 0 || id >= static_cast<int>(run.roguelikeNodeDatas.size())) return 0;
-    return run.roguelikeNodeDatas[static_cast<size_t>(id)].position.x;
-}
-
 void SetPrice(SceneObject& offer, int price) {
     offer.At("Buy Button/Price").GetComponent<Label>()->SetText(fmt::format("{} {}", coinSprite, price));
 }
@@ -183,9 +175,8 @@ void RoguelikeShopAimu::MakeWeaponOffers() {
         const Ref<ItemSlotPref> slot = offer->GetComponentInChildren<ItemSlotPref>();
         Inventory::ShowItem(weaponId, 1, *slot, false, true);
         slot->button->onClick.ClearAll();
-        slot->button->onClick.Subscribe(this, [weaponId, weaponsLevel] {
-            ItemDetails::ShowWeaponDetails(weaponId, weaponsLevel);
-        });
+        slot->button->onClick.Subscribe(
+            this, [weaponId, weaponsLevel] { ItemDetails::ShowWeaponDetails(weaponId, weaponsLevel); });
         const int price = WeaponPrice(weaponId);
         SetPrice(*offer, price);
         BuyButton(*offer)->onClick.Subscribe(this, [this, weaponId, price, target = Ref<SceneObject>(offer)] {
