@@ -38,7 +38,7 @@ TEST_F(MainMenu, OpeningSettlesTheFirstRunAndShowsTodaysNewsOnce) {
     EXPECT_TRUE(save.annShown);
     EXPECT_THAT(save.conversationsWatched, testing::IsSupersetOf({"Prologue", "Prologue 2", "Prologue 3"}));
     EXPECT_TRUE(Shows("Windows/Announcement Window"));
-    EXPECT_TRUE(Shows("Top Bar/Settings/Coupon Alert"));
+    EXPECT_TRUE(Shows("Top Bar/Coupon/Coupon Alert"));
     EXPECT_EQ(World::Find("Player ID")->GetComponent<InputField>()->Text(), "-");
     // The first steps wait for the news to close.
     EXPECT_FALSE(Shows("Tutorials/First Steps Tutorial"));
@@ -51,7 +51,7 @@ TEST_F(MainMenu, OpeningSettlesTheFirstRunAndShowsTodaysNewsOnce) {
     DataStorage::needUpdate = true;
     Open();
     EXPECT_FALSE(Shows("Windows/Announcement Window"));
-    EXPECT_FALSE(Shows("Top Bar/Settings/Coupon Alert"));
+    EXPECT_FALSE(Shows("Top Bar/Coupon/Coupon Alert"));
     EXPECT_EQ(World::Find("Player ID")->GetComponent<InputField>()->Text(), "7C1D3F5A9E204B68");
     EXPECT_TRUE(Shows("Windows/Update Window"));
     EXPECT_THAT(World::Find("Change Log")->GetComponent<Label>()->Text(), testing::StartsWith("v1.9.0\n"));
