@@ -94,24 +94,41 @@ TEST(RoguelikeJourney, AHeroIsChosenAndTheFirstBattleWonIsKeptThroughARestart) {
         game.Screenshot("roguelike/battle won");
         game.Tap("Win Window/Frame/Body/Answers/Main Menu");
         AwaitScene(game, "Roguelike");
-        game.Screenshot("roguelike/back on the map");
         EXPECT_TRUE(RoguelikeMap::GetNode(0)->completed);
+        game.RunUntil(
+            "the reward", [&] { return game.CanTap("Battle Reward Window/Frame/Body/Page/Choices/Buff Choice 1"); },
+            10);
+        game.ExpectTidyText();
+        game.Screenshot("roguelike/back on the map");
+        game.Tap("Battle Reward Window/Frame/Body/Page/Choices/Buff Choice 1");
+        game.RunUntil("the coins", [&] { return game.CanTap("Items Earned/OK"); }, 10);
+        const int coins = Inventory::GetItemQty("isekai_coin");
+        EXPECT_GE(coins, 200);
+        EXPECT_LE(coins, 300);
+        game.Run(1.5);
+        game.Screenshot("roguelike/first coins");
+        game.Tap("Items Earned/OK");
+        game.Run(1);
+        ASSERT_EQ(RoguelikeSaveData::Instance().roguelikeBuffDatas.size(), 1u);
+        EXPECT_TRUE(RoguelikeSaveData::Instance().claimed);
+        game.Screenshot("roguelike/first buff");
+        const StatusValue buff = RoguelikeSaveData::Instance().roguelikeBuffDatas[0].statusValue;
+        install.Note("buff", fmt::format("{} {}", int(buff.statusType), buff.value));
         install.Note("hero", hero);
         install.Note("health", fmt::format("{}", health));
         install.Note("map", MapOnScreen());
     }));
 
     ASSERT_TRUE(install.Launch([&](Game& game) {
-        Journeys::ReachMenu(game);
-        game.Tap("Right Dock/Roguelike");
-        AwaitScene(game, "Roguelike");
-        game.Tap("Landing Panel/Enter");
-        game.Tap("Main Panel/Doors/Set Out");
-        game.Run(1);
+        Journeys::OpenRoguelikeMap(game);
         const RoguelikeSaveData& run = RoguelikeSaveData::Instance();
         EXPECT_EQ(run.selectedCharacter, install.Noted("hero"));
         EXPECT_EQ(fmt::format("{}", run.currentHealth), install.Noted("health"));
         EXPECT_EQ(MapOnScreen(), install.Noted("map"));
+        ASSERT_EQ(run.roguelikeBuffDatas.size(), 1u);
+        const StatusValue buff = run.roguelikeBuffDatas[0].statusValue;
+        EXPECT_EQ(fmt::format("{} {}", int(buff.statusType), buff.value), install.Noted("buff"));
+        EXPECT_FALSE(World::Find("Battle Reward Window")) << "the reward was taken";
         EXPECT_TRUE(RoguelikeMap::GetNode(0)->completed);
         const CharacterProgressSecure& own = DataStorage::currentData->charactersProgress.At(run.selectedCharacter);
         EXPECT_EQ(own.level, 1) << "her own record is untouched";
@@ -137,12 +154,7 @@ TEST(RoguelikeJourney, DeathOnTheSecondMapEndsTheRunForQuartzThatTheGuildTurnsIn
         DataStorage::Save();
     }));
     ASSERT_TRUE(install.Launch([&](Game& game) {
-        Journeys::ReachMenu(game);
-        game.Tap("Right Dock/Roguelike");
-        AwaitScene(game, "Roguelike");
-        game.Tap("Landing Panel/Enter");
-        game.Tap("Main Panel/Doors/Set Out");
-        game.Run(1);
+        Journeys::OpenRoguelikeMap(game);
         EXPECT_TRUE(game.Sees("Map 2"));
         game.Tap("Map Screen/Plane/Start");
         Journeys::AwaitStage(game);
@@ -189,13 +201,8 @@ TEST(RoguelikeJourney, DeathOnTheSecondMapEndsTheRunForQuartzThatTheGuildTurnsIn
         Application::SetPaused(true);
     }));
     ASSERT_TRUE(install.Launch([](Game& game) {
-        Journeys::ReachMenu(game);
+        Journeys::OpenRoguelikeMap(game);
         EXPECT_EQ(RoguelikeSaveData::Instance().roguelikeUpgrades.ValueOr("Start Weapon"), 1);
-        game.Tap("Right Dock/Roguelike");
-        AwaitScene(game, "Roguelike");
-        game.Tap("Landing Panel/Enter");
-        game.Tap("Main Panel/Doors/Set Out");
-        game.Run(1.5);
         const auto offers = World::FindComponent<RoguelikeCharacterChoice>(Inactive::include)->Offers();
         ASSERT_EQ(offers.size(), 3u);
         for (const auto& offer : offers) {

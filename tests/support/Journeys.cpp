@@ -94,6 +94,15 @@ void Journeys::ReachMenuAndEquip(Game& game, const std::array<std::string, 3>& w
     game.Run(0.5);
 }
 
+void Journeys::OpenRoguelikeMap(Game& game) {
+    ReachMenu(game);
+    game.Tap("Right Dock/Roguelike");
+    AwaitScene(game, "Roguelike");
+    game.Tap("Landing Panel/Enter");
+    game.Tap("Main Panel/Doors/Set Out");
+    game.Run(1);
+}
+
 Ref<Unit> Journeys::NearestBear() {
     std::vector<Ref<Unit>> bears = GameController::Units(Alliance::enemy);
     return GameController::CheckClosestUnit(PlayerController::Instance()->Self().Position(), bears);

@@ -26,6 +26,8 @@ void QuitTutorial(Game& game);
 void LeaveTitle(Game& game);
 /// Plays from the splash into the main menu as whoever launches, and closes what greets the player there.
 void ReachMenu(Game& game);
+/// From the splash through the roguelike's door and its camp onto the run's map, once its intro is watched.
+void OpenRoguelikeMap(Game& game);
 /// The bear nearest the hero of the stage, or none.
 Ref<Unit> NearestBear();
 /// Walks on to the right and fights what comes, with the stick's keys and the attack button alone.

@@ -22,7 +22,7 @@ constexpr int newWeaponIndex = 3;
 }  // namespace
 
 void RoguelikeWeaponChoice::Describe(Type<RoguelikeWeaponChoice>& type) {
-    type.Field("equippedWeaponsIcons", &RoguelikeWeaponChoice::equippedWeaponsIcons);
+    type.Field("equippedItemSlot", &RoguelikeWeaponChoice::equippedItemSlot);
     type.Field("newWeaponItemReward", &RoguelikeWeaponChoice::newWeaponItemReward);
     type.Field("allWeapons", &RoguelikeWeaponChoice::allWeapons);
     type.Action("ChooseWeapon", &RoguelikeWeaponChoice::ChooseWeapon);
@@ -59,7 +59,7 @@ void RoguelikeWeaponChoice::GiveWeapon(const std::string& weaponId) {
     run.givenWeapon = weaponId;
     Transition::Show(Self());
     const std::vector<int> levels(CharacterProgressSecure::weaponSlots, run.weaponsLevel);
-    CharacterSelect::RefreshEquippedWeapons(equippedWeaponsIcons, run.characterProgress.equippedWeapons, levels);
+    CharacterSelect::RefreshEquippedWeapons(equippedItemSlot, run.characterProgress.equippedWeapons, levels);
     if (newWeaponItemReward) {
         Inventory::ShowItem(weaponId, 0, *newWeaponItemReward);
         const Ref<Weapon> weapon = DataStorage::allWeaponsDict.ValueOr(weaponId);

@@ -23,8 +23,8 @@ public:
     int ChosenWeaponToDiscard() const { return chosenWeaponToDiscard; }
     const std::string& NewWeaponId() const { return newWeaponId; }
 
-    /// The slots of the three carried weapons.
-    std::vector<Ref<ItemSlotPref>> equippedWeaponsIcons;
+    /// The item slots of the three carried weapons' cards.
+    std::vector<Ref<ItemSlotPref>> equippedItemSlot;
     Ref<ItemSlotPref> newWeaponItemReward;
     /// The three carried weapons' cards, then the new one's.
     std::vector<Ref<Button>> allWeapons;
