@@ -11,6 +11,7 @@
 #include "roguelike/map/RoguelikeMap.h"
 #include "roguelike/map/RoguelikeNode.h"
 #include "roguelike/run/RoguelikeCharacterChoice.h"
+#include "roguelike/run/RoguelikeMenu.h"
 #include "roguelike/run/RoguelikeSaveData.h"
 #include "stages/run/GameController.h"
 #include "stages/run/StageData.h"
@@ -156,6 +157,8 @@ TEST(RoguelikeJourney, DeathOnTheSecondMapEndsTheRunForQuartzThatTheGuildTurnsIn
     ASSERT_TRUE(install.Launch([&](Game& game) {
         Journeys::OpenRoguelikeMap(game);
         EXPECT_TRUE(game.Sees("Map 2"));
+        EXPECT_TRUE(RoguelikeMenu::Cycle2Started()) << "the clock has synced, and the second cycle is long open";
+        EXPECT_EQ(RoguelikeMap::MaxMap(), 4);
         game.Tap("Map Screen/Plane/Start");
         Journeys::AwaitStage(game);
         EXPECT_EQ(StageSpawner::stageData->id, "RGL-2");
