@@ -66,7 +66,9 @@ void MailboxWindow::RefreshMails() {
         const Ref<SceneObject> entry = Spawn(mailButtonPref, mailButtonPref->Parent());
         entry->SetActive(true);
         entry->At("Text/Title").GetComponent<Label>()->SetText(LanguageController::Translate(mail.title));
-        entry->At("Text/Start").GetComponent<Label>()->SetText(mail.expireBase.start.ToShortDate());
+        // A letter open from the beginning has no date worth showing.
+        const DateTime start = mail.expireBase.start;
+        entry->At("Text/Start").GetComponent<Label>()->SetText(start == DateTime::Min() ? "" : start.ToShortDate());
         entry->At("New").SetActive(!save.read);
         if (!save.read && alert) alert->SetActive(true);
         const MailIcon icon = mail.items.empty() ? withoutItems : save.claimed ? claimed : waiting;

@@ -1,0 +1,101 @@
+#include "data/hub/DataStorage.h"
+#include "platform/scene/Scenes.h"
+#include "platform/scene/World.h"
+#include "service/Service.h"
+#include "service/accounts/PlayerStore.h"
+#include "support/Game.h"
+#include "support/Journeys.h"
+
+namespace {
+
+/// Vovev's birthday, in a leap year while she was born in another one: by the day of the year it would be the 11th.
+DateTime VovevsBirthday() {
+    return *DateTime::Parse("2028-04-12T05:00:00");
+}
+
+void CloseItemsEarned(Game& game) {
+    game.AwaitText("Items Earned");
+    game.Run(1.5);
+    game.Tap("Items Earned/OK");
+    game.Run(0.5);
+}
+
+void MailTheBackendList(Game& game, const std::string& json) {
+    PlayerStore(game.GetService().Data())
+        .Write(DataStorage::currentData->playfabId, PlayerStore::Shelf::readOnly, "mail", json);
+}
+
+}  // namespace
+
+TEST(LiveOpsJourney, OnAHerosBirthdayTheNewsCodeMailAndGiftEachPayOnce) {
+    Install install(VovevsBirthday());
+    ASSERT_TRUE(install.Launch([&](Game& game) {
+        Journeys::LeaveTitle(game);
+        Journeys::AwaitScene(game, "Character Select");
+        game.AwaitText("A gift from the lodge");
+        game.Tap("Announcement Window/Entry");
+        game.Run(0.8);
+        EXPECT_TRUE(game.Sees("redeem the code BEARHUG"));
+        game.ExpectTidyText();
+        game.Screenshot("liveops/announcement");
+        game.Tap("Announcement Window/OK");
+        for (game.Run(1.5); game.CanTap("Next"); game.Run(0.6)) game.Tap("Next");
+
+        game.AwaitText("Today, 4/12/2001, is Vovev's birthday!");
+        game.ExpectTidyText();
+        game.Screenshot("liveops/birthday window");
+        game.Tap("Birthday Window/Close");
+        game.Run(0.5);
+        EXPECT_TRUE(game.CanTap("Gift Button"));
+
+        SaveDataSecure& save = *DataStorage::currentData;
+        const int muffins = save.muffin;
+        game.Tap("Top Bar/Coupon");
+        game.Run(0.5);
+        game.Type("Coupon Window/Code", "BEARHUG");
+        game.Tap("Coupon Window/Submit");
+        CloseItemsEarned(game);
+        EXPECT_EQ(save.muffin, muffins + 300);
+        game.Tap("Coupon Window/Submit");
+        game.AwaitText("This code has already been redeemed.");
+        game.Screenshot("liveops/coupon again");
+        game.Tap("Message/OK");
+        game.Tap("Coupon Window/Close");
+        game.Run(0.5);
+
+        MailTheBackendList(game, R"([{"id": "birthday_cake", "recipient": "all", "title": "Cake delivery",
+            "message": "A slice for the boss.", "items": ["gold;1234"], "start": "2028-04-10T00:00:00"}])");
+        game.Tap("Top Bar/Mailbox");
+        game.Run(0.5);
+        EXPECT_FALSE(game.Sees("Cake delivery"));
+        game.Tap("Mailbox Window/Refresh");
+        game.AwaitText("Cake delivery");
+        game.ExpectTidyText();
+        game.Screenshot("liveops/mailbox");
+        const int gold = save.gold;
+        game.Tap("Cake delivery");
+        game.Run(0.5);
+        game.Screenshot("liveops/mail open");
+        game.Tap("Letter/Actions/Claim");
+        CloseItemsEarned(game);
+        EXPECT_EQ(save.gold, gold + 1234);
+        game.Tap("Mailbox Window/Close");
+        game.Run(0.5);
+
+        const int beforeGift = save.muffin;
+        const float bond = save.charactersProgress["Vovev"].bond;
+        game.Tap("Gift Button");
+        game.Run(0.5);
+        game.Tap("Birthday Window/Give");
+        game.AwaitText("Spend 200 muffins?");
+        game.Tap("Confirmation/Yes");
+        game.RunUntil("the birthday talk", [] { return Scenes::ActiveName() == "Dialogue"; });
+        EXPECT_EQ(save.muffin, beforeGift - 200);
+        EXPECT_FLOAT_EQ(save.charactersProgress["Vovev"].bond, bond + 20);
+        Journeys::SkipConversation(game);
+        Journeys::AwaitScene(game, "Character Select");
+        game.Run(1.5);
+        EXPECT_FALSE(game.CanTap("Gift Button"));
+        EXPECT_FALSE(World::Find("Top Bar/Coupon/Coupon Alert")->IsActiveInHierarchy());
+    }));
+}
