@@ -254,3 +254,21 @@ TEST_F(MountainBosses, ADuvuroKilledWhileItConjuresLetsGoOfItsGatesAndStops) {
             EXPECT_TRUE(Lists::Contains(open, gate)) << "no gate opens after its fall";
     }
 }
+
+TEST_F(MountainBosses, ADezuzOvozKilledAsItGathersForItsLeapLiesWhereItFell) {
+    const Ref<SceneObject> boss = SpawnBoss("dezuzovoz", {8, 0, 0});
+    const Ref<MollyBearController> molly = boss->GetComponent<MollyBearController>();
+    Unit& unit = *boss->GetComponent<Unit>();
+    LoseShare(unit, 0.55f);
+    ASSERT_EQ(molly->PhaseIndex(), 2);
+    const Ref<Weapon> laser = boss->Find("Laser")->GetComponent<Weapon>();
+    game.RunUntil(
+        "the leap's wind-up", [&] { return boss->GetComponent<WeaponController>()->weapon == laser; }, 8);
+    ASSERT_GT(boss->Position().x, StageSpawner::GetBoundaries().min.x) << "still on its way to the edge";
+    unit.AddHealth(-unit.GetMaxHealth(), "ar_t1");
+    const Vec3 fell = boss->Position();
+    for (int frame = 0; frame < 90 && boss; ++frame) {
+        game.Step();
+        if (boss) EXPECT_EQ(boss->Position(), fell) << "frame " << frame;
+    }
+}

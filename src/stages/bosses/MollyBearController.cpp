@@ -64,8 +64,10 @@ void MollyBearController::SetUp() {
         dashCollider->Self().GetOrAddComponent<ColliderCallbacks>()->enteredEvent.Subscribe(
             this, [this](const Ref<Collider>& other) { OnDashContact(other); });
     }
-    // A fallen boss charges no further.
+    // A fallen boss charges, leaps and turns no further: its body lies where it fell.
     unit->die.Subscribe(this, [this] {
+        corAttackPattern.Stop();
+        leap.Stop();
         Tween::KillAll(&Self());
         dashing = false;
         leaping = false;
@@ -102,7 +104,7 @@ Routine MollyBearController::TryLaser() {
     Face(spot);
     BodyAnimator()->Play("landing");
     leaping = true;
-    ExtendedBehaviour::WaitSeconds(*this, leapWindUp, [this, spot] {
+    leap = ExtendedBehaviour::WaitSeconds(*this, leapWindUp, [this, spot] {
         Tweens::Move(Self(), spot, rushSpeed).SetSpeedBased().OnComplete([this] {
             ExtendedBehaviour::CallbackWithTryCatch([this] { FireLaser(); }, "Dezuz Ovoz laser: ");
             leaping = false;

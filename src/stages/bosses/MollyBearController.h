@@ -47,6 +47,8 @@ private:
     Vec3 targetDash{0};
     bool dashing = false;
     bool leaping = false;
+    /// The wind-up before the leap to the laser's spot.
+    RoutineHandle leap;
     /// Whom the dash under way has hurt already: once a dash each.
     std::vector<Ref<Collider>> dashHits;
 };
