@@ -1,4 +1,9 @@
+#include "app/navigation/UIFunctions.h"
 #include "data/hub/DataStorage.h"
+#include "liveops/giftbox/GameManager.h"
+#include "liveops/giftbox/Giftbox.h"
+#include "platform/core/Time.h"
+#include "progression/inventory/Inventory.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/World.h"
 #include "service/Service.h"
@@ -8,9 +13,10 @@
 
 namespace {
 
-/// Vovev's birthday, in a leap year while she was born in another one: by the day of the year it would be the 11th.
-DateTime VovevsBirthday() {
-    return *DateTime::Parse("2028-04-12T05:00:00");
+/// The eve of Vovev's birthday, in a leap year while she was born in another one: by the day of the year her birthday
+/// would be today.
+DateTime VovevsBirthdayEve() {
+    return *DateTime::Parse("2028-04-11T05:00:00");
 }
 
 void CloseItemsEarned(Game& game) {
@@ -28,9 +34,17 @@ void MailTheBackendList(Game& game, const std::string& json) {
 }  // namespace
 
 TEST(LiveOpsJourney, OnAHerosBirthdayTheNewsCodeMailAndGiftEachPayOnce) {
-    Install install(VovevsBirthday());
+    Install install(VovevsBirthdayEve());
     ASSERT_TRUE(install.Launch([&](Game& game) {
-        Journeys::LeaveTitle(game);
+        Journeys::ReachMenu(game);
+        game.Run(2);
+        EXPECT_FALSE(game.CanTap("Gift Button"));
+
+        game.GetService().SetUtcNow(VovevsBirthdayEve() + TimeSpan::FromHours(24));
+        UIFunctions::ReloadScene();
+        game.RunUntil("the new day", [&] { return game.Sees("Date changed. The scene will refresh"); });
+        game.Tap("OK");
+        game.RunUntil("the menu again", [] { return !UIFunctions::IsLoading(); });
         Journeys::AwaitScene(game, "Character Select");
         game.AwaitText("A gift from the lodge");
         game.Tap("Announcement Window/Entry");
@@ -97,5 +111,30 @@ TEST(LiveOpsJourney, OnAHerosBirthdayTheNewsCodeMailAndGiftEachPayOnce) {
         game.Run(1.5);
         EXPECT_FALSE(game.CanTap("Gift Button"));
         EXPECT_FALSE(World::Find("Top Bar/Coupon/Coupon Alert")->IsActiveInHierarchy());
+
+        // The fair's gift boxes: one energy a game, bells by the score, and the game's speed back to normal.
+        EXPECT_EQ(save.energyEvent, 3);
+        game.Tap("Bottom Bar/Gift Boxes");
+        game.AwaitText("3/3");
+        const auto manager = World::Find("Giftbox Window")->GetComponentInChildren<GiftboxCleaning::GameManager>();
+        game.RunUntil("the first stage of boxes", [&] { return manager->CurrentStage() == 1; }, 5);
+        game.Run(0.2);
+        game.Screenshot("liveops/gift boxes");
+        game.RunUntil("the end of the game", [&] {
+            for (const auto& box : manager->Giftboxes()) {
+                if (box->IsEnemy() && box->Self().IsActiveInHierarchy() && !manager->Paused()) game.Tap(box);
+            }
+            return !manager->IsEnabled();
+        }, 40);
+        EXPECT_GT(manager->Score(), 2);
+        EXPECT_EQ(save.energyEvent, 2);
+        EXPECT_FLOAT_EQ(Time::Scale(), 1);
+        const int bells = Inventory::GetItemQty("bell");
+        game.AwaitText("Items Earned!");
+        game.Run(1.5);
+        game.Screenshot("liveops/gift boxes result");
+        game.Tap("Items Earned/OK");
+        game.Run(0.5);
+        EXPECT_GT(Inventory::GetItemQty("bell"), bells);
     }));
 }

@@ -95,6 +95,8 @@ BoundAction FieldReader::ReadBinding(std::string_view text, const EventType& eve
 }
 
 Object* FieldReader::FindActionTarget(std::string_view address, std::string_view typeName) {
+    // A type registered under a shorter name than its own, such as one inside a namespace, is found by that name.
+    if (const TypeInfo* registered = TypeInfo::Find(typeName)) typeName = registered->name;
     const auto isNamed = [typeName](Object& candidate) { return TypeInfo::Of(candidate).IsA(typeName); };
     if (!address.empty()) {
         Object* target = Assets::Pick(&Resolve(address), isNamed);
