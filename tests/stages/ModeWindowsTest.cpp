@@ -178,3 +178,22 @@ TEST_F(ModeWindows, TheBossRushChoosesTheLastFreeHeroWhenTheCurrentOneHasFought)
     EXPECT_FALSE(start.IsInteractable());
     EXPECT_TRUE(Shown("Stage Detail")) << "the detail opens all the same";
 }
+
+TEST_F(ModeWindows, TheBossRushTakesUpASeriesUnderWayAtAReachedRankAndElseOpensAtTheNextRankToClear) {
+    Record().clearRank = 1;
+    Record().currentRank = 0;
+    Record().bossHealth = 0.5f;
+    Record().usedCharacters = {"Zod"};
+    Open("RPS");
+    BossContinousWindow& window = *screen->GetComponentInChildren<BossContinousWindow>(Inactive::include);
+    EXPECT_EQ(window.SelectedRank(), 0) << "opening the window loses no wounds dealt at a cleared rank";
+    EXPECT_FLOAT_EQ(Record().bossHealth, 0.5f);
+    EXPECT_THAT(Record().usedCharacters, testing::ElementsAre("Zod"));
+    EXPECT_FLOAT_EQ(At(std::string(rush) + "/Page/Arena/Boss Health").GetComponent<Slider>()->Value(), 0.5f);
+
+    Record().ResetSeries();
+    At(rush).SetActive(false);
+    At(rush).SetActive(true);
+    EXPECT_EQ(window.SelectedRank(), 2) << "with nothing under way, the rank after the highest cleared";
+    EXPECT_EQ(window.stageId(), "RPS-3");
+}
