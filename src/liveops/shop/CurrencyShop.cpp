@@ -6,6 +6,7 @@
 #include "app/popup/PopUp.h"
 #include "data/hub/DataStorage.h"
 #include "data/tables/SHVAsset.h"
+#include "data/time/OnlineTime.h"
 #include "liveops/shop/Store.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Lists.h"
@@ -85,6 +86,15 @@ void CurrencyShop::PurchaseMuffin(int id) {
 }
 
 void CurrencyShop::PurchaseMonthlyMuffins() {
+    if (DataStorage::currentData->onlineTime != DateTime::Min()) return SellMonthlyMuffins();
+    // A term counted from a save that never had the server's time would end in year 1, paying nothing.
+    OnlineTime::GetTimeForce(this, [this](bool success) {
+        // Once the sync has ended, so that the time it brought is in the save; a failure has told the player.
+        if (success) Delay(0, [this] { SellMonthlyMuffins(); });
+    }, true, syncTimeOutSeconds);
+}
+
+void CurrencyShop::SellMonthlyMuffins() {
     Store::Buy(this, "monthly_muffins", [] { UIFunctions::BuyMonthlyMuffins(); });
 }
 

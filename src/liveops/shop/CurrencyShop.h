@@ -23,7 +23,7 @@ public:
 
     /// Asks the store to sell pack `id`; a completed purchase grants it.
     void PurchaseMuffin(int id);
-    /// Asks the store to sell a term of monthly muffins.
+    /// Asks the store to sell a term of monthly muffins, once the save has the server's time to count it from.
     void PurchaseMonthlyMuffins();
     void BuyGold(int gold, int muffinPrice);
     /// The grant of a bought pack: its muffins, twice over the first time. Waits for the price list.
@@ -37,6 +37,9 @@ private:
     void AddGoldOffer(const GoldPriceData& row);
     void AddMuffinPack(int position, const GoldPriceData& row);
     static Routine GrantMuffin(int position);
+    void SellMonthlyMuffins();
+
+    static constexpr int syncTimeOutSeconds = 7;
 
     Ref<AudioSource> audioSource;
     Ref<SceneObject> goldContainer;
