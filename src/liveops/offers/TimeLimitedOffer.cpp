@@ -173,9 +173,10 @@ Routine TimeLimitedOffer::Timer(std::string id, Ref<SceneObject> button, Ref<Sce
     if (!offer || !OfferSystem::OfferValid(*offer)) co_return end();
     const Ref<Label> buttonTime = button->At("Time Left").GetComponent<Label>();
     const Ref<Label> windowTime = WindowPart(*window, windowLeft, "Time Left").GetComponent<Label>();
-    auto& shown = DataStorage::currentData->offersShownDate;
     while ((offer = OfferSystem::Find(id)) && offer->expireBase.Check()) {
         // Seen from the menu's door from now on; its window waits for the player rather than covering the menu.
+        // The record is looked up each tick: loading another one replaces it.
+        auto& shown = DataStorage::currentData->offersShownDate;
         if (!shown.Find(id) && !OfferSystem::IsFreeOffer(*offer)) shown[id] = OnlineTime::Time();
         const DateTime expire = OfferSystem::Expire(*offer);
         if (expire == DateTime::Max()) {
