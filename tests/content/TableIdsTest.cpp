@@ -196,3 +196,20 @@ TEST_F(Content, ConversationsParseWithoutAnErrorAndHaveThoseThatTheGameNames) {
         },
         SheetSet::large);
 }
+
+TEST_F(Content, AnEventWithStagesACalendarAndACodeStayOpenForTenYears) {
+    const auto open = [](const ExpireBase& window, DateTime day) {
+        return window.start <= day && day < window.GetExpire();
+    };
+    const auto coupon = SHVAsset::Main().GetFromSheet<CouponData>("BEARHUG");
+    ASSERT_TRUE(coupon);
+    for (DateTime day = *DateTime::Parse("2026-12-29T00:00:00"); day < *DateTime::Parse("2036-12-30T00:00:00");
+         day = day + TimeSpan::FromDays(13)) {
+        bool found = false;
+        ForEachRow<GameEventData>([&](const GameEventData& row) {
+            found |= !row.stageChapter.empty() && !row.dailySignIn.empty() && open(row.GetExpireBase(), day);
+        });
+        EXPECT_TRUE(found) << day.ToShortDate();
+        EXPECT_TRUE(open(coupon->expireBase, day)) << day.ToShortDate();
+    }
+}

@@ -3,9 +3,9 @@
 #include "liveops/giftbox/GameManager.h"
 #include "liveops/giftbox/Giftbox.h"
 #include "platform/core/Time.h"
-#include "progression/inventory/Inventory.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/World.h"
+#include "progression/inventory/Inventory.h"
 #include "service/Service.h"
 #include "service/accounts/PlayerStore.h"
 #include "support/Game.h"
@@ -120,12 +120,15 @@ TEST(LiveOpsJourney, OnAHerosBirthdayTheNewsCodeMailAndGiftEachPayOnce) {
         game.RunUntil("the first stage of boxes", [&] { return manager->CurrentStage() == 1; }, 5);
         game.Run(0.2);
         game.Screenshot("liveops/gift boxes");
-        game.RunUntil("the end of the game", [&] {
-            for (const auto& box : manager->Giftboxes()) {
-                if (box->IsEnemy() && box->Self().IsActiveInHierarchy() && !manager->Paused()) game.Tap(box);
-            }
-            return !manager->IsEnabled();
-        }, 40);
+        game.RunUntil(
+            "the end of the game",
+            [&] {
+                for (const auto& box : manager->Giftboxes()) {
+                    if (box->IsEnemy() && box->Self().IsActiveInHierarchy() && !manager->Paused()) game.Tap(box);
+                }
+                return !manager->IsEnabled();
+            },
+            40);
         EXPECT_GT(manager->Score(), 2);
         EXPECT_EQ(save.energyEvent, 2);
         EXPECT_FLOAT_EQ(Time::Scale(), 1);

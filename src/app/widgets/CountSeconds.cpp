@@ -42,8 +42,8 @@ Routine CountSeconds::Count() {
         co_await (realTime ? Wait::RealSeconds(1) : Wait::Seconds(1));
         if (done) break;
         const int stride = std::abs(step);
-        currentCount = currentCount < target ? std::min(currentCount + stride, target)
-                                             : std::max(currentCount - stride, target);
+        currentCount =
+            currentCount < target ? std::min(currentCount + stride, target) : std::max(currentCount - stride, target);
     }
     Tweens::Scale(Self(), Vec3(0), popSeconds);
 }

@@ -9,10 +9,10 @@
 #include "app/ui/Transition.h"
 #include "data/hub/DataStorage.h"
 #include "data/time/OnlineTime.h"
+#include "liveops/shop/CurrencyShop.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Text.h"
 #include "platform/render/Sprite.h"
-#include "platform/scene/World.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/controls/Button.h"
@@ -28,12 +28,6 @@ std::string GiftId(const CharacterInfo& character) {
 bool Bought(const CharacterInfo& character) {
     const auto& bought = DataStorage::currentData->offersBought;
     return std::ranges::find(bought, GiftId(character)) != bought.end();
-}
-
-void OpenMuffinShop() {
-    const Ref<SceneObject> currency = World::FindWithTag("Currency");
-    const Ref<SceneObject> shop = currency ? currency->Find("Canvas Window/Muffin Shop Window") : nullptr;
-    if (const Ref<Transition> opener = shop ? shop->GetComponent<Transition>() : nullptr) opener->StartTransition();
 }
 
 }  // namespace
@@ -76,8 +70,7 @@ Ref<CharacterInfo> BirthdayGift::FindBirthdayCharacter() {
         const DateTime birthday = character->BirthdayDate();
         if (birthday == DateTime::Min()) continue;
         // By month and day, so that leap years shift nobody's birthday.
-        if (birthday.Month() == today.Month() && birthday.Day() == today.Day() && !Bought(*character))
-            return character;
+        if (birthday.Month() == today.Month() && birthday.Day() == today.Day() && !Bought(*character)) return character;
     }
     return nullptr;
 }
@@ -132,7 +125,8 @@ void BirthdayGift::Buy() {
     PopUp::Confirmation(question, [this, character] {
         if (!character || Bought(*character)) return;
         SaveDataSecure& save = *DataStorage::currentData;
-        if (save.muffin < price) return PopUp::Message(LanguageController::GetText("n/e muffin"), OpenMuffinShop);
+        if (save.muffin < price)
+            return PopUp::Message(LanguageController::GetText("n/e muffin"), &CurrencyShop::OpenWindow);
         save.muffin -= price;
         DialogueSystem::PlayConversation(character->Name() + "'s Birthday");
         save.charactersProgress[character->Name()].bond += bondGift;

@@ -11,6 +11,6 @@ REGISTER_TYPE(ShowEnergyEvent);
 
 void ShowEnergyEvent::OnEnable() {
     if (!DataStorage::currentData) return;
-    energyText->SetText(fmt::format("{}/{}", DataStorage::currentData->energyEvent,
-                                    GlobalReferences::Instance().maxEnergyEvent));
+    energyText->SetText(
+        fmt::format("{}/{}", DataStorage::currentData->energyEvent, GlobalReferences::Instance().maxEnergyEvent));
 }

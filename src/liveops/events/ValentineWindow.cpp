@@ -29,8 +29,8 @@ void ValentineWindow::OnStart() {
     for (const Ref<CharacterInfo>& character : GlobalReferences::Instance().allCharacters) {
         characterNameText->SetText(character->Name());
         const Ref<SceneObject> copy = Spawn(characterContainerPref, characterContainerPref->Parent());
-        const Ref<Image> portrait = ExtendedBehaviour::GetComponentOfTemplate<Image>(*copy, portraitImage->Self(),
-                                                                                    *characterContainerPref);
+        const Ref<Image> portrait =
+            ExtendedBehaviour::GetComponentOfTemplate<Image>(*copy, portraitImage->Self(), *characterContainerPref);
         character->GetPortrait(this, [portrait](Ref<Sprite> sprite) {
             if (portrait) portrait->SetSprite(sprite);
         });

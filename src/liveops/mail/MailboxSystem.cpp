@@ -71,9 +71,8 @@ void MailboxSystem::RefreshData() {
         if (IsFor(mail, playfabId) && mail.expireBase.Check()) filteredMails.push_back(std::move(mail));
     }
     // By the day of the month alone, as the mailbox has always sorted.
-    std::ranges::stable_sort(filteredMails, std::greater{}, [](const MailboxData& mail) {
-        return mail.expireBase.start.Day();
-    });
+    std::ranges::stable_sort(filteredMails, std::greater{},
+                             [](const MailboxData& mail) { return mail.expireBase.start.Day(); });
     onRefreshed.Raise();
 }
 

@@ -73,15 +73,13 @@ void MailboxWindow::RefreshMails() {
         if (!save.read && alert) alert->SetActive(true);
         const MailIcon icon = mail.items.empty() ? withoutItems : save.claimed ? claimed : waiting;
         entry->At("Icon Frame/Icon").GetComponent<Image>()->SetSprite(mailIcons.at(icon));
-        entry->GetComponent<Button>()->onClick.Subscribe(entry, [this, mail, id = mail.id] {
-            OpenMail(mail, SaveOf(id));
-        });
+        entry->GetComponent<Button>()->onClick.Subscribe(entry,
+                                                         [this, mail, id = mail.id] { OpenMail(mail, SaveOf(id)); });
     }
     if (emptyNote) emptyNote->SetActive(listed.empty());
     if (!MailboxSystem::playfabMails) return;
-    std::erase_if(DataStorage::currentData->saveMails, [&](const MailSave& save) {
-        return std::ranges::find(listed, save.id) == listed.end();
-    });
+    std::erase_if(DataStorage::currentData->saveMails,
+                  [&](const MailSave& save) { return std::ranges::find(listed, save.id) == listed.end(); });
 }
 
 void MailboxWindow::OpenMail(const MailboxData& mail, MailSave& save) {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "progression/inventory/ItemQty.h"
 #include "platform/scene/Component.h"
+#include "progression/inventory/ItemQty.h"
 
 class Button;
 class Label;

@@ -4,6 +4,7 @@
 #include "app/log/MyLog.h"
 #include "app/navigation/UIFunctions.h"
 #include "app/popup/PopUp.h"
+#include "app/ui/Transition.h"
 #include "data/hub/DataStorage.h"
 #include "data/tables/SHVAsset.h"
 #include "data/time/OnlineTime.h"
@@ -12,6 +13,7 @@
 #include "platform/core/Lists.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Spawn.h"
+#include "platform/scene/World.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/controls/Button.h"
@@ -130,4 +132,10 @@ Routine CurrencyShop::GrantMuffin(int position) {
     Lists::AddUnique(bought, position);
     DataStorage::Save();
     if (instance) instance->RefreshDoubles();
+}
+
+void CurrencyShop::OpenWindow() {
+    const Ref<SceneObject> currency = World::FindWithTag("Currency");
+    const Ref<SceneObject> shop = currency ? currency->Find("Canvas Window/Muffin Shop Window") : nullptr;
+    if (const Ref<Transition> window = shop ? shop->GetComponent<Transition>() : nullptr) window->StartTransition();
 }

@@ -28,6 +28,8 @@ public:
     void BuyGold(int gold, int muffinPrice);
     /// The grant of a bought pack: its muffins, twice over the first time. Waits for the price list.
     static void BuyMuffin(int id);
+    /// Opens the muffin shop of the scene, under the object tagged "Currency", when there is one.
+    static void OpenWindow();
 
     /// Shows each pack's double marker until that pack's first purchase.
     void RefreshDoubles();

@@ -10,6 +10,7 @@
 #include "data/hub/GlobalReferences.h"
 #include "data/tables/SHVAsset.h"
 #include "data/time/OnlineTime.h"
+#include "liveops/shop/CurrencyShop.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Lists.h"
 #include "platform/core/Log.h"
@@ -221,12 +222,7 @@ bool GachaWindow::Pay(int count, const GachaHolder& holder) {
     const int price = count == 1 ? GachaPull::singlePrice : GachaPull::tenPrice;
     SaveDataSecure& save = *DataStorage::currentData;
     if (save.muffin < price) {
-        PopUp::Message("Not enough muffins!", [] {
-            const Ref<SceneObject> currency = World::FindWithTag("Currency");
-            const Ref<SceneObject> shop = currency ? currency->Find("Canvas Window/Muffin Shop Window") : nullptr;
-            if (const Ref<Transition> window = shop ? shop->GetComponent<Transition>() : nullptr)
-                window->StartTransition();
-        });
+        PopUp::Message("Not enough muffins!", &CurrencyShop::OpenWindow);
         return false;
     }
     save.muffin -= price;

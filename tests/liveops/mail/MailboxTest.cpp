@@ -1,6 +1,6 @@
 #include "data/hub/DataStorage.h"
-#include "liveops/mail/MailSave.h"
 #include "data/time/OnlineTime.h"
+#include "liveops/mail/MailSave.h"
 #include "liveops/mail/MailboxSystem.h"
 #include "platform/assets/Assets.h"
 #include "platform/core/Json.h"
@@ -57,9 +57,9 @@ TEST_F(Mailbox, TheBackendListTakesTheFirstTextOfItsItemsAndAnEmptyListAsNone) {
 
 TEST_F(Mailbox, AMailReachesAllOrTheIdsThatItListsExactly) {
     const std::tuple<const char*, const char*, bool> cases[] = {
-        {"all", "", true},       {"all", "B2", true},    {"A1,B2", "B2", true}, {"A1,B2", "A1", true},
-        {"A1, B2", "B2", false}, {"A1,B2", "b2", false}, {"", "", false},        {"A1,", "", false},
-        {",A1", "", false},
+        {"all", "", true},     {"all", "B2", true},     {"A1,B2", "B2", true},
+        {"A1,B2", "A1", true}, {"A1, B2", "B2", false}, {"A1,B2", "b2", false},
+        {"", "", false},       {"A1,", "", false},      {",A1", "", false},
     };
     for (const auto& [recipient, player, reached] : cases) {
         EXPECT_EQ(MailboxSystem::IsFor(MailboxData{.recipient = recipient}, player), reached)
