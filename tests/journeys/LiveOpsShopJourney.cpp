@@ -3,13 +3,17 @@
 #include <fmt/format.h>
 
 #include "data/hub/DataStorage.h"
+#include "app/popup/PopUp.h"
 #include "data/save/SaveDataSecure.h"
+#include "liveops/offers/MonthlyMuffinsSystem.h"
 #include "liveops/shop/ShopSystem.h"
+#include "platform/core/Lists.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Label.h"
 #include "progression/inventory/Inventory.h"
 #include "stages/run/GameController.h"
 #include "stages/run/StageSpawner.h"
+#include "service/Service.h"
 #include "support/Game.h"
 #include "support/Journeys.h"
 
@@ -84,6 +88,29 @@ void WinFirstStage(Game& game) {
     game.Run(1);
 }
 
+/// The offer's button in the open offers list.
+SceneObject& OfferButton(const std::string& id) {
+    return *World::Find("Offers Window")->Find("Frame/Body/Page/List/Viewport/Content/Offer Button " + id);
+}
+
+void TakeItems(Game& game, const std::string& title) {
+    game.AwaitText(title);
+    game.Run(0.8);
+    game.Tap("Items Earned/OK");
+    game.Run(0.5);
+}
+
+SceneObject& MuffinPack(int position) {
+    const Ref<SceneObject> strip = World::Find("Muffin Shop Window")->Find("Frame/Body/Page/Muffin Packs/Viewport/Content");
+    return *strip->Children().at(position + 1);
+}
+
+SceneObject& GoldOffer(int position) {
+    const Ref<SceneObject> strip = World::Find("Muffin Shop Window")->Find("Frame/Body/Page/Gold Offers/Viewport/Content");
+    return *strip->Children().at(position + 1);
+}
+
+
 }  // namespace
 
 TEST(LiveOpsJourney, ADailyRowBoughtAfterAWinKeepsItsCountThroughARestartAndTheNextServerDayDrawsAnew) {
@@ -132,5 +159,99 @@ TEST(LiveOpsJourney, ADailyRowBoughtAfterAWinKeepsItsCountThroughARestartAndTheN
         for (const ShopSave& record : DataStorage::currentData->saveShops) EXPECT_EQ(record.bought, 0) << record.id;
         EXPECT_EQ(ShopRows().size(), static_cast<size_t>(ShopSystem::dailyShopMax));
         game.Screenshot("liveops/shop next day");
+    }));
+}
+
+TEST(LiveOpsJourney, PacksGoldAFreeOfferAndTheMonthlyMuffinsAreEachGrantedOnceThroughRestarts) {
+    Install install;
+    ASSERT_TRUE(install.Launch([&](Game& game) {
+        Journeys::ReachMenu(game);
+        SaveDataSecure& save = *DataStorage::currentData;
+        const int muffins = save.muffin;
+        game.Tap("Muffin Shop");
+        game.Run(0.5);
+        EXPECT_TRUE(MuffinPack(0).At("Double").IsActive());
+        game.Tap(MuffinPack(0).At("Buy Button"));
+        game.Tap("Buy for nothing");
+        TakeItems(game, "Items Earned!");
+        EXPECT_EQ(save.muffin, muffins + 2 * 60) << "the first purchase of a pack is doubled";
+        EXPECT_FALSE(MuffinPack(0).At("Double").IsActive());
+        game.Screenshot("liveops/muffin pack bought");
+
+        const int gold = save.gold;
+        game.Tap(GoldOffer(0).At("Buy Button"));
+        game.AwaitText("Buy 1000 gold for 10 muffins?");
+        game.Tap("Confirmation/Yes");
+        TakeItems(game, "Items Earned!");
+        EXPECT_EQ(save.gold, gold + 1000);
+        EXPECT_EQ(save.muffin, muffins + 2 * 60 - 10);
+
+        game.Tap("Monthly Muffins");
+        game.Tap("Buy for nothing");
+        TakeItems(game, "Monthly Muffins Reward");
+        EXPECT_EQ(save.muffin, muffins + 2 * 60 - 10 + 20);
+        EXPECT_GT(MonthlyMuffinsSystem::MonthlyLeft(), TimeSpan::FromDays(29));
+        game.Tap("Muffin Shop Window/Close");
+        game.Run(0.5);
+
+        game.Tap("Right Dock/Offers Door");
+        game.Run(0.5);
+        game.Tap("Offers Window/Frame/Body/Page/Tabs/daily");
+        game.Run(0.3);
+        game.ExpectTidyText();
+        game.Screenshot("liveops/offers");
+        game.Tap(OfferButton("free_daily_tea").At("Buy Button"));
+        TakeItems(game, "Items Earned!");
+        EXPECT_EQ(save.muffin, muffins + 2 * 60 - 10 + 20 + 10);
+        EXPECT_TRUE(Lists::Contains(save.cooldownOffers, "free_daily_tea"));
+        install.Note("muffins", std::to_string(save.muffin));
+        install.Note("gold", std::to_string(save.gold));
+    }));
+    ASSERT_TRUE(install.Launch([&](Game& game) {
+        Journeys::ReachMenu(game);
+        game.Run(1);
+        const SaveDataSecure& save = *DataStorage::currentData;
+        EXPECT_EQ(save.muffin, std::stoi(install.Noted("muffins"))) << "nothing is granted twice";
+        EXPECT_EQ(save.gold, std::stoi(install.Noted("gold")));
+        EXPECT_FALSE(PopUp::IsShowingEarnedItems());
+        game.Tap("Muffin Shop");
+        game.Run(0.5);
+        EXPECT_FALSE(MuffinPack(0).At("Double").IsActive());
+    }));
+    install.DeviceClock().Advance(TimeSpan::FromDays(1));
+    ASSERT_TRUE(install.Launch([&](Game& game) {
+        Journeys::LeaveTitle(game);
+        Journeys::AwaitScene(game, "Character Select");
+        TakeItems(game, "Monthly Muffins Reward");
+        EXPECT_EQ(DataStorage::currentData->muffin, std::stoi(install.Noted("muffins")) + 20);
+        EXPECT_FALSE(Lists::Contains(DataStorage::currentData->cooldownOffers, "free_daily_tea"))
+            << "the free tea comes back the next day";
+    }));
+}
+
+TEST(LiveOpsJourney, WithoutAServerTimeInTheSaveTheMonthlyMuffinsWaitForASyncAndAFailedOneSellsNothing) {
+    Install install;
+    ASSERT_TRUE(install.Launch([&](Game& game) {
+        Journeys::ReachMenu(game);
+        DataStorage::currentData->onlineTime = DateTime::Min();
+        game.GetService().SetFault(Service::Fault::down);
+        game.errors.Allow("local://time");
+        game.errors.Allow("Can't connect to server");
+        game.Tap("Muffin Shop");
+        game.Run(0.5);
+        game.Tap("Monthly Muffins");
+        game.AwaitText("Can't connect to server");
+        EXPECT_FALSE(game.Sees("Buy for nothing"));
+        EXPECT_EQ(DataStorage::currentData->monthlyMuffins.expire, DateTime::Min());
+        game.Tap("Message/OK");
+        game.Run(0.5);
+
+        game.GetService().SetFault(Service::Fault::none);
+        const int muffins = DataStorage::currentData->muffin;
+        game.Tap("Monthly Muffins");
+        game.Tap("Buy for nothing");
+        TakeItems(game, "Monthly Muffins Reward");
+        EXPECT_GT(DataStorage::currentData->monthlyMuffins.expire.Year(), 2000);
+        EXPECT_EQ(DataStorage::currentData->muffin, muffins + 20);
     }));
 }
