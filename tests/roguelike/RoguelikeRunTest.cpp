@@ -108,8 +108,10 @@ TEST_F(RoguelikeRun, TheMapComesBackAsItWasWhenTheScreenOpensAgain) {
     RoguelikeNode& chosen = InColumn(0);
     chosen.nodeType = Kind::RandomEvent;
     chosen.OnClickNode();
+    const int chosenId = chosen.id;
     std::vector<RoguelikeNodeData> before = Run().roguelikeNodeDatas;
 
+    // Opening the screen again makes new nodes: the chosen one is gone with the old screen.
     Open();
     ASSERT_EQ(Map().MapNodes().size(), before.size());
     for (size_t i = 0; i < before.size(); ++i) {
@@ -124,8 +126,8 @@ TEST_F(RoguelikeRun, TheMapComesBackAsItWasWhenTheScreenOpensAgain) {
         for (const Ref<RoguelikeNode>& next : node.connectedNodes) links.push_back(next->id);
         EXPECT_EQ(links, before[i].connected);
     }
-    EXPECT_EQ(Run().currentNodeId, chosen.id);
-    EXPECT_TRUE(Node(chosen.id).IsClickable()) << "the node under way is offered again";
+    EXPECT_EQ(Run().currentNodeId, chosenId);
+    EXPECT_TRUE(Node(chosenId).IsClickable()) << "the node under way is offered again";
 }
 
 TEST_F(RoguelikeRun, ARunIsPaidInQuartzOnlyAsItsEndIsClosedAndOnlyForProgressBeyondTheBest) {
