@@ -61,6 +61,7 @@ TEST(LiveOpsJourney, OnAHerosBirthdayTheNewsCodeMailAndGiftEachPayOnce) {
         game.Tap("Birthday Window/Close");
         game.Run(0.5);
         EXPECT_TRUE(game.CanTap("Gift Button"));
+        game.Screenshot("liveops/birthday menu");
 
         SaveDataSecure& save = *DataStorage::currentData;
         const int muffins = save.muffin;
