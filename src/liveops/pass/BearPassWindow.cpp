@@ -3,6 +3,7 @@
 #include "app/language/LanguageController.h"
 #include "app/navigation/UIFunctions.h"
 #include "app/popup/PopUp.h"
+#include "app/ui/Transition.h"
 #include "data/hub/DataStorage.h"
 #include "data/tables/SHVAsset.h"
 #include "liveops/pass/BattlePassData.h"
@@ -21,7 +22,10 @@ void BearPassWindow::Describe(Type<BearPassWindow>& type) {
     type.Field("timeLeftText", &BearPassWindow::timeLeftText);
     type.Field("claimButton", &BearPassWindow::claimButton);
     type.Field("eliteButton", &BearPassWindow::eliteButton);
+    type.Field("specialButton", &BearPassWindow::specialButton);
+    type.Field("specialClaimed", &BearPassWindow::specialClaimed);
     type.Action("PurchaseElite", &BearPassWindow::PurchaseElite);
+    type.Action("PurchaseSpecial", &BearPassWindow::PurchaseSpecial);
     type.Action("Refresh", &BearPassWindow::Refresh);
     type.Action("Claim", &BearPassWindow::Claim);
 }
@@ -53,6 +57,14 @@ void BearPassWindow::ResetBearPassSave(int season) {
 
 int BearPassWindow::GetCurrentRank() {
     return Inventory::GetItemQty(pointItemId) / pointNeededPerLevel;
+}
+
+int BearPassWindow::RankCount() {
+    return static_cast<int>(SHVAsset::Main().GetSheet<BattlePassData>().size());
+}
+
+int BearPassWindow::GetReachedRank() {
+    return std::min(GetCurrentRank(), RankCount());
 }
 
 int BearPassWindow::GetCurrentPoint() {
@@ -98,10 +110,19 @@ void BearPassWindow::AddRank(int index) {
 }
 
 void BearPassWindow::Refresh() {
+    const ExpireBase season = GetExpireBase();
+    if (!season.Check()) {
+        PopUp::Message("No ongoing bear pass at the moment");
+        Close();
+    }
     CheckID();
     const BearPassSave& save = DataStorage::currentData->bearPassSave;
+    const auto first = SHVAsset::Main().GetFromSheet<BattlePassData>(0);
+    if (first && first->bp_id < save.currentId) {
+        Close();
+        PopUp::Message("Can't connect to server, reopen the game with active connection and try again");
+    }
     const int rank = GetCurrentRank();
-    const ExpireBase season = GetExpireBase();
     // A season without an end has no time to count down.
     timeLeftText->Self().Parent()->SetActive(season.expire != DateTime::Min());
     timeLeftText->SetText(season.GetTimeLeftText());
@@ -114,8 +135,16 @@ void BearPassWindow::Refresh() {
         ranks[i]->At("Elite/Elite Lock").SetActive(save.bpType == 0);
         ranks[i]->At("Elite/Elite Claimed").SetActive(i < save.claim2);
     }
-    claimButton->SetActive(save.claim1 < rank || (save.bpType > 0 && save.claim2 < rank));
+    const int reached = GetReachedRank();
+    claimButton->SetActive(save.claim1 < reached || (save.bpType > 0 && save.claim2 < reached));
     if (eliteButton) eliteButton->SetActive(save.bpType == 0);
+    if (specialButton) specialButton->SetActive(save.bpType < 2);
+    if (specialClaimed) specialClaimed->SetActive(save.bpType == 2);
+}
+
+void BearPassWindow::Close() {
+    if (const Ref<Transition> transition = GetComponent<Transition>(); transition && Self().IsActive())
+        transition->OutTransition(false);
 }
 
 void BearPassWindow::BuyBP(int bpType) {
@@ -131,13 +160,24 @@ void BearPassWindow::BuyBP(int bpType) {
     if (instance) instance->Refresh();
 }
 
+// A bought pass is stored at once: the store will not sell it twice.
 void BearPassWindow::PurchaseElite() {
-    Store::Buy(this, "bear_pass_elite", [] { UIFunctions::BuyBP(1); });
+    Store::Buy(this, "bear_pass_elite", [] {
+        UIFunctions::BuyBP(1);
+        DataStorage::Save();
+    });
+}
+
+void BearPassWindow::PurchaseSpecial() {
+    Store::Buy(this, "bear_pass_special", [] {
+        UIFunctions::BuyBP(2);
+        DataStorage::Save();
+    });
 }
 
 void BearPassWindow::Claim() {
     BearPassSave& save = DataStorage::currentData->bearPassSave;
-    const int rank = GetCurrentRank();
+    const int rank = GetReachedRank();
     std::vector<ItemQty> rewards = CalculateReward(0, save.claim1, rank);
     save.claim1 = rank;
     if (save.bpType > 0) {

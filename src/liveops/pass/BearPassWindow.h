@@ -25,6 +25,10 @@ public:
     /// The days of this season, by the device's clock; closed when the tables name no season.
     static ExpireBase GetExpireBase();
     static int GetCurrentRank();
+    /// The ranks of the season's table.
+    static int RankCount();
+    /// The rank reached, no higher than the table's last: points past it pay nothing more.
+    static int GetReachedRank();
     /// The points towards the next rank.
     static int GetCurrentPoint();
     /// The rewards of ranks `from` + 1 to `to` on the free track (0) or the elite one (1), merged.
@@ -32,8 +36,9 @@ public:
 
     /// The grant of a bought pass: 1 the elite one, 2 the special one, which also gives its reward and 3000 points.
     static void BuyBP(int bpType);
-    /// Asks the store to sell the elite pass.
+    /// Ask the store to sell the elite pass, or the special one.
     void PurchaseElite();
+    void PurchaseSpecial();
 
     void Refresh();
     /// Pays every reached rank that is not claimed yet, on each open track.
@@ -45,6 +50,7 @@ private:
     void OnStart() override;
     void OnEnable() override;
     void AddRank(int index);
+    void Close();
 
     static void ResetBearPassSave(int season);
 
@@ -56,5 +62,9 @@ private:
     Ref<SceneObject> claimButton;
     /// Offered while the elite track is locked.
     Ref<SceneObject> eliteButton;
+    /// Offered until the special pass is bought.
+    Ref<SceneObject> specialButton;
+    /// Shows that the special pass was bought.
+    Ref<SceneObject> specialClaimed;
     std::vector<Ref<SceneObject>> ranks;
 };

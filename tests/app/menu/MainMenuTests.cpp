@@ -149,8 +149,14 @@ TEST_F(MainMenu, ABoughtSpecialPassOpensTheEliteTrackAndGivesItsPoints) {
     UIFunctions::BuyBP(2);
     game.Run(1);
     game.Tap("Items Earned/OK");
+    // The special reward is an outfit, which shows itself whole.
+    game.Run(0.5);
+    game.Tap("Full Screen Skin/Close");
+    game.Run(0.5);
+    game.Tap("Items Earned/OK");
     game.Run(0.5);
     EXPECT_EQ(save.bearPassSave.bpType, 2);
+    EXPECT_EQ(Inventory::GetItemQty("vazad_snow"), 1);
     EXPECT_TRUE(game.Sees("Rank 10"));
     EXPECT_FALSE(
         World::Find("Pass Window")->Find("Frame/Body/Page/Tracks/Ranks")->Search(Inactive::skip, [](SceneObject& o) {
