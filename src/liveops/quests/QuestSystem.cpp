@@ -3,6 +3,7 @@
 #include "data/hub/DataStorage.h"
 #include "data/tables/SHVAsset.h"
 #include "data/time/OnlineTime.h"
+#include "liveops/quests/QuestWindow.h"
 #include "platform/scene/Scenes.h"
 
 REGISTER_TYPE(QuestSystem);
@@ -34,6 +35,7 @@ void QuestSystem::QuestProgress(const std::vector<std::string>& tags, float valu
         if (quest->Matches(tags) && quest->Progress() < quest->target && quest->IsUnlocked()) matching.push_back(quest);
     }
     for (const auto& quest : matching) quest->SetProgress(increment ? quest->Progress() + value : value);
+    if (!matching.empty() && QuestWindow::instance) QuestWindow::instance->RefreshList();
 }
 
 void QuestSystem::RefreshQuests() {

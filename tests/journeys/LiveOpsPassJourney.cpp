@@ -1,0 +1,171 @@
+#include "app/navigation/UIFunctions.h"
+#include "data/hub/DataStorage.h"
+#include "data/save/SaveDataSecure.h"
+#include "data/time/OnlineTime.h"
+#include "liveops/pass/BearPassWindow.h"
+#include "liveops/quests/QuestSystem.h"
+#include "liveops/quests/QuestWindow.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Label.h"
+#include "progression/inventory/Inventory.h"
+#include "service/Service.h"
+#include "stages/run/GameController.h"
+#include "stages/run/StageSpawner.h"
+#include "support/Game.h"
+#include "support/Journeys.h"
+
+namespace {
+
+/// The quest window's entry titled so, among the shown copies.
+Ref<SceneObject> QuestEntry(const std::string& title) {
+    const Ref<SceneObject> list = World::Find("Quest Window")->Find("Frame/Body/Layout/Page/Quests/Viewport/Content");
+    for (const Ref<SceneObject>& entry : list->Children()) {
+        if (entry->IsActive() && entry->At("Words/Head/Title").GetComponent<Label>()->Text() == title) return entry;
+    }
+    return nullptr;
+}
+
+void ClaimQuest(Game& game, const std::string& title) {
+    const Ref<SceneObject> entry = QuestEntry(title);
+    ASSERT_TRUE(entry) << title;
+    game.Tap(entry->At("Claim Button"));
+    game.AwaitText("Quest Rewards");
+    game.Run(1);
+    game.Tap("Items Earned/OK");
+    game.Run(0.5);
+}
+
+float Progress(const std::string& quest) {
+    return QuestSystem::questsData.ValueOr(quest)->Progress();
+}
+
+bool Claimed(const std::string& quest) {
+    return QuestSystem::questsData.ValueOr(quest)->Claimed();
+}
+
+/// The menu, with the day's announcement read.
+void ReachMenu(Game& game) {
+    Journeys::ReachMenu(game);
+    game.Run(1);
+    if (game.CanTap("Announcement Window/OK")) game.Tap("Announcement Window/OK");
+    game.Run(0.5);
+}
+
+void WinTheFirstStage(Game& game) {
+    Journeys::OpenFirstStage(game);
+    game.RunUntil(
+        "the win",
+        [&] {
+            Journeys::FightOn(game);
+            return GameController::instance->IsWinShowing() || GameController::instance->IsGameOverShowing();
+        },
+        400);
+    game.Run(1);
+    ASSERT_TRUE(GameController::instance->IsWinShowing());
+    game.RunUntil("the results", [&] { return game.CanTap("Win Window/Frame/Body/Answers/Main Menu"); }, 20);
+    game.Tap("Win Window/Frame/Body/Answers/Main Menu");
+    Journeys::AwaitScene(game, "Character Select");
+}
+
+}  // namespace
+
+TEST(LiveOpsJourney, QuestsOfAWonStagePayTheirPointsTheDaysBarAndAPassRankAndStartOverOnMonday) {
+    // Wednesday, the game's noon.
+    Install install;
+    ASSERT_TRUE(install.Launch([](Game& game) { WinTheFirstStage(game); }));
+
+    ASSERT_TRUE(install.Launch([](Game& game) {
+        ReachMenu(game);
+        EXPECT_TRUE(World::Find("Quest Alert")->IsActive());
+        game.Tap("Left Dock/Quests");
+        game.Run(0.6);
+        game.ExpectTidyText();
+        game.Screenshot("liveops/quests main");
+        ClaimQuest(game, "First Step");
+        EXPECT_TRUE(Claimed("main_first_step"));
+        EXPECT_FALSE(QuestEntry("First Step"));
+
+        game.Tap("Daily Tab");
+        game.Run(0.4);
+        game.Screenshot("liveops/quests daily");
+        ClaimQuest(game, "Warm-Up");
+        EXPECT_EQ(Inventory::GetItemQty(QuestWindow::dailyPointItemId), 25);
+        EXPECT_TRUE(World::Find("Step 1/Ready")->IsActive());
+        game.Tap("Step 1");
+        game.AwaitText("Items Earned!");
+        game.Run(1);
+        game.Tap("Items Earned/OK");
+        game.Run(0.5);
+        EXPECT_THAT(DataStorage::currentData->claimedDaily, testing::ElementsAre(0));
+        EXPECT_FALSE(World::Find("Step 1/Ready")->IsActive());
+        // A step not reached only shows what it pays.
+        const int gold = DataStorage::GetGold();
+        game.Tap("Step 2");
+        game.Run(0.6);
+        game.Screenshot("liveops/quests step preview");
+        game.Tap("Items Earned/OK");
+        game.Run(0.5);
+        EXPECT_EQ(DataStorage::GetGold(), gold);
+
+        game.Tap("Weekly Tab");
+        game.Run(0.4);
+        ClaimQuest(game, "Week's Opener");
+        EXPECT_EQ(Inventory::GetItemQty(BearPassWindow::pointItemId), 300);
+        game.Screenshot("liveops/quests weekly");
+        game.Tap("Quest Window/Close");
+        game.Run(0.5);
+
+        game.Tap("Left Dock/Pass");
+        game.Run(0.6);
+        EXPECT_TRUE(game.Sees("Rank 1"));
+        game.Tap("Pass Window/Claim");
+        game.AwaitText("Items Earned!");
+        game.Run(1);
+        game.Tap("Items Earned/OK");
+        game.Run(0.5);
+        EXPECT_EQ(DataStorage::currentData->bearPassSave.claim1, 1);
+        game.Tap("Buy Ranks");
+        game.Run(0.6);
+        game.ExpectTidyText();
+        game.Screenshot("liveops/pass ranks to buy");
+        game.Tap("Pass Rank Window/Close");
+        game.Run(0.5);
+    }));
+
+    ASSERT_TRUE(install.Launch([&](Game& game) {
+        ReachMenu(game);
+        EXPECT_TRUE(Claimed("main_first_step"));
+        EXPECT_TRUE(Claimed("daily_warmup"));
+        EXPECT_TRUE(Claimed("weekly_warmup"));
+        EXPECT_THAT(DataStorage::currentData->claimedDaily, testing::ElementsAre(0));
+        EXPECT_EQ(DataStorage::currentData->bearPassSave.claim1, 1);
+        EXPECT_EQ(Inventory::GetItemQty(BearPassWindow::pointItemId), 300);
+
+        // The game's Monday begins at 17:00 UTC on Sunday.
+        game.GetService().SetUtcNow(DateTime(2027, 1, 17, 17, 5));
+        UIFunctions::ReloadScene();
+        game.RunUntil("the change of date", [&] { return game.Sees("Date changed. The scene will refresh"); });
+        game.Screenshot("liveops/date changed");
+        game.Tap("Message/OK");
+        game.RunUntil("the menu again", [] { return !UIFunctions::IsLoading(); });
+        Journeys::AwaitScene(game, "Character Select");
+        // The new day brings the announcement again.
+        game.RunUntil("the announcement", [&] { return game.CanTap("Announcement Window/OK"); }, 5);
+        game.Tap("Announcement Window/OK");
+        game.Run(0.5);
+        for (const char* quest : {"daily_warmup", "daily_kill", "weekly_warmup", "weekly_boss"}) {
+            EXPECT_EQ(Progress(quest), 0) << quest;
+            EXPECT_FALSE(Claimed(quest)) << quest;
+        }
+        EXPECT_TRUE(Claimed("main_first_step"));
+        EXPECT_TRUE(DataStorage::currentData->claimedDaily.empty());
+        EXPECT_EQ(Inventory::GetItemQty(QuestWindow::dailyPointItemId), 0);
+        game.Tap("Left Dock/Quests");
+        game.Run(0.6);
+        game.Tap("Weekly Tab");
+        game.Run(0.4);
+        EXPECT_TRUE(QuestEntry("Week's Opener"));
+        EXPECT_TRUE(game.Sees("0/1"));
+        game.Screenshot("liveops/quests after monday");
+    }));
+}
