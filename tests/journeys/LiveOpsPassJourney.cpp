@@ -43,6 +43,14 @@ bool Claimed(const std::string& quest) {
     return QuestSystem::questsData.ValueOr(quest)->Claimed();
 }
 
+/// Whether the menu's door is marked as having something to claim.
+bool Marked(const std::string& door) {
+    const Ref<SceneObject> found = World::Find("Right Dock/Live Doors/" + door);
+    return found && found->Search(Inactive::include, [](SceneObject& o) {
+        return o.Name().ends_with("Alert") && o.IsActive();
+    });
+}
+
 /// The menu, with the day's announcement read.
 void ReachMenu(Game& game) {
     Journeys::ReachMenu(game);
@@ -76,8 +84,8 @@ TEST(LiveOpsJourney, QuestsOfAWonStagePayTheirPointsTheDaysBarAndAPassRankAndSta
 
     ASSERT_TRUE(install.Launch([](Game& game) {
         ReachMenu(game);
-        EXPECT_TRUE(World::Find("Quest Alert")->IsActive());
-        game.Tap("Left Dock/Quests");
+        EXPECT_TRUE(Marked("Quests"));
+        game.Tap("Live Doors/Quests");
         game.Run(0.6);
         game.ExpectTidyText();
         game.Screenshot("liveops/quests main");
@@ -160,12 +168,89 @@ TEST(LiveOpsJourney, QuestsOfAWonStagePayTheirPointsTheDaysBarAndAPassRankAndSta
         EXPECT_TRUE(Claimed("main_first_step"));
         EXPECT_TRUE(DataStorage::currentData->claimedDaily.empty());
         EXPECT_EQ(Inventory::GetItemQty(QuestWindow::dailyPointItemId), 0);
-        game.Tap("Left Dock/Quests");
+        game.Tap("Live Doors/Quests");
         game.Run(0.6);
         game.Tap("Weekly Tab");
         game.Run(0.4);
         EXPECT_TRUE(QuestEntry("Week's Opener"));
         EXPECT_TRUE(game.Sees("0/1"));
         game.Screenshot("liveops/quests after monday");
+    }));
+}
+
+TEST(LiveOpsJourney, TheSignInCalendarsPayOnceAServerDayAndAgainOnceTheGamesDayTurnsAtFivePmUtc) {
+    Install install;
+    ASSERT_TRUE(install.Launch([](Game& game) {
+        ReachMenu(game);
+        SaveDataSecure& save = *DataStorage::currentData;
+        game.Screenshot("liveops/menu doors");
+        EXPECT_TRUE(Marked("Sign-in"));
+        game.Tap("Live Doors/Sign-in");
+        game.Run(0.6);
+        game.ExpectTidyText();
+        game.Screenshot("liveops/sign-in");
+        const int quivlets = Inventory::GetItemQty("quivlet_t1");
+        game.Tap("Sign-in Window/Claim");
+        game.AwaitText("Daily Sign-in Reward");
+        game.Run(1);
+        game.Tap("Items Earned/OK");
+        game.Run(0.6);
+        EXPECT_EQ(Inventory::GetItemQty("quivlet_t1"), quivlets + 5);
+        EXPECT_EQ(save.signInCount, 1);
+        EXPECT_EQ(save.lastSignIn, OnlineTime::SyncedTime());
+        EXPECT_FALSE(game.CanTap("Sign-in Window/Claim"));
+        game.Screenshot("liveops/sign-in claimed");
+
+        // The picnic runs through January, with a calendar of its own behind a door of the month's.
+        game.Tap("Sign-in Window/Frame/Body/Page/Top/Event Login");
+        game.Run(0.6);
+        EXPECT_TRUE(game.Sees("Honey Picnic"));
+        game.ExpectTidyText();
+        game.Screenshot("liveops/event sign-in");
+        game.Tap("Event Sign-in Window/Claim");
+        game.AwaitText("Daily Sign-in Reward");
+        game.Run(1);
+        game.Tap("Items Earned/OK");
+        game.Run(0.6);
+        EXPECT_EQ(save.eventSignInId, "honey_picnic");
+        EXPECT_EQ(save.eventSignInCount, 1);
+        EXPECT_EQ(save.signInCount, 1);
+        game.Tap("Event Sign-in Window/Close");
+        game.Run(0.5);
+        game.Tap("Sign-in Window/Close");
+        game.Run(0.5);
+
+        // 05:00 UTC is the game's noon; its next day begins at 17:00 UTC.
+        game.SkipTime(TimeSpan::FromHours(12) + TimeSpan::FromMinutes(5));
+        OnlineTime::RefreshTime(15);
+        game.AwaitText("Date changed. The scene will refresh");
+        game.Tap("Message/OK");
+        game.RunUntil("the menu again", [] { return !UIFunctions::IsLoading(); });
+        Journeys::AwaitScene(game, "Character Select");
+        game.RunUntil("the announcement", [&] { return game.CanTap("Announcement Window/OK"); }, 5);
+        game.Tap("Announcement Window/OK");
+        game.Run(0.5);
+        EXPECT_TRUE(Marked("Sign-in"));
+        game.Tap("Live Doors/Sign-in");
+        game.Run(0.6);
+        game.Tap("Sign-in Window/Claim");
+        game.AwaitText("Daily Sign-in Reward");
+        game.Run(1);
+        game.Tap("Items Earned/OK");
+        game.Run(0.6);
+        EXPECT_EQ(save.signInCount, 2);
+        game.Tap("Sign-in Window/Close");
+        game.Run(0.5);
+
+        // Once only: the same day offers nothing more.
+        UIFunctions::ReloadScene();
+        game.RunUntil("the menu again", [] { return !UIFunctions::IsLoading(); });
+        Journeys::AwaitScene(game, "Character Select");
+        EXPECT_FALSE(Marked("Sign-in"));
+        game.Tap("Live Doors/Sign-in");
+        game.Run(0.6);
+        EXPECT_FALSE(game.CanTap("Sign-in Window/Claim"));
+        EXPECT_EQ(save.signInCount, 2);
+        game.Screenshot("liveops/sign-in next day claimed");
     }));
 }
