@@ -25,7 +25,9 @@ void BearPassWindow::Describe(Type<BearPassWindow>& type) {
     type.Field("specialButton", &BearPassWindow::specialButton);
     type.Field("specialClaimed", &BearPassWindow::specialClaimed);
     type.Action("PurchaseElite", &BearPassWindow::PurchaseElite);
+    type.Field("rankWindow", &BearPassWindow::rankWindow);
     type.Action("PurchaseSpecial", &BearPassWindow::PurchaseSpecial);
+    type.Action("OpenRankWindow", &BearPassWindow::OpenRankWindow);
     type.Action("Refresh", &BearPassWindow::Refresh);
     type.Action("Claim", &BearPassWindow::Claim);
 }
@@ -166,6 +168,10 @@ void BearPassWindow::PurchaseElite() {
         UIFunctions::BuyBP(1);
         DataStorage::Save();
     });
+}
+
+void BearPassWindow::OpenRankWindow() {
+    if (rankWindow) rankWindow->GetComponent<Transition>()->StartTransition();
 }
 
 void BearPassWindow::PurchaseSpecial() {

@@ -39,6 +39,7 @@ public:
     /// Ask the store to sell the elite pass, or the special one.
     void PurchaseElite();
     void PurchaseSpecial();
+    void OpenRankWindow();
 
     void Refresh();
     /// Pays every reached rank that is not claimed yet, on each open track.
@@ -64,6 +65,8 @@ private:
     Ref<SceneObject> eliteButton;
     /// Offered until the special pass is bought.
     Ref<SceneObject> specialButton;
+    /// Sells ranks for muffins.
+    Ref<SceneObject> rankWindow;
     /// Shows that the special pass was bought.
     Ref<SceneObject> specialClaimed;
     std::vector<Ref<SceneObject>> ranks;
