@@ -124,7 +124,8 @@ TEST_F(SignInCalendar, TheRunningEventsCalendarShowsOnlyWhileItsEventIsOpen) {
     SyncAt({2027, 1, 10, 10});
     EXPECT_EQ(Open("event")->EventId(), "honey_picnic");
     EXPECT_TRUE(window->IsActive());
-    SyncAt({2027, 2, 20, 10});
+    // After the last event of the shipped table.
+    SyncAt({2039, 2, 20, 10});
     EXPECT_EQ(Open("event")->EventId(), "event");
     EXPECT_FALSE(window->IsActive());
 }
