@@ -59,6 +59,18 @@ void ReachMenu(Game& game) {
     game.Run(0.5);
 }
 
+/// Agrees to the refresh of a changed date and reads the new day's announcement on the menu.
+void ReopenOnTheNewDay(Game& game, const std::string& screenshot) {
+    game.RunUntil("the change of date", [&] { return game.Sees("Date changed. The scene will refresh"); });
+    game.Screenshot(screenshot);
+    game.Tap("Message/OK");
+    game.RunUntil("the menu again", [] { return !UIFunctions::IsLoading(); });
+    Journeys::AwaitScene(game, "Character Select");
+    game.RunUntil("the announcement", [&] { return game.CanTap("Announcement Window/OK"); }, 5);
+    game.Tap("Announcement Window/OK");
+    game.Run(0.5);
+}
+
 void WinTheFirstStage(Game& game) {
     Journeys::OpenFirstStage(game);
     game.RunUntil(
@@ -152,15 +164,7 @@ TEST(LiveOpsJourney, QuestsOfAWonStagePayTheirPointsTheDaysBarAndAPassRankAndSta
         // The game's Monday begins at 17:00 UTC on Sunday.
         game.GetService().SetUtcNow(DateTime(2027, 1, 17, 17, 5));
         UIFunctions::ReloadScene();
-        game.RunUntil("the change of date", [&] { return game.Sees("Date changed. The scene will refresh"); });
-        game.Screenshot("liveops/date changed");
-        game.Tap("Message/OK");
-        game.RunUntil("the menu again", [] { return !UIFunctions::IsLoading(); });
-        Journeys::AwaitScene(game, "Character Select");
-        // The new day brings the announcement again.
-        game.RunUntil("the announcement", [&] { return game.CanTap("Announcement Window/OK"); }, 5);
-        game.Tap("Announcement Window/OK");
-        game.Run(0.5);
+        ReopenOnTheNewDay(game, "liveops/date changed");
         for (const char* quest : {"daily_warmup", "daily_kill", "weekly_warmup", "weekly_boss"}) {
             EXPECT_EQ(Progress(quest), 0) << quest;
             EXPECT_FALSE(Claimed(quest)) << quest;
@@ -223,13 +227,7 @@ TEST(LiveOpsJourney, TheSignInCalendarsPayOnceAServerDayAndAgainOnceTheGamesDayT
         // 05:00 UTC is the game's noon; its next day begins at 17:00 UTC.
         game.SkipTime(TimeSpan::FromHours(12) + TimeSpan::FromMinutes(5));
         OnlineTime::RefreshTime(15);
-        game.AwaitText("Date changed. The scene will refresh");
-        game.Tap("Message/OK");
-        game.RunUntil("the menu again", [] { return !UIFunctions::IsLoading(); });
-        Journeys::AwaitScene(game, "Character Select");
-        game.RunUntil("the announcement", [&] { return game.CanTap("Announcement Window/OK"); }, 5);
-        game.Tap("Announcement Window/OK");
-        game.Run(0.5);
+        ReopenOnTheNewDay(game, "liveops/date changed at five");
         EXPECT_TRUE(Marked("Sign-in"));
         game.Tap("Live Doors/Sign-in");
         game.Run(0.6);
