@@ -56,18 +56,9 @@ std::function<void(Game&)> ComeUpTheMountainTo(int stage) {
 /// From the menu: two rifles and a lens that never runs dry, all firing while held; then the stage's detail in the
 /// third chapter's list, and its start.
 void StartStage(Game& game, int stage) {
-    Journeys::ReachMenu(game);
-    game.Run(1);
-    if (game.CanTap("Confirmation/No")) game.Tap("Confirmation/No");
-    game.Run(0.5);
-    game.Tap("Main Menu/Bottom Bar/Equipment");
-    game.Run(0.5);
-    for (const auto& [slot, weapon] : {std::pair{1, "ar_t3"}, {2, "ar_t1"}, {3, "hg_t4"}})
-        Journeys::Equip(game, slot, weapon);
-    EXPECT_EQ(CharacterSelect::SelectedCharacterProgress().equippedWeapons,
-              (std::array<std::string, 3>{"ar_t3", "ar_t1", "hg_t4"}));
-    game.PressBack();
-    game.Run(0.5);
+    const std::array<std::string, 3> weapons{"ar_t3", "ar_t1", "hg_t4"};
+    Journeys::ReachMenuAndEquip(game, weapons);
+    EXPECT_EQ(CharacterSelect::SelectedCharacterProgress().equippedWeapons, weapons);
     game.Tap("Main Menu/Play");
     game.Run(0.5);
     game.Tap("Stage Select Window/Chapters/Chapter 3");

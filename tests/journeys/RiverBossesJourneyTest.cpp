@@ -45,19 +45,9 @@ void ComeDownTheRiver(Game& game, int stage, int level) {
 /// From the main menu, with her rifles and lens in hand, into that stage of the second chapter by the stage select's
 /// chapters and detail.
 void OpenRiverStage(Game& game, int stage) {
-    Journeys::ReachMenu(game);
-    game.Run(1);
-    if (game.CanTap("Confirmation/No")) game.Tap("Confirmation/No");
-    game.Run(0.5);
-    game.Tap("Main Menu/Bottom Bar/Equipment");
-    game.Run(0.5);
-    Journeys::Equip(game, 1, "ar_t3");
-    Journeys::Equip(game, 2, "ar_t1");
-    Journeys::Equip(game, 3, "hg_t4");
-    EXPECT_EQ(CharacterSelect::SelectedCharacterProgress().equippedWeapons,
-              (std::array<std::string, 3>{"ar_t3", "ar_t1", "hg_t4"}));
-    game.PressBack();
-    game.Run(0.5);
+    const std::array<std::string, 3> weapons{"ar_t3", "ar_t1", "hg_t4"};
+    Journeys::ReachMenuAndEquip(game, weapons);
+    EXPECT_EQ(CharacterSelect::SelectedCharacterProgress().equippedWeapons, weapons);
     game.Tap("Main Menu/Play");
     game.Tap("Stage Select Window/Chapters/Chapter 2");
     game.Run(0.5);
