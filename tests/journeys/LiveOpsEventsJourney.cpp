@@ -115,7 +115,7 @@ TEST(LiveOpsJourney, OnAHerosBirthdayTheNewsCodeMailAndGiftEachPayOnce) {
 
         // The fair's gift boxes: one energy a game, bells by the score, and the game's speed back to normal.
         EXPECT_EQ(save.energyEvent, 3);
-        game.Tap("Bottom Bar/Gift Boxes");
+        game.Tap("Left Dock/Gift Boxes");
         game.AwaitText("3/3");
         const auto manager = World::Find("Giftbox Window")->GetComponentInChildren<GiftboxCleaning::GameManager>();
         game.RunUntil("the first stage of boxes", [&] { return manager->CurrentStage() == 1; }, 5);
