@@ -1,4 +1,5 @@
 #include "app/popup/PopUp.h"
+#include "combat/units/Unit.h"
 #include "data/hub/DataStorage.h"
 #include "data/save/CharacterProgressSecure.h"
 #include "data/save/SaveDataSecure.h"
@@ -16,8 +17,10 @@
 #include "stages/run/GameController.h"
 #include "stages/run/StageData.h"
 #include "stages/run/StageSpawner.h"
+#include "support/BossFight.h"
 #include "support/Game.h"
 #include "support/Journeys.h"
+#include "support/RoguelikeTrail.h"
 #include "support/TestPlayer.h"
 
 namespace {
@@ -140,30 +143,25 @@ TEST(RoguelikeJourney, AHeroIsChosenAndTheFirstBattleWonIsKeptThroughARestart) {
 
 TEST(RoguelikeJourney, DeathOnTheSecondMapEndsTheRunForQuartzThatTheGuildTurnsIntoAStartingWeapon) {
     Install install;
-    OpenTheDoor(install);
-    // The run has come through its first map with a hero who is nearly spent.
-    ASSERT_TRUE(install.Launch([](Game& game) {
-        Journeys::ReachMenu(game);
-        SaveDataSecure& save = *DataStorage::currentData;
-        save.conversationsWatched.push_back("RGL Intro");
-        RoguelikeSaveData& run = RoguelikeSaveData::Instance();
-        run.selectedCharacter = "Zod";
-        run.characterProgress.equippedWeapons = {"melee_t1", "", ""};
-        run.currentHealth = 0.02f;
-        run.mapIndex = 2;
-        Inventory::AddItem("isekai_coin", 180);
-        DataStorage::Save();
-    }));
+    RoguelikeTrail::Prepare(install);
     ASSERT_TRUE(install.Launch([&](Game& game) {
-        Journeys::OpenRoguelikeMap(game);
-        EXPECT_TRUE(game.Sees("Map 2"));
+        ASSERT_NO_FATAL_FAILURE(RoguelikeTrail::WalkToMapTwo(game));
         EXPECT_TRUE(RoguelikeMenu::Cycle2Started()) << "the clock has synced, and the second cycle is long open";
         EXPECT_EQ(RoguelikeMap::MaxMap(), 4);
         game.Tap("Map Screen/Plane/Start");
         Journeys::AwaitStage(game);
         EXPECT_EQ(StageSpawner::stageData->id, "RGL-2");
-        TestPlayer player(game);
-        player.PlayUntil("the hero's fall", [] { return GameController::instance->IsGameOverShowing(); }, 300);
+        // She walks in among the bears and never lifts her weapon.
+        game.RunUntil(
+            "the hero's fall",
+            [&] {
+                if (const Ref<Unit> bear = Journeys::NearestBear())
+                    BossFight::WalkTowards(game, bear->Self().Position());
+                else
+                    game.HoldKey(Key::d, 0.4);
+                return GameController::instance->IsGameOverShowing();
+            },
+            600);
         game.Run(2);
         EXPECT_FALSE(game.CanTap("Game Over Window/Frame/Body/Answers/Retry")) << "a run has no second try";
         game.Screenshot("roguelike/fallen");

@@ -1,0 +1,17 @@
+#pragma once
+
+class Game;
+class Install;
+
+/// The roguelike's first map as the journeys walk it by taps, from a run past its start battle onto the second map.
+namespace RoguelikeTrail {
+
+/// A run past its start battle on a map whose straight row leads through an event, a treasure, the camp and the shop
+/// to the boss: nodes 1, 4, 7 and 10. The hero is strong enough to beat the boss and carries two weapons.
+void Prepare(Install& install);
+/// From the splash onto the prepared map and along its row: the event's first choice, the treasure, training at the
+/// camp, a fourth weapon bought and one left behind, the shopkeeper poked until he throws the party out, the boss
+/// beaten and its talk skipped, a buff claimed, and onto the second map.
+void WalkToMapTwo(Game& game);
+
+}  // namespace RoguelikeTrail
