@@ -164,6 +164,8 @@ TEST(ModesJourney, TheSurvivalWavesPayOnceADayAndTheTreasureBearRunsUntilTheCloc
         EXPECT_EQ(World::Find("Timer")->GetComponent<Label>()->Text(), "0:00") << "the clock, not the bear's last level";
         game.Run(1);
         EXPECT_TRUE(GameController::instance->IsWinShowing());
+        game.RunUntil("the results", [&] { return game.CanTap(winMenu); }, 30);
+        game.ExpectTidyText();
         game.Screenshot("modes/gold won");
         LeaveResults(game);
     }));

@@ -154,14 +154,29 @@ TEST_F(EnemyAbilities, AHopperHopsAtTheHeroOnlyOnceInItsCooldown) {
 TEST_F(EnemyAbilities, ARobberTakesThePlainPickupsNearTheHeroButNeverGoldOrItems) {
     const Ref<Pickable> coin = Drop("Coin", {-4, 0, 1.5f});
     coin->gold = 5;
+    // Nearer to the robber than the ammunition.
+    const Ref<Pickable> item = Drop("Item", {-4.5f, 0, -1.2f});
+    item->itemID = "quivlet_t1";
     const Ref<Pickable> ammo = Drop("Ammo", {-4, 0, -1.5f});
     const Ref<SceneObject> robber = SpawnEnemy("robber_bear", {-5, 0, -1.5f});
-    for (const auto& pickup : {coin, ammo}) pickup->GetComponent<Rigidbody>()->SetKinematic(true);
+    for (const auto& pickup : {coin, item, ammo}) pickup->GetComponent<Rigidbody>()->SetKinematic(true);
     game.RunUntil("the theft", [&] { return bool(robber->GetComponent<RobberBearController>()->StealingPickable()); }, 3);
     EXPECT_EQ(robber->GetComponent<RobberBearController>()->StealingPickable(), ammo);
     game.RunUntil("the ammunition gone", [&] { return !ammo; }, 1.5);
     game.Run(3);
     EXPECT_TRUE(coin) << "gold is not the robber's";
+    EXPECT_TRUE(item) << "nor is an item";
+}
+
+TEST_F(EnemyAbilities, ARobberWhoseTargetIsNearerThanThePickupFightsAndNeverFinishesATheft) {
+    // She stands her ground, so that the robber stays in reach of her.
+    hero->SetMaxHealth(1e6f, true);
+    hero->knockbackResist = 1;
+    const Ref<Pickable> ammo = Drop("Ammo", {-3.5f, 0, 0});
+    ammo->GetComponent<Rigidbody>()->SetKinematic(true);
+    SpawnEnemy("robber_bear", {-1, 0, 0});
+    game.Run(4);
+    EXPECT_TRUE(ammo) << "each tick breaks the theft off and begins it again";
 }
 
 TEST_F(EnemyAbilities, ACompanionFollowsAndOneToRescueIsFreedByStandingByIt) {
