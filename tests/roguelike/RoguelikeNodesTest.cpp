@@ -8,6 +8,7 @@
 #include "platform/ui/controls/Button.h"
 #include "progression/inventory/Inventory.h"
 #include "roguelike/buffs/RoguelikeBuffManager.h"
+#include "roguelike/buffs/RoguelikeBuffPref.h"
 #include "roguelike/buffs/RoguelikeBuffSO.h"
 #include "roguelike/events/RoguelikeEventChoiceSO.h"
 #include "roguelike/events/RoguelikeRandomEvent.h"
@@ -17,6 +18,7 @@
 #include "roguelike/nodes/RoguelikeCampfire.h"
 #include "roguelike/nodes/RoguelikeShopAimu.h"
 #include "roguelike/run/RoguelikeSaveData.h"
+#include "roguelike/run/RoguelikeStatusWindow.h"
 #include "support/Game.h"
 #include "support/Journeys.h"
 
@@ -162,6 +164,33 @@ TEST_F(TrailNodes, TheCampHealsOnlyAHurtHeroAndTrainsHerAndHerWeapons) {
     EXPECT_TRUE(RoguelikeMap::GetNode(10)->completed);
     camp->Train();
     EXPECT_EQ(run.weaponsLevel, 6) << "a finished camp ignores its buttons";
+}
+
+TEST_F(TrailNodes, ATappedBuffOpensItsDetailAndAGivenOneJoinsTheStatusAtOnce) {
+    SceneObject& list = *World::Find("Map Screen/Status/Buffs/Viewport/Content");
+    ASSERT_EQ(list.ChildCount(), 1) << "only the template";
+    RoguelikeBuffManager::instance->GiveRandomBuff();
+    const RoguelikeBuffData given = RoguelikeSaveData::Instance().roguelikeBuffDatas.at(0);
+    ASSERT_EQ(list.ChildCount(), 2) << "the status follows the buff given";
+    game.Run(0.5);
+    const Ref<RoguelikeBuffPref> detail =
+        World::Find("Buff Detail/Frame/Body/Shown")->GetComponent<RoguelikeBuffPref>();
+    EXPECT_TRUE(game.CanTap("Buff Detail/Frame/Body/Answers/OK"));
+    EXPECT_FLOAT_EQ(detail->buffData.statusValue.value, given.statusValue.value);
+    game.Tap("Buff Detail/Frame/Body/Answers/OK");
+    game.Run(0.5);
+    EXPECT_FALSE(game.CanTap("Buff Detail/Frame/Body/Answers/OK"));
+
+    RoguelikeSaveData::Instance().roguelikeBuffDatas.push_back({{StatusType::defense, -0.04f}});
+    RoguelikeStatusWindow::RefreshShown();
+    game.Tap(list.Child(2));
+    game.Run(0.5);
+    EXPECT_TRUE(game.CanTap("Buff Detail/Frame/Body/Answers/OK"));
+    EXPECT_FLOAT_EQ(detail->buffData.statusValue.value, -0.04f);
+    EXPECT_TRUE(detail->down->IsActive());
+    EXPECT_NE(detail->descText->Text().find("Defense -4%"), std::string::npos) << detail->descText->Text();
+    game.Screenshot("roguelike/buff detail");
+    game.ExpectTidyText();
 }
 
 TEST(RunRewards, MapOnePaysTwoToThreeHundredCoinsRoundedHalfToEven) {

@@ -175,6 +175,13 @@ void RoguelikeTrail::WalkToMapTwo(Game& game) {
         10);
     game.Screenshot("roguelike/reward");
     game.ExpectTidyText();
+    game.Tap("Battle Reward Window/Frame/Body/Page/Choices/Buff Choice 1/Details");
+    game.Run(0.5);
+    ASSERT_TRUE(game.CanTap("Buff Detail/Frame/Body/Answers/OK")) << "the small button shows the buff up close";
+    EXPECT_FALSE(run.claimed) << "looking is not choosing";
+    game.Screenshot("roguelike/reward buff detail");
+    game.Tap("Buff Detail/Frame/Body/Answers/OK");
+    game.Run(0.5);
     game.Tap("Battle Reward Window/Frame/Body/Page/Choices/Buff Choice 1");
     EXPECT_EQ(run.mapIndex, 2) << "the claim moves the run on at once";
     game.RunUntil("the coins", [&] { return game.CanTap("Items Earned/Body/OK"); }, 10);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/ui/Transition.h"
 #include "combat/stats/StatusContainerData.h"
 #include "data/utility/GlobalRandom.h"
 #include "platform/assets/Assets.h"
@@ -12,6 +13,7 @@
 #include "roguelike/buffs/RoguelikeBuffPref.h"
 #include "roguelike/buffs/RoguelikeBuffSO.h"
 #include "roguelike/run/RoguelikeSaveData.h"
+#include "roguelike/run/RoguelikeStatusWindow.h"
 
 REGISTER_TYPE(RoguelikeBuffManager);
 
@@ -23,6 +25,7 @@ constexpr int highestPricedMultiplier = 100;
 
 void RoguelikeBuffManager::Describe(Type<RoguelikeBuffManager>& type) {
     type.Field("detailBuffPref", &RoguelikeBuffManager::detailBuffPref);
+    type.Field("detailPanel", &RoguelikeBuffManager::detailPanel);
     type.Action("RandomShowDetail", &RoguelikeBuffManager::RandomShowDetail);
     type.Action("GiveRandomBuff", &RoguelikeBuffManager::GiveRandomBuff);
 }
@@ -77,7 +80,7 @@ void RoguelikeBuffManager::ShowBuffDetail(const RoguelikeBuffData& roguelikeBuff
     if (!roguelikeBuffPref) {
         if (!instance || !instance->detailBuffPref) return;
         roguelikeBuffPref = instance->detailBuffPref.Get();
-        roguelikeBuffPref->Self().Parent()->SetActive(true);
+        Transition::Show(instance->detailPanel ? *instance->detailPanel : *roguelikeBuffPref->Self().Parent());
     } else if (roguelikeBuffPref->button) {
         roguelikeBuffPref->button->onClick.Subscribe(
             roguelikeBuffPref, [roguelikeBuffData] { ShowBuffDetail(roguelikeBuffData, nullptr, false); });
@@ -105,4 +108,5 @@ void RoguelikeBuffManager::GiveRandomBuff() {
     const RoguelikeBuffData buff = GenerateRandomBuff(false);
     RoguelikeSaveData::Instance().roguelikeBuffDatas.push_back(buff);
     ShowBuffDetail(buff, nullptr, false);
+    RoguelikeStatusWindow::RefreshShown();
 }

@@ -40,4 +40,6 @@ private:
 
     static inline std::vector<Ref<RoguelikeBuffSO>> roguelikeBuffSOs;
     Ref<RoguelikeBuffPref> detailBuffPref;
+    /// The window that holds the detail display; without one, the display's parent.
+    Ref<SceneObject> detailPanel;
 };
