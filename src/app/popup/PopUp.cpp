@@ -1,5 +1,7 @@
 #include "app/popup/PopUp.h"
 
+#include <algorithm>
+
 #include "app/language/LanguageController.h"
 #include "app/log/MyLog.h"
 #include "app/ui/Transition.h"
@@ -15,6 +17,7 @@
 #include "platform/scene/Spawn.h"
 #include "platform/scene/StartupHook.h"
 #include "platform/scene/Tweens.h"
+#include "platform/scene/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -169,37 +172,70 @@ Ref<Transition> PopUp::ItemsWindow() const {
 void PopUp::ShowGetItems(const std::vector<ItemQty>& items, const std::string& title, bool delayed, bool withEffect,
                          Action callback, ItemSource itemSource, bool giveItem) {
     lastShowGetItems = items;
-    instance->getItemTitleText->SetText(LanguageController::Translate(title));
-    SceneObject& list = *instance->listItem;
-    for (const Ref<SceneObject>& slot : list.Children()) slot->Destroy();
-    slotEntries.clear();
+    EarnedItems filling{.title = title, .open = !delayed, .withEffect = withEffect, .callback = std::move(callback)};
+    filling.slots = SceneObject::Create("Earned Items", instance->Self());
+    filling.slots->SetActive(false);
     for (const ItemQty& entry : items) {
         if (entry.qty == 0) continue;
-        slotEntries.push_back(entry);
-        const Ref<ItemSlotPref> slot = Spawn(Inventory::instance->itemSlotPref, list);
+        filling.entries.push_back(entry);
+        const Ref<ItemSlotPref> slot = Spawn(Inventory::instance->itemSlotPref, *filling.slots);
         Inventory::ShowItem(entry.item->Id(), entry.qty, *slot, false, false, giveItem && withEffect, itemSource,
                             false);
     }
-    ArrangeSlots(list, static_cast<int>(slotEntries.size()));
-    if (delayed || list.ChildCount() == 0) return;
-    instance->Delay(0, [withEffect, callback = std::move(callback)] { ShowGetItems(withEffect, callback); });
+    if (filling.entries.empty()) return filling.slots->Destroy();
+    earnedQueue.push_back(std::move(filling));
+    if (!delayed) instance->Delay(0, [] { instance->ShowNextEarned(); });
 }
 
 void PopUp::ShowGetItems(bool withEffect, Action callback) {
-    if (!instance->canvas->GetCamera()) instance->canvas->SetCamera(Camera::Main());
-    instance->ItemsWindow()->StartTransition();
+    const auto filled = std::ranges::find_if(earnedQueue.rbegin(), earnedQueue.rend(),
+                                             [](const EarnedItems& items) { return !items.open; });
+    if (filled == earnedQueue.rend()) return MyLog::LogError("No items were filled for the items-earned window");
+    filled->open = true;
+    filled->withEffect = withEffect;
+    filled->callback = std::move(callback);
+    instance->ShowNextEarned();
+}
 
-    Button& ok = *instance->okButtonItem;
+void PopUp::ShowNextEarned() {
+    if (ItemsWindow()->Self().IsActive()) return;
+    const auto next = std::ranges::find_if(earnedQueue, &EarnedItems::open);
+    if (next == earnedQueue.end()) return;
+    EarnedItems items = std::move(*next);
+    earnedQueue.erase(next);
+    OpenEarned(std::move(items));
+}
+
+Routine PopUp::ShowNextWhenClosed() {
+    co_await Wait::Until([this] { return !ItemsWindow()->Self().IsActive(); });
+    ShowNextEarned();
+}
+
+void PopUp::OpenEarned(EarnedItems items) {
+    getItemTitleText->SetText(LanguageController::Translate(items.title));
+    SceneObject& list = *listItem;
+    for (const Ref<SceneObject>& slot : list.Children()) slot->DestroyNow();
+    for (const Ref<SceneObject>& slot : items.slots->Children()) slot->SetParent(listItem, Keep::localPose);
+    items.slots->Destroy();
+    slotEntries = std::move(items.entries);
+    ArrangeSlots(list, static_cast<int>(slotEntries.size()));
+
+    if (!canvas->GetCamera()) canvas->SetCamera(Camera::Main());
+    ItemsWindow()->StartTransition();
+    StartRoutine(ShowNextWhenClosed());
+
+    const bool withEffect = items.withEffect;
+    Button& ok = *okButtonItem;
     ok.onClick.Clear();
-    if (callback) ok.onClick.Subscribe(instance, std::move(callback));
-    ok.onClick.Subscribe(instance, [] {
+    if (items.callback) ok.onClick.Subscribe(this, std::move(items.callback));
+    ok.onClick.Subscribe(this, [] {
         if (CharacterSelect::panel) CharacterSelect::panel->RefreshCharacter();
     });
     ok.SetInteractable(!withEffect);
 
     std::vector<ItemQty> presented;
     int compensations = 0;
-    const std::vector<Ref<SceneObject>> shown = instance->listItem->Children();
+    const std::vector<Ref<SceneObject>> shown = list.Children();
     const int slotCount = static_cast<int>(shown.size());
     for (int index = 0; index < slotCount; ++index) {
         SceneObject& slot = *shown[index];
@@ -211,15 +247,15 @@ void PopUp::ShowGetItems(bool withEffect, Action callback) {
             }
             continue;
         }
-        instance->PopSlot(slot, index, slotCount, compensations, presented);
+        PopSlot(slot, index, slotCount, compensations, presented);
     }
     if (withEffect) {
-        instance->Delay(popInterval * static_cast<float>(slotCount), [presented] {
+        Delay(popInterval * static_cast<float>(slotCount), [presented] {
             instance->okButtonItem->SetInteractable(true);
             for (const ItemQty& item : presented) instance->StartRoutine(instance->Present(item));
         });
     }
-    instance->listItem->Parent()->GetComponent<RectTransform>()->RebuildLayout();
+    list.Parent()->GetComponent<RectTransform>()->RebuildLayout();
 }
 
 void PopUp::PopSlot(SceneObject& slot, int index, int slotCount, int& compensations, std::vector<ItemQty>& presented) {
@@ -303,5 +339,6 @@ void PopUp::HideGetItem() {
 }
 
 bool PopUp::IsShowingEarnedItems() {
-    return instance && instance->okButtonItem->Self().IsActiveInHierarchy();
+    return instance && (instance->okButtonItem->Self().IsActiveInHierarchy() ||
+                        std::ranges::any_of(earnedQueue, &EarnedItems::open));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -39,24 +40,40 @@ public:
 
     /// Fills the items-earned window and, unless `delayed`, opens it in the next frame. With `withEffect` the slots pop
     /// in one by one, OK waits for the last, and new skins and heroes are then shown full screen; without it the window
-    /// is a preview. Items are granted only with `giveItem` and `withEffect` both. Entries of 0 are left out, and a
-    /// list that leaves nothing opens nothing.
+    /// is a preview. Items are granted only with `giveItem` and `withEffect` both, at once, even while the window waits
+    /// its turn: a window that another one still covers opens after that one closes, in the order they were asked
+    /// for. Entries of 0 are left out, and a list that leaves nothing opens nothing.
     static void ShowGetItems(const std::vector<ItemQty>& items, const std::string& title = "Items Earned!",
                              bool delayed = false, bool withEffect = true, Action callback = {},
                              ItemSource itemSource = ItemSource::Other, bool giveItem = true);
-    /// Opens the window that a `delayed` call filled.
+    /// Opens the window that the latest `delayed` call filled, or queues it behind the one that shows.
     static void ShowGetItems(bool withEffect, Action callback = {});
     /// Closes the items-earned window at once.
     static void HideGetItem();
 
     Ref<Button> YesButton() const { return yesButton; }
-    /// Whether the items-earned window still waits for its OK.
+    /// Whether the items-earned window still waits for its OK, or another is asked for and waits its turn.
     static bool IsShowingEarnedItems();
     /// What the last items-earned window was filled with.
     static const std::vector<ItemQty>& LastShowGetItems() { return lastShowGetItems; }
 
 private:
+    /// One filling of the items-earned window: its slots wait in a hidden holder until it is its turn.
+    struct EarnedItems {
+        Ref<SceneObject> slots;
+        std::string title;
+        std::vector<ItemQty> entries;
+        /// False for a `delayed` filling until it is asked to open.
+        bool open = false;
+        bool withEffect = true;
+        Action callback;
+    };
+
     void OnCreate() override;
+    /// Opens the oldest filling that is asked to open, once the window is closed.
+    void ShowNextEarned();
+    void OpenEarned(EarnedItems items);
+    Routine ShowNextWhenClosed();
     void RefreshOverlay();
     void ReplaceLoadingCharacter();
     Ref<Transition> ItemsWindow() const;
@@ -67,8 +84,10 @@ private:
     static inline std::vector<std::string> loadings;
     static inline Ref<SceneObject> loadingChar;
     static inline std::vector<ItemQty> lastShowGetItems;
-    /// The entry of `lastShowGetItems` that each slot was made for, as entries of 0 have none.
+    /// The entry that each slot of the shown window was made for, as entries of 0 have none.
     static inline std::vector<ItemQty> slotEntries;
+    /// The fillings not shown yet, oldest first.
+    static inline std::deque<EarnedItems> earnedQueue;
 
     Ref<Transition> confirmationWindow;
     Ref<Label> questionText;

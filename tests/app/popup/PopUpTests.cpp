@@ -166,6 +166,40 @@ TEST_F(PopUps, AFilledWindowWaitsToBeOpenedAndItsOkRunsTheCallerOnce) {
     EXPECT_EQ(PopUp::LastShowGetItems().size(), 1);
 }
 
+TEST_F(PopUps, WindowsAskedForTogetherAreGrantedAtOnceAndOpenInTurnPastAFillingThatWaitsToBeOpened) {
+    const int gold = DataStorage::GetGold();
+    const int muffins = Inventory::GetItemQty("muffin");
+    std::vector<std::string> closed;
+    PopUp::ShowGetItems({{"stella", 30}}, "You got new weapon", true);
+    PopUp::ShowGetItems({{"gold", 50}, {"stella", 5}}, "Items Earned!", false, true, [&] { closed.push_back("gold"); });
+    PopUp::ShowGetItems({{"muffin", 20}}, "Monthly Muffins Reward", false, true, [&] { closed.push_back("muffin"); });
+    EXPECT_EQ(DataStorage::GetGold(), gold + 50);
+    EXPECT_EQ(Inventory::GetItemQty("muffin"), muffins + 20);
+
+    game.AwaitText("Items Earned!");
+    EXPECT_EQ(ItemList().ChildCount(), 2);
+    game.Run(1.5);
+    EXPECT_FALSE(game.Sees("Monthly Muffins Reward"));
+    game.Tap("Items Earned/Body/OK");
+    EXPECT_TRUE(PopUp::IsShowingEarnedItems()) << "the next one waits its turn";
+    game.AwaitText("Monthly Muffins Reward");
+    EXPECT_FALSE(game.Sees("Items Earned!"));
+    EXPECT_EQ(ItemList().ChildCount(), 1);
+    game.Run(1);
+    game.Screenshot("items-earned-second-in-turn");
+    game.Tap("Items Earned/Body/OK");
+    game.Run(0.5);
+    EXPECT_EQ(closed, (std::vector<std::string>{"gold", "muffin"}));
+    EXPECT_FALSE(PopUp::IsShowingEarnedItems());
+
+    PopUp::ShowGetItems(true, [&] { closed.push_back("stella"); });
+    game.AwaitText("You got new weapon");
+    EXPECT_EQ(ItemList().ChildCount(), 1);
+    game.Run(1);
+    game.Tap("Items Earned/Body/OK");
+    EXPECT_EQ(closed.back(), "stella");
+}
+
 TEST_F(PopUps, ALongListOfEarningsFitsTheWindowInSmallerSlots) {
     std::vector<ItemQty> items;
     for (const char* id : {"gold", "muffin", "stella", "skin_ticket", "bear_point", "quivlet_t1", "quivlet_t2",
