@@ -12,7 +12,11 @@
 #include "platform/scene/World.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/controls/Button.h"
 #include "progression/inventory/Inventory.h"
+#include "progression/inventory/ItemSlotPref.h"
+#include "roguelike/buffs/RoguelikeBuffSO.h"
+#include "roguelike/guild/RoguelikeGuildUpgrade.h"
 #include "roguelike/map/RoguelikeMap.h"
 #include "roguelike/map/RoguelikeNode.h"
 #include "roguelike/map/RoguelikeNodeEventWindow.h"
@@ -20,6 +24,8 @@
 #include "roguelike/run/RoguelikeDebug.h"
 #include "roguelike/run/RoguelikeMenu.h"
 #include "roguelike/run/RoguelikeSaveData.h"
+#include "roguelike/run/RoguelikeStatusWindow.h"
+#include "roguelike/run/RoguelikeWeaponChoice.h"
 #include "service/Service.h"
 #include "support/Game.h"
 
@@ -300,4 +306,146 @@ TEST_F(RoguelikeRun, TheStatusShowsTheRunsHealthAndEachBuffInItsColour) {
         EXPECT_FALSE(line.At("Text").GetComponent<Label>()->Text().empty());
     }
     game.Screenshot("roguelike/status with buffs");
+}
+
+TEST_F(RoguelikeRun, TheScreenOpensOnThePanelOfWhereThePlayerCameFrom) {
+    struct Case {
+        std::string previous;
+        int currentNodeId;
+        bool landing, main, map;
+    };
+    const Case cases[] = {
+        {"Character Select", 0, true, false, false},
+        {"Dialogue", -1, true, false, false},
+        {"Dialogue", 0, false, true, true},
+        {"Main", 0, false, true, true},
+        {"Shop", 0, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.previous + " " + std::to_string(c.currentNodeId));
+        Run().currentNodeId = c.currentNodeId;
+        DataStorage::lastScene = c.previous;
+        Scenes::Load("Roguelike");
+        game.Run(1);
+        EXPECT_EQ(Screen("Landing Panel")->IsActiveInHierarchy(), c.landing);
+        EXPECT_EQ(Screen("Main Panel")->IsActiveInHierarchy(), c.main);
+        EXPECT_EQ(Screen("Map Screen")->IsActiveInHierarchy(), c.map);
+    }
+}
+
+TEST_F(RoguelikeRun, AGivenWeaponTakesAFreeSlotAndAFourthWaitsThroughARestartForTheChoiceOfWhichToLeave) {
+    Run().weaponsLevel = 45;
+    Run().characterProgress.equippedWeapons = {"melee_t1", "hg_t1", ""};
+    Open();
+    const auto& slots = Run().characterProgress.equippedWeapons;
+    const auto window = [] { return Screen("Windows/Discard Window"); };
+    const auto closeShownWeapon = [&] {
+        game.Run(1.5);
+        EXPECT_TRUE(game.Sees("You got new weapon"));
+        game.Tap("Items Earned/OK");
+        game.Run(0.5);
+    };
+    RoguelikeStatusWindow::GiveWeapon("ar_t1");
+    closeShownWeapon();
+    EXPECT_EQ(slots[2], "ar_t1");
+    EXPECT_FALSE(window()->IsActiveInHierarchy()) << "a free slot asks nothing";
+
+    struct Case {
+        std::string weapon;
+        /// The card tapped; none leaves the choice as it was, at first the first slot.
+        std::string card;
+        bool restart;
+        std::string label;
+        std::array<std::string, 3> after;
+    };
+    const Case cases[] = {
+        {"slime_tamer", "", true, "Lv 45", {"slime_tamer", "hg_t1", "ar_t1"}},
+        {"melee_t1", "Slot C", false, "Lv 40", {"slime_tamer", "hg_t1", "melee_t1"}},
+        {"ar_t1", "", false, "Lv 40", {"slime_tamer", "hg_t1", "ar_t1"}},
+        {"melee_t1", "New", false, "Lv 40", {"slime_tamer", "hg_t1", "ar_t1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.weapon + " " + c.card);
+        RoguelikeStatusWindow::GiveWeapon(c.weapon);
+        closeShownWeapon();
+        ASSERT_TRUE(window()->IsActiveInHierarchy());
+        const Ref<RoguelikeWeaponChoice> choice = window()->GetComponent<RoguelikeWeaponChoice>();
+        EXPECT_EQ(choice->newWeaponItemReward->qty->Text(), c.label) << "the run's level, at most the weapon's own";
+        EXPECT_EQ(Run().givenWeapon, c.weapon);
+        if (c.restart) {
+            Open();
+            ASSERT_TRUE(window()->IsActiveInHierarchy()) << "the weapon waits through a restart of the screen";
+            EXPECT_EQ(window()->GetComponent<RoguelikeWeaponChoice>()->NewWeaponId(), c.weapon);
+        }
+        if (!c.card.empty()) game.Tap("Discard Window/Frame/Body/Page/Cards/" + c.card);
+        game.Tap("Discard Window/Frame/Body/Page/Submit");
+        game.Run(0.5);
+        EXPECT_EQ(slots, c.after);
+        EXPECT_TRUE(Run().givenWeapon.empty());
+        EXPECT_FALSE(window()->IsActiveInHierarchy());
+    }
+}
+
+TEST_F(RoguelikeRun, TheGuildSellsALevelForExactlyItsPriceUpToTheCapOfTheCycleAndItsStartBonusesActOnTheNextHero) {
+    Open();
+    const Ref<SceneObject> window = Screen("Windows/Guild Window");
+    window->SetActive(true);
+    game.Run(0.5);
+    const Ref<RoguelikeGuildUpgrade> guild = window->GetComponent<RoguelikeGuildUpgrade>();
+    const auto text = [&](const std::string& path) {
+        return window->At("Frame/Body/Page/Detail/" + path).GetComponent<Label>()->Text();
+    };
+    game.Tap("Start Level");
+    EXPECT_EQ(text("Description"), "Levels a run starts with: 3") << "what the first level gives";
+    EXPECT_EQ(text("Buy/Price"), "<sprite=4>150");
+
+    Inventory::AddItem("cherry_quartz", 149);
+    game.Tap("Guild Window/Frame/Body/Page/Detail/Buy");
+    EXPECT_EQ(Run().roguelikeUpgrades.ValueOr("Start Level"), 0) << "too little quartz";
+    Inventory::AddItem("cherry_quartz", 1);
+    game.Tap("Guild Window/Frame/Body/Page/Detail/Buy");
+    EXPECT_EQ(Run().roguelikeUpgrades.ValueOr("Start Level"), 1) << "exactly the price";
+    EXPECT_EQ(Inventory::GetItemQty("cherry_quartz"), 0);
+    EXPECT_EQ(text("Buy/Price"), "<sprite=4>250");
+    EXPECT_EQ(text("Description"), "Levels a run starts with: 6");
+    EXPECT_EQ(guild->SelectedUpgrade()->Name(), "Start Level") << "still chosen after the purchase";
+
+    struct Cap {
+        DateTime serverUtc;
+        int level;
+        bool capped;
+    };
+    const Cap caps[] = {{DateTime(2023, 6, 1, 5), 2, true}, {DateTime(2026, 12, 16, 5), 2, false},
+                        {DateTime(2026, 12, 16, 5), 5, true}};
+    Inventory::AddItem("cherry_quartz", 5000);
+    for (const Cap& c : caps) {
+        SCOPED_TRACE(c.serverUtc.ToString() + " " + std::to_string(c.level));
+        game.GetService().SetUtcNow(c.serverUtc);
+        OnlineTime::RefreshTime(5);
+        game.Run(1);
+        Run().roguelikeUpgrades["Start Level"] = c.level;
+        guild->Refresh();
+        EXPECT_EQ(text("Buy/Price") == "Max", c.capped);
+        EXPECT_EQ(guild->buyButton->IsInteractable(), !c.capped);
+        guild->BuySelected();
+        EXPECT_EQ(Run().roguelikeUpgrades.ValueOr("Start Level"), c.capped ? c.level : c.level + 1);
+        int bars = 0;
+        for (const Ref<SceneObject>& bar : window->Search(Inactive::skip, [](SceneObject& object) {
+                 return object.Name() == "Level Bars" && object.Parent()->Find("Title")->GetComponent<Label>()->Text() ==
+                                                             "Start Level";
+             })->Children())
+            bars += bar->IsActive();
+        EXPECT_EQ(bars, 5) << "the bars of the full cap, also before it opens";
+    }
+    EXPECT_EQ(text("Description"), "Levels a run starts with: 15") << "the top level's value";
+
+    Run().roguelikeUpgrades["Start Level"] = 2;
+    Run().roguelikeUpgrades["Start Gold"] = 1;
+    Run().selectedCharacter.clear();
+    const int coins = Inventory::GetItemQty("isekai_coin");
+    Open();
+    game.Tap("Character Choice/Frame/Body/Offers/Character Offer(Clone)");
+    EXPECT_EQ(Run().characterProgress.level, 1 + 2 * 3);
+    EXPECT_EQ(Run().weaponsLevel, 1 + 2 * 3);
+    EXPECT_EQ(Inventory::GetItemQty("isekai_coin"), coins + 100);
 }
