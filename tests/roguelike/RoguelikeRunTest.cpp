@@ -376,6 +376,9 @@ TEST_F(RoguelikeRun, AGivenWeaponTakesAFreeSlotAndAFourthWaitsThroughARestartFor
             Open();
             ASSERT_TRUE(window()->IsActiveInHierarchy()) << "the weapon waits through a restart of the screen";
             EXPECT_EQ(window()->GetComponent<RoguelikeWeaponChoice>()->NewWeaponId(), c.weapon);
+            game.PressBack();
+            game.Run(0.5);
+            ASSERT_TRUE(window()->IsActiveInHierarchy()) << "the back key leaves the choice open";
         }
         if (!c.card.empty()) game.Tap("Discard Window/Frame/Body/Page/Cards/" + c.card);
         game.Tap("Discard Window/Frame/Body/Page/Submit");
