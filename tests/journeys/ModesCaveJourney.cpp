@@ -184,6 +184,8 @@ TEST(ModesJourney, TheCaveFloorsOpenInTurnARescueThatHoldsItsRushAndPaysOnceThen
         const Ref<SceneObject> furnace = boss->Self().Find("Model/Armature/Body/Body Glow");
         bool bothFistsBroken = false;
         bool bodyDown = false;
+        bool headSeen = false;
+        float burningSince = 0;
         // What she aims at: the burning head once it rolls; before, the bears that the colossus calls, then its
         // fists while they stand, and its furnace while it lies open.
         fighter.breakFirst = [&] {
@@ -214,8 +216,13 @@ TEST(ModesJourney, TheCaveFloorsOpenInTurnARescueThatHoldsItsRushAndPaysOnceThen
                         return fist->GetComponent<Collider>()->IsEnabled();
                     });
                 }
+                // The head is seen once, a moment after it lights, while it rolls at her.
+                if (burning && !bodyDown) burningSince = Time::Now();
                 bodyDown |= burning;
-                if (burning) game.Screenshot("modes/cave colossus head");
+                if (burning && !headSeen && Time::Now() - burningSince > 1) {
+                    headSeen = true;
+                    game.Screenshot("modes/cave colossus head");
+                }
                 return GameController::instance->IsWinShowing() || GameController::instance->IsGameOverShowing();
             },
             1200);

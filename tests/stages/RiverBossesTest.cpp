@@ -51,6 +51,8 @@ protected:
         for (const Ref<Unit>& arm : boss.ArmUnits()) Hit(*arm, arm->GetMaxHealth());
     }
 
+    static Vec3 Ground(Vec3 point) { return {point.x, 0, point.z}; }
+
     static size_t Bears() { return GameController::Units(Alliance::enemy).size(); }
 
     Ref<Unit> hero;
@@ -177,8 +179,13 @@ TEST_F(RiverBosses, TheColossusHeadRollsOffAsABombThatWinsDestroyedAndKillsOnceW
         game.Run(3.2);
         EXPECT_EQ(head->GetLayer(), Layer::Named("Enemy")) << "the fuse is lit";
         EXPECT_NEAR(boss->ExplodeTimeLeft(), 30, 0.2);
+        // She stands to its left, against the way that it is launched: it rolls after her all the same.
+        const auto apart = [&] { return glm::distance(Ground(head->Position()), Ground(hero->Self().Position())); };
+        const float before = apart();
+        game.Run(2);
+        EXPECT_NEAR(before - apart(), 2 * 1.3f, 0.1f) << "it closes on her at its rolling speed";
         if (end == End::heroFirst) Hit(*hero, hero->Health());
-        game.Run(28.8);
+        game.Run(26.8);
         if (end == End::destroyed) {
             Hit(headUnit, headUnit.Health());
             game.Run(2);

@@ -333,7 +333,12 @@ void UltraBearController::LightFuse() {
         roll->explodeDelay = explodeDelay;
         roll->Launch(0, 0, 0, weaponController);
     }
-    if (body) body->SetFreezePosition({false, true, false});
+    // It rolls after the hero by its homing alone: the launch's push along its right would hold it back from a hero
+    // on its left, and carry it off the field past one on its right.
+    if (body) {
+        body->SetVelocity(Vec3(0));
+        body->SetFreezePosition({false, true, false});
+    }
     // The fuse belongs to the head: destroyed, it burns no further.
     ExtendedBehaviour::WaitSeconds(*headUnit, explodeDelay, [headUnit] {
         const Ref<PlayerController> player = PlayerController::Instance();
