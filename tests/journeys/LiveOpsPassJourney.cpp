@@ -46,9 +46,8 @@ bool Claimed(const std::string& quest) {
 /// Whether the menu's door is marked as having something to claim.
 bool Marked(const std::string& door) {
     const Ref<SceneObject> found = World::Find("Right Dock/Live Doors/" + door);
-    return found && found->Search(Inactive::include, [](SceneObject& o) {
-        return o.Name().ends_with("Alert") && o.IsActive();
-    });
+    return found &&
+           found->Search(Inactive::include, [](SceneObject& o) { return o.Name().ends_with("Alert") && o.IsActive(); });
 }
 
 /// The menu, with the day's announcement read.
@@ -138,7 +137,14 @@ TEST(LiveOpsJourney, QuestsOfAWonStagePayTheirPointsTheDaysBarAndAPassRankAndSta
         game.Tap("Left Dock/Pass");
         game.Run(0.6);
         EXPECT_TRUE(game.Sees("Rank 1"));
-        game.Tap("Pass Window/Claim");
+        game.Screenshot("liveops/pass");
+        // The ready rank itself claims; a free player first sees what the elite pass would add.
+        game.Tap(
+            World::Find("Pass Window")->Find("Frame/Body/Page/Tracks/Ranks/Viewport/Content/Free Track")->Child(0));
+        game.AwaitText("The elite pass would add");
+        game.Run(0.5);
+        game.Screenshot("liveops/pass claim prompt");
+        game.Tap("Pass Claim Prompt/Claim");
         game.AwaitText("Items Earned!");
         game.Run(1);
         game.Tap("Items Earned/OK");

@@ -66,8 +66,8 @@ void BearPassRankWindow::PurchaseRank() {
     if (!CanPurchase()) return;
     const int target = BearPassWindow::GetReachedRank() + rankToBuy;
     Inventory::AddItem("muffin", -Price());
-    Inventory::AddItem(BearPassWindow::pointItemId,
-                       target * BearPassWindow::pointNeededPerLevel - Inventory::GetItemQty(BearPassWindow::pointItemId));
+    Inventory::AddItem(BearPassWindow::pointItemId, target * BearPassWindow::pointNeededPerLevel -
+                                                        Inventory::GetItemQty(BearPassWindow::pointItemId));
     if (BearPassWindow::instance) BearPassWindow::instance->Refresh();
     GetComponent<Transition>()->OutTransition(false);
 }

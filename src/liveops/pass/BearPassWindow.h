@@ -1,13 +1,18 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "data/time/ExpireBase.h"
 #include "platform/scene/Component.h"
 #include "progression/inventory/ItemQty.h"
 
+class Button;
 class Image;
+class ItemReward;
 class Label;
+class RewardGroup;
+struct BattlePassData;
 
 /// The season pass: every 300 bear points make a rank, and each rank pays a free reward and a better one to holders of
 /// the elite pass. One claim pays every rank reached and not yet claimed.
@@ -17,6 +22,8 @@ public:
     static constexpr int pointNeededPerLevel = 300;
     static constexpr int eliteRewardMultiplier = 3;
     static constexpr int specialPassPoints = 3000;
+    /// Every fifth rank is a milestone, previewed beside the tracks.
+    static constexpr int milestoneEvery = 5;
 
     static void Describe(Type<BearPassWindow>& type);
 
@@ -42,32 +49,70 @@ public:
     void OpenRankWindow();
 
     void Refresh();
+    /// Refreshes on the next frame, once what changed the record has finished.
+    void DelayedRefresh();
+    /// Holders of a pass claim at once; a free player is first shown what the elite track would add.
+    void ClaimPromptUpgrade();
     /// Pays every reached rank that is not claimed yet, on each open track.
     void Claim();
+
+    /// The rank index whose rewards the milestone preview shows, or -1.
+    int PreviewedRank() const { return bigRewardNormalInstance ? lastBigRewardIndex : -1; }
 
     static inline Ref<BearPassWindow> instance;
 
 private:
     void OnStart() override;
     void OnEnable() override;
+    void OnPhysicsStep() override;
     void AddRank(int index);
+    Ref<RewardGroup> AddRewardGroup(SceneObject& track, const std::vector<ItemQty>& items);
+    void ShowRank(int index, RewardGroup* normal, RewardGroup* elite) const;
+    void ShowSpecialReward();
+    /// Dims the header's icon and shows its lock while that pass is not the player's.
+    void ShowTitle(SceneObject& title, Color designed, bool open) const;
+    /// The milestone nearest to its place beside the tracks, or -1.
+    int PickMilestone() const;
+    void PreviewMilestone(int index);
     void Close();
 
     static void ResetBearPassSave(int season);
 
     Ref<SceneObject> rankRewardPref;
+    std::vector<std::shared_ptr<BattlePassData>> allBattlePassData;
+    Ref<RewardGroup> rewardGroupPref;
+    Ref<SceneObject> normalBearPassRewardsTrans;
+    Ref<SceneObject> eliteBearPassRewardsTrans;
+    std::vector<Ref<ItemReward>> specialPassReward;
     Ref<Label> currentRankText;
     Ref<Label> currentBearPointText;
+    Ref<Label> bigRewardRankText;
+    Ref<SceneObject> bigRewardNormalPlaceholder;
+    Ref<SceneObject> bigRewardElitePlaceholder;
     Ref<Image> pointBar;
+    Ref<SceneObject> totalRewardEliteList;
+    Ref<SceneObject> titleElite;
+    Ref<SceneObject> titleSpecial;
+    Ref<SceneObject> claimPromptWindow;
+    Ref<SceneObject> claimRewardNormal;
+    Ref<SceneObject> claimRewardBetter;
+    Ref<SceneObject> elitePurchasePanel;
+    Ref<SceneObject> buyButtonUp;
+    Ref<Button> passUpgradeButton;
     Ref<Label> timeLeftText;
+    /// The special reward's portrait when it is an outfit, else its icon.
+    std::vector<Ref<Image>> featuredImages;
+    std::vector<Ref<RewardGroup>> normalRewardsInstance;
+    std::vector<Ref<RewardGroup>> eliteRewardsInstance;
+    Ref<RewardGroup> bigRewardNormalInstance;
+    Ref<RewardGroup> bigRewardEliteInstance;
+    int lastBigRewardIndex = 0;
+    Color eliteIconColor;
+    Color specialIconColor;
+
+    /// Offered while a reached rank is unclaimed.
     Ref<SceneObject> claimButton;
-    /// Offered while the elite track is locked.
-    Ref<SceneObject> eliteButton;
-    /// Offered until the special pass is bought.
-    Ref<SceneObject> specialButton;
     /// Sells ranks for muffins.
     Ref<SceneObject> rankWindow;
-    /// Shows that the special pass was bought.
-    Ref<SceneObject> specialClaimed;
-    std::vector<Ref<SceneObject>> ranks;
+    std::vector<Ref<SceneObject>> rankLabels;
 };

@@ -129,7 +129,13 @@ TEST_F(MainMenu, ThePassPaysTheFreeRanksReachedOnce) {
     game.ExpectTidyText();
     game.Screenshot("shell/pass");
     const int gold = DataStorage::GetGold();
+    // A free player is first shown what the elite pass would add.
     game.Tap("Pass Window/Claim");
+    game.Run(0.5);
+    EXPECT_TRUE(game.Sees("The elite pass would add"));
+    game.ExpectTidyText();
+    game.Screenshot("shell/pass claim prompt");
+    game.Tap("Pass Claim Prompt/Claim");
     game.Run(1);
     game.Tap("Items Earned/OK");
     game.Run(0.5);

@@ -4,9 +4,16 @@
 #include "liveops/pass/BattlePassData.h"
 #include "liveops/pass/BearPassRankWindow.h"
 #include "liveops/pass/BearPassWindow.h"
+#include "liveops/pass/RewardGroup.h"
 #include "liveops/signin/DailySignInData.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/ScrollView.h"
 #include "progression/inventory/Inventory.h"
+#include "progression/inventory/ItemReward.h"
+#include "progression/inventory/ItemSlotPref.h"
 #include "support/Game.h"
 #include "support/Install.h"
 
@@ -18,6 +25,22 @@ protected:
 
     void SetPoints(int points) {
         Inventory::AddItem(BearPassWindow::pointItemId, points - Inventory::GetItemQty(BearPassWindow::pointItemId));
+    }
+
+    Ref<BearPassWindow> OpenPassWindow() {
+        const Ref<SceneObject> window = game.SpawnXml(R"(<Object template="templates/liveops/Pass Window" />)");
+        game.Step(2);
+        return window->GetComponent<BearPassWindow>();
+    }
+
+    /// The reward row of a rank on the free track ("Free Track") or the elite one.
+    static RewardGroup& Row(BearPassWindow& window, const std::string& track, int index) {
+        const Ref<SceneObject> rows = window.Self().Find("Frame/Body/Page/Tracks/Ranks/Viewport/Content/" + track);
+        return *rows->Child(index).GetComponent<RewardGroup>();
+    }
+
+    static bool Ready(const RewardGroup& row) {
+        return row.button->Self().IsActive() && row.itemRewards[0]->glow->IsActive();
     }
 
     Ref<BearPassRankWindow> OpenRankWindow() {
@@ -54,7 +77,64 @@ TEST_F(SeasonPass, PointsPastTheLastRankPayEveryRankOnceAndNoMore) {
     window->GetComponent<BearPassWindow>()->Claim();
     EXPECT_EQ(save.bearPassSave.claim1, 30);
     EXPECT_EQ(save.bearPassSave.claim2, 30);
-    EXPECT_FALSE(window->Find("Frame/Body/Page/Actions/Claim")->IsActive());
+    EXPECT_FALSE(window->Find("Frame/Body/Page/Footer/Claim")->IsActive());
+}
+
+TEST_F(SeasonPass, ReachedRanksGlowAndALateEliteUpgradeClaimsOnlyTheEliteTrack) {
+    SetPoints(3 * BearPassWindow::pointNeededPerLevel);
+    const Ref<BearPassWindow> window = OpenPassWindow();
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(Ready(Row(*window, "Free Track", i)), i < 3) << i;
+        EXPECT_FALSE(Ready(Row(*window, "Elite Track", i))) << i;
+        EXPECT_TRUE(Row(*window, "Elite Track", i).itemRewards[0]->locked->IsActive()) << i;
+    }
+    window->Claim();
+    game.Run(1);
+    EXPECT_EQ(save.bearPassSave.claim1, 3);
+    EXPECT_TRUE(Row(*window, "Free Track", 2).itemRewards[0]->claimed->IsActive());
+    EXPECT_FALSE(Ready(Row(*window, "Free Track", 2)));
+
+    BearPassWindow::BuyBP(1);
+    const int quivlets = Inventory::GetItemQty("quivlet_t1");
+    const int stella = Inventory::GetItemQty("stella");
+    RewardGroup& elite = Row(*window, "Elite Track", 1);
+    EXPECT_TRUE(Ready(elite));
+    EXPECT_FALSE(elite.itemRewards[0]->locked->IsActive());
+    // A ready row's button claims at once for a holder of the pass.
+    elite.button->Click();
+    game.Run(1);
+    EXPECT_EQ(save.bearPassSave.claim1, 3);
+    EXPECT_EQ(save.bearPassSave.claim2, 3);
+    // Ranks 2 and 3 of the table hold no elite list: three times the free reward, and the free one is not paid again.
+    EXPECT_EQ(Inventory::GetItemQty("quivlet_t1"), quivlets + 15);
+    EXPECT_EQ(Inventory::GetItemQty("stella"), stella + 150);
+    EXPECT_FALSE(Ready(elite));
+}
+
+TEST_F(SeasonPass, TheMilestoneBesideTheTracksIsTheNextOneOutOfSightAndTheOutfitIsFeatured) {
+    const Ref<BearPassWindow> window = OpenPassWindow();
+    const Ref<SceneObject> milestone = window->Self().Find("Frame/Body/Page/Tracks/Milestone");
+    const auto shownRank = [&] { return milestone->At("Rank").GetComponent<Label>()->Text(); };
+    const auto shownItem = [&](const std::string& spot) {
+        return milestone->At(spot).GetComponentInChildren<ItemSlotPref>();
+    };
+    // Ranks 1 to 6 are in sight at the start.
+    EXPECT_EQ(window->PreviewedRank(), 9);
+    EXPECT_EQ(shownRank(), "Rank 10");
+    ASSERT_TRUE(shownItem("Free Spot"));
+    EXPECT_EQ(shownItem("Free Spot")->qty->Text(), "60");
+    EXPECT_EQ(shownItem("Elite Spot")->qty->Text(), "2");
+
+    window->Self().Find("Frame/Body/Page/Tracks/Ranks")->GetComponent<ScrollView>()->ScrollToEnd();
+    game.Step(3);
+    EXPECT_EQ(window->PreviewedRank(), 29);
+    EXPECT_EQ(shownRank(), "Rank 30");
+    EXPECT_EQ(milestone->At("Free Spot").GetComponentsInChildren<RewardGroup>().size(), 1u);
+
+    const Ref<SceneObject> featured = window->Self().Find("Frame/Body/Page/Footer/Special/Featured/View");
+    game.RunUntil("the outfit's portrait", [&] { return featured->At("Portrait").IsActive(); }, 5);
+    EXPECT_TRUE(featured->At("Portrait").GetComponent<Image>()->GetSprite());
+    EXPECT_FALSE(featured->At("Icon").IsActive());
 }
 
 TEST_F(SeasonPass, RanksCostMuffinsProRataAndNeverMoreRanksThanTheTableHolds) {
@@ -65,14 +145,8 @@ TEST_F(SeasonPass, RanksCostMuffinsProRataAndNeverMoreRanksThanTheTableHolds) {
         int rankToBuy;
         int price;
     } cases[] = {
-        {0, -4, 1, 60},
-        {150, -4, 1, 30},
-        {299, -4, 1, 0},
-        {0, 0, 5, 5 * 60},
-        {26 * 300, 0, 4, 4 * 60},
-        {30 * 300, 0, 0, 0},
-        {40 * 300, 0, 0, 0},
-        {40 * 300, 3, 0, 0},
+        {0, -4, 1, 60},           {150, -4, 1, 30},    {299, -4, 1, 0},     {0, 0, 5, 5 * 60},
+        {26 * 300, 0, 4, 4 * 60}, {30 * 300, 0, 0, 0}, {40 * 300, 0, 0, 0}, {40 * 300, 3, 0, 0},
     };
     for (const auto& c : cases) {
         SetPoints(c.points);
@@ -111,8 +185,7 @@ TEST(SeasonPassDates, EveryDayOfTheNextTenYearsHasASeasonAndAMonthlyCalendar) {
             for (DateTime day = today; day < today + TimeSpan::FromDays(3653); day = day + TimeSpan::FromDays(1)) {
                 install.DeviceClock().SetUtcNow(day);
                 ASSERT_TRUE(BearPassWindow::GetExpireBase().Check()) << day.ToString();
-                const auto calendar =
-                    SHVAsset::Main().GetFromSheet<DailySignInData>("m" + std::to_string(day.Month()));
+                const auto calendar = SHVAsset::Main().GetFromSheet<DailySignInData>("m" + std::to_string(day.Month()));
                 ASSERT_TRUE(calendar) << day.ToString();
                 EXPECT_GE(calendar->values.size(), 28u);
             }
