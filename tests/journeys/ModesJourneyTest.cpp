@@ -65,6 +65,13 @@ void LeaveResults(Game& game) {
     AwaitScene(game, "Character Select");
 }
 
+/// The results of a won run, once they have counted up.
+void ShowResults(Game& game, const std::string& screenshot) {
+    game.RunUntil("the results", [&] { return game.CanTap(winMenu); }, 30);
+    game.ExpectTidyText();
+    game.Screenshot(screenshot);
+}
+
 int WavesPassed() {
     return DataStorage::currentData->survivalWavePassed.ValueOr("LST");
 }
@@ -111,10 +118,8 @@ TEST(ModesJourney, TheSurvivalWavesPayOnceADayAndTheTreasureBearRunsUntilTheCloc
         game.Run(1);
         EXPECT_TRUE(GameController::instance->IsWinShowing());
         EXPECT_FALSE(GameController::instance->IsGameOverShowing());
-        game.RunUntil("the results", [&] { return game.CanTap(winMenu); }, 30);
+        ShowResults(game, "modes/survival results");
         EXPECT_TRUE(game.Sees("Wave 2 Completed"));
-        game.ExpectTidyText();
-        game.Screenshot("modes/survival results");
         LeaveResults(game);
 
         OpenDetail(game, "Survival", "LST-1");
@@ -164,9 +169,7 @@ TEST(ModesJourney, TheSurvivalWavesPayOnceADayAndTheTreasureBearRunsUntilTheCloc
         EXPECT_EQ(World::Find("Timer")->GetComponent<Label>()->Text(), "0:00") << "the clock, not the bear's last level";
         game.Run(1);
         EXPECT_TRUE(GameController::instance->IsWinShowing());
-        game.RunUntil("the results", [&] { return game.CanTap(winMenu); }, 30);
-        game.ExpectTidyText();
-        game.Screenshot("modes/gold won");
+        ShowResults(game, "modes/gold won");
         LeaveResults(game);
     }));
 }
@@ -196,7 +199,7 @@ TEST(ModesJourney, TheTestPlayerWinsARaceASprintAnEscortARescueASurfAndATrial) {
             if (std::string(stage) == "TR-1") EXPECT_EQ(CharacterSelect::SelectedCharacter()->Name(), "Zod");
             ASSERT_TRUE(FightToTheEnd(game)) << stage << " lost";
             EXPECT_TRUE(StageSpawner::IsStageCleared(stage));
-            game.Screenshot(fmt::format("modes/{} won", stage));
+            ShowResults(game, fmt::format("modes/{} won", stage));
             LeaveResults(game);
         }
         EXPECT_EQ(CharacterSelect::SelectedCharacter()->Name(), own) << "the trial's hero went back";
