@@ -53,6 +53,10 @@ TEST_F(SurvivalRules, ACountdownCallsEachWaveWhichPaysOnceADayAndTheChainGoesOnI
     EXPECT_EQ(Caption("Survival Info"), "WAVE 1");
     // Four bears of the row and the one that the last segment's boss point holds.
     EXPECT_EQ(Caption("Survival Sub Info"), "Enemy Eliminated: 0/5");
+    game.RunUntil("the wave's first bear", [] { return !GameController::Units(Alliance::enemy).empty(); }, 2);
+    GameController::Units(Alliance::enemy).front()->AddHealth(-1e6f, "test");
+    game.Step();
+    EXPECT_EQ(Caption("Survival Sub Info"), "Enemy Eliminated: 1/5") << "counted at its fall, not at the next bear";
 
     const int gold = DataStorage::currentData->gold;
     ClearWave();

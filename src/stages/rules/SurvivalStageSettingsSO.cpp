@@ -11,6 +11,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/controls/Button.h"
 #include "progression/inventory/Inventory.h"
+#include "stages/enemies/EnemyEntity.h"
 #include "stages/run/GameController.h"
 #include "stages/run/StageData.h"
 #include "stages/run/StageSpawner.h"
@@ -30,7 +31,11 @@ void SurvivalStageSettingsSO::OnInit() {
         wave->Self().SetActive(row.stageType == StageType::survival);
     // Owned by the spawner, so that they end with the stage scene.
     onRushDone.Replace(spawner, [this] { OnRushDone(); });
-    onEnemySpawn.Replace(spawner, [] { RefreshKillCaption(); });
+    onEnemySpawn.Replace(spawner, [spawner](const Ref<EnemyEntity>& enemy) {
+        RefreshKillCaption();
+        // The last bears of a wave fall after the last one has come: the count follows each fall too.
+        if (enemy) enemy->onDeath.Subscribe(spawner, [] { RefreshKillCaption(); });
+    });
     StartCountdown();
     if (const Ref<Button> next = spawner->NextStageButton()) next->SetInteractable(false);
     ExtendedBehaviour::WaitFor(
