@@ -111,6 +111,13 @@ TEST_F(TrailNodes, TheShopSellsOnlyForMoreCoinsThanThePriceAndMarksWhatIsSold) {
     EXPECT_EQ(run.characterProgress.equippedWeapons[1], first.Name());
     EXPECT_TRUE(first.At("Sold").IsActive());
     EXPECT_FALSE(first.At("Buy Button").GetComponent<Button>()->IsInteractable()) << "Sold blocks a second purchase";
+
+    SceneObject& buff = shop->Self().At("Frame/Body/Page/Wares/Buff Offers").Child(2);
+    SetCoins(10000);
+    game.Tap(buff.At("Buy Button"));
+    ASSERT_EQ(run.roguelikeBuffDatas.size(), 1u);
+    EXPECT_TRUE(buff.At("Sold").IsActive());
+    EXPECT_EQ(World::Find("Map Screen/Status/Buffs/Viewport/Content")->ChildCount(), 2) << "the status follows at once";
 }
 
 TEST_F(TrailNodes, RefreshesCostMoreEachTimeWhileTheSameCountShowsTheSameWeapons) {
@@ -191,6 +198,40 @@ TEST_F(TrailNodes, ATappedBuffOpensItsDetailAndAGivenOneJoinsTheStatusAtOnce) {
     EXPECT_NE(detail->descText->Text().find("Defense -4%"), std::string::npos) << detail->descText->Text();
     game.Screenshot("roguelike/buff detail");
     game.ExpectTidyText();
+}
+
+TEST_F(TrailNodes, AnEventsBuffJoinsTheStatusAtOnceAndShowsUpCloseWhenItsMessageCloses) {
+    game.Tap("Map Screen/Plane/Columns/Column 4/Slot 11/Node 11");
+    game.Run(0.5);
+    const Ref<RoguelikeRandomEvent> window = World::FindComponent<RoguelikeRandomEvent>();
+    ASSERT_TRUE(window);
+    const Ref<RoguelikeBuffSO> defense = RoguelikeBuffManager::FindBuffSO(StatusType::defense);
+    const auto event = MakeAsset<RoguelikeEventChoiceSO>("probe");
+    event->story = "statue garden";
+    RoguelikeEventChoiceSO::Choice& polish = event->choices.emplace_back();
+    polish.choiceTitle = "polish";
+    RoguelikeEventChoiceSO::ChoiceCallback& blessed = polish.choiceCallbacks.emplace_back();
+    blessed.story = "blessed";
+    blessed.buffTierRange = {1, 1};
+    blessed.callback.Subscribe(DataStorage::instance.Get(), [defense] { RoguelikeEventChoiceSO::GiveBuff(defense); });
+    window->StartEvent(Ref(event.get()));
+
+    game.Tap("Event Window/Frame/Body/Page/Words/Next");
+    game.Tap("Event Window/Frame/Body/Page/Words/Choices/polish");
+    game.Tap("Event Window/Frame/Body/Page/Words/Next");
+    game.Run(0.1);
+    EXPECT_TRUE(window->IsDone()) << "the first Next after a choice only hurries the typing";
+    EXPECT_EQ(World::Find("Map Screen/Status/Buffs/Viewport/Content")->ChildCount(), 2) << "the template and the buff";
+    game.Tap("Event Window/Frame/Body/Page/Words/Next");
+    EXPECT_TRUE(RoguelikeMap::GetNode(11)->completed);
+    game.AwaitText("Got new buff!");
+    EXPECT_FALSE(game.CanTap("Buff Detail/Frame/Body/Answers/OK")) << "the buff waits for the message";
+    game.Tap("Message/OK");
+    game.Run(0.5);
+    ASSERT_TRUE(game.CanTap("Buff Detail/Frame/Body/Answers/OK"));
+    const Ref<RoguelikeBuffPref> detail =
+        World::Find("Buff Detail/Frame/Body/Shown")->GetComponent<RoguelikeBuffPref>();
+    EXPECT_FLOAT_EQ(detail->buffData.statusValue.value, defense->ValueAt(1));
 }
 
 TEST(RunRewards, MapOnePaysTwoToThreeHundredCoinsRoundedHalfToEven) {

@@ -92,6 +92,8 @@ void RoguelikeTrail::WalkToMapTwo(Game& game) {
     ASSERT_TRUE(event && event->CurrentEvent());
     game.Tap("Event Window/Frame/Body/Page/Words/Next");
     game.Run(0.3);
+    game.Screenshot("roguelike/event choices");
+    game.ExpectTidyText();
     const std::string firstChoice = event->CurrentEvent()->choices.front().choiceTitle;
     game.Tap("Event Window/Frame/Body/Page/Words/Choices/" + firstChoice);
     game.RunUntil("the ending", [&] { return event->IsDone(); }, 20);
@@ -182,7 +184,10 @@ void RoguelikeTrail::WalkToMapTwo(Game& game) {
     game.Screenshot("roguelike/reward buff detail");
     game.Tap("Buff Detail/Frame/Body/Answers/OK");
     game.Run(0.5);
+    SceneObject& buffLines = *World::Find("Map Screen/Status/Buffs/Viewport/Content");
+    const int linesBefore = buffLines.ChildCount();
     game.Tap("Battle Reward Window/Frame/Body/Page/Choices/Buff Choice 1");
+    EXPECT_EQ(buffLines.ChildCount(), linesBefore + 1) << "the status follows the buff taken";
     EXPECT_EQ(run.mapIndex, 2) << "the claim moves the run on at once";
     game.RunUntil("the coins", [&] { return game.CanTap("Items Earned/Body/OK"); }, 10);
     game.Run(1.5);
