@@ -90,7 +90,7 @@ TEST(ModesJourney, TheSurvivalWavesPayOnceADayAndTheTreasureBearRunsUntilTheCloc
     ASSERT_TRUE(install.Launch([](Game& game) {
         Journeys::ReachMenu(game);
         OpenDetail(game, "Survival", "LST-1");
-        EXPECT_TRUE(game.Sees("No rewards yet: survive a wave first."));
+        EXPECT_TRUE(game.Sees("No rewards today yet: clear a round first."));
         game.ExpectTidyText();
         game.Screenshot("modes/survival detail");
         Start(game);
