@@ -114,22 +114,22 @@ void Weapon::SetAmmo(int value) {
 }
 
 int Weapon::MaxAmmo() const {
-    const double value = Formula("ammoWeapon", level, static_cast<float>(weaponData->ammo));
+    const double value = ammoFormula.Value(static_cast<float>(level), static_cast<float>(weaponData->ammo));
     if (!weaponController) return TruncateToInt(value);
     return TruncateToInt(value * (1 + weaponController->TotalWith(*this, StatusType::maxAmmo)));
 }
 
 float Weapon::Damage() const {
     if (parentWeapon) return parentWeapon->Damage() * weaponData->damage;
-    return static_cast<float>(Formula("damageWeapon", level, weaponData->damage));
+    return static_cast<float>(damageFormula.Value(static_cast<float>(level), weaponData->damage));
 }
 
 float Weapon::Delay() const {
-    return static_cast<float>(Formula("delayWeapon", level, weaponData->delay));
+    return static_cast<float>(delayFormula.Value(static_cast<float>(level), weaponData->delay));
 }
 
 float Weapon::HoldToShoot() const {
-    return static_cast<float>(Formula("delayWeapon", level, weaponData->holdToShoot));
+    return static_cast<float>(holdFormula.Value(static_cast<float>(level), weaponData->holdToShoot));
 }
 
 int Weapon::Price() const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "combat/weapons/WeaponData.h"
+#include "data/tables/CachedFormula.h"
 #include "platform/scene/Component.h"
 
 class AudioClip;
@@ -110,4 +111,9 @@ private:
     Ref<LineRenderer> line;
     int level = 1;
     int ammo = 0;
+    // A crowd's weapons ask for these every frame, and they change only with the level, the row or the tables.
+    mutable CachedFormula ammoFormula{"ammoWeapon"};
+    mutable CachedFormula damageFormula{"damageWeapon"};
+    mutable CachedFormula delayFormula{"delayWeapon"};
+    mutable CachedFormula holdFormula{"delayWeapon"};
 };

@@ -80,6 +80,7 @@ void SHVAsset::BeginInit(std::launch launch) {
 const SHVAsset::Content& SHVAsset::Current() {
     if (content) return *content;
     BeginInit(std::launch::deferred);
+    ++revision;
     try {
         return content.emplace(parsing.get());
     } catch (const std::exception& error) {
@@ -123,6 +124,7 @@ const std::vector<std::shared_ptr<void>>& SHVAsset::TableOrWarn(const std::type_
 bool SHVAsset::DeserializeData(std::string text) {
     try {
         content = Parse(sheets, std::move(text));
+        ++revision;
         return true;
     } catch (const std::runtime_error& error) {
         Log::Error("[SHVAsset] The new tables of {} cannot be used: {}", spreadsheetId, error.what());
@@ -149,6 +151,7 @@ bool SHVAsset::LoadCache(std::string_view kind) {
         Content cached = Parse(sheets, std::move(*json));
         if (LastUpdateOf(cached.tables) <= LastUpdateOf(Current().tables)) return false;
         content = std::move(cached);
+        ++revision;
         Log::Info("load cache: {}", kind);
         return true;
     } catch (const std::exception& error) {

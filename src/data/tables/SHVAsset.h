@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <future>
 #include <memory>
@@ -33,6 +34,8 @@ public:
     void InitInBackground(Ref<Object> parent);
     /// Whether the tables can be read without parsing or waiting.
     bool IsReady() const;
+    /// Rises each time other tables come into use, so that what was worked out from them can tell that it is stale.
+    uint64_t Revision() const { return revision; }
     /// Waits for the worker, if one is at work.
     void AwaitWorker() const;
 
@@ -101,4 +104,5 @@ private:
     Ref<Object> parent;
     std::future<Content> parsing;
     std::optional<Content> content;
+    uint64_t revision = 0;
 };

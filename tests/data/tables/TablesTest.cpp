@@ -1,5 +1,6 @@
 #include <future>
 
+#include "data/tables/CachedFormula.h"
 #include "data/tables/FormulaData.h"
 #include "data/tables/SHVAsset.h"
 #include "data/tables/SHVSerializerDefaultLit.h"
@@ -208,4 +209,19 @@ TEST_F(Formulas, AreReadFromTheTablesInUse) {
     EXPECT_EQ(FormulaData::GetCustomFormulaValue("level", {{"lv", 2}, {"foo", 9}}), 200);
     EXPECT_THROW(FormulaData::GetFormulaValue("level", 3, 1), ExpressionError);
     EXPECT_THROW(FormulaData::GetFormulaValue("flat", 3), ExpressionError);
+}
+
+TEST_F(Formulas, ThatAreCachedFollowTheirInputsAndNewTables) {
+    SheetStore& sheets = game.GetService().Sheets();
+    sheets.AddRow("main", "Formula Data", Json::Object({{"id", "pace"}, {"formula", "bv * lv"}}));
+    SHVAsset::Main().PullData({});
+    CachedFormula pace("pace");
+    EXPECT_EQ(pace.Value(2, 3), 6);
+    EXPECT_EQ(pace.Value(4, 3), 12);
+    EXPECT_EQ(pace.Value(4, 5), 20);
+
+    sheets.SetRows("main", "Formula Data", Json::Array({Json::Object({{"id", "pace"}, {"formula", "bv + lv"}})}));
+    SHVAsset::Main().PullData({});
+    EXPECT_EQ(pace.Value(4, 5), 9) << "the pulled formula replaces the kept value";
+    EXPECT_THROW(CachedFormula("gone").Value(1, 0), ExpressionError);
 }
