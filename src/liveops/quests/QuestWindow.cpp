@@ -87,15 +87,10 @@ bool QuestWindow::IsStepReady(int index) const {
 }
 
 bool QuestWindow::AnyClaimable() {
-    const bool quest = std::ranges::any_of(QuestSystem::questsData, [](const auto& entry) {
+    return std::ranges::any_of(QuestSystem::questsData, [](const auto& entry) {
         const QuestData& q = *entry.second;
         return q.Progress() >= q.target && !q.Claimed() && q.IsUnlocked() && q.IsVisible();
     });
-    if (quest || !instance) return quest;
-    for (int i = 0; i < std::ssize(instance->dailyRewards); ++i) {
-        if (instance->IsStepReady(i)) return true;
-    }
-    return false;
 }
 
 void QuestWindow::RefreshList() {
@@ -130,10 +125,9 @@ void QuestWindow::RefreshList() {
         if (alert) alert->SetActive(true);
         if (category == currentCategory) claimAllButton->SetInteractable(true);
     }
-    for (int i = 0; i < std::ssize(dailyRewards); ++i) {
-        if (!IsStepReady(i)) continue;
-        if (alert) alert->SetActive(true);
-        if (daily) claimAllButton->SetInteractable(true);
+    // A ready step of the bar marks nothing: it only lets the day's tab claim all.
+    for (int i = 0; daily && i < std::ssize(dailyRewards); ++i) {
+        if (IsStepReady(i)) claimAllButton->SetInteractable(true);
     }
 }
 

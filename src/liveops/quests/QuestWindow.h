@@ -40,7 +40,7 @@ public:
 
     /// The time left until the quest starts over or closes, such as "6 D"; empty when nothing is counted down.
     static std::string TimeText(const QuestData& quest, DateTime now);
-    /// Whether a quest of the registry can be claimed, or a reached step of the day's bar.
+    /// Whether a quest of the registry can be claimed.
     static bool AnyClaimable();
 
     static inline Ref<QuestWindow> instance;
