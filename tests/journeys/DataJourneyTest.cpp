@@ -352,6 +352,7 @@ TEST(DataJourney, TheRoguelikeDoorStaysLockedUntilTheFirstStageIsCleared) {
     DataStorage::currentData->stageResults["1-1"] = {52};
     UIFunctions::GoToSceneStatic("Character Select", true);
     Journeys::AwaitScene(game, "Character Select");
+    Journeys::CloseFirstSights(game);
     EXPECT_FALSE(game.CanTap("Roguelike Lock"));
     EXPECT_TRUE(game.CanTap("Roguelike"));
 }

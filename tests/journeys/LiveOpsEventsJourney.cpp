@@ -5,6 +5,7 @@
 #include "platform/core/Time.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/World.h"
+#include "platform/ui/Label.h"
 #include "progression/inventory/Inventory.h"
 #include "service/Service.h"
 #include "service/accounts/PlayerStore.h"
@@ -24,6 +25,15 @@ void CloseItemsEarned(Game& game) {
     game.Run(1.5);
     game.Tap("Items Earned/OK");
     game.Run(0.5);
+}
+
+/// The shown row of the open shop tab at this price.
+Ref<SceneObject> RowPriced(const std::string& price) {
+    const Ref<SceneObject> rows = World::Find("Shop Window/Frame/Body/Columns/Grid/Viewport/Content");
+    for (const Ref<SceneObject>& row : rows->Children()) {
+        if (row->IsActive() && row->At("Buy Button/Price Text").GetComponent<Label>()->Text() == price) return row;
+    }
+    return nullptr;
 }
 
 void MailTheBackendList(Game& game, const std::string& json) {
@@ -140,5 +150,23 @@ TEST(LiveOpsJourney, OnAHerosBirthdayTheNewsCodeMailAndGiftEachPayOnce) {
         game.Tap("Items Earned/OK");
         game.Run(0.5);
         EXPECT_GT(Inventory::GetItemQty("bell"), bells);
+
+        // The fair's stall in the shop takes them.
+        game.Tap("Giftbox Window/Frame/Close");
+        game.Run(0.5);
+        game.Tap("Bottom Bar/Shop");
+        Journeys::AwaitScene(game, "Shop");
+        game.Tap("Shop Window/Frame/Body/Columns/Side/Tabs/eventShop2");
+        game.Run(0.5);
+        game.ExpectTidyText();
+        game.Screenshot("liveops/shop fair stall");
+        const Ref<SceneObject> jar = RowPriced("10");
+        ASSERT_TRUE(jar);
+        const int earned = Inventory::GetItemQty("bell");
+        const int jars = Inventory::GetItemQty("honey_jar");
+        game.Tap(jar->At("Buy Button"));
+        game.Run(0.5);
+        EXPECT_EQ(Inventory::GetItemQty("bell"), earned - 10);
+        EXPECT_EQ(Inventory::GetItemQty("honey_jar"), jars + 1);
     }));
 }

@@ -2,18 +2,19 @@
 
 #include <fmt/format.h>
 
-#include "data/hub/DataStorage.h"
 #include "app/popup/PopUp.h"
+#include "data/hub/DataStorage.h"
 #include "data/save/SaveDataSecure.h"
 #include "liveops/offers/MonthlyMuffinsSystem.h"
 #include "liveops/shop/ShopSystem.h"
 #include "platform/core/Lists.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/controls/Button.h"
 #include "progression/inventory/Inventory.h"
+#include "service/Service.h"
 #include "stages/run/GameController.h"
 #include "stages/run/StageSpawner.h"
-#include "service/Service.h"
 #include "support/Game.h"
 #include "support/Journeys.h"
 
@@ -22,7 +23,8 @@ namespace {
 /// The shown rows of the open shop, in order; the hidden template stays first.
 std::vector<Ref<SceneObject>> ShopRows() {
     std::vector<Ref<SceneObject>> rows;
-    for (const Ref<SceneObject>& child : World::Find("Shop Window/Frame/Body/Columns/Grid/Viewport/Content")->Children()) {
+    for (const Ref<SceneObject>& child :
+         World::Find("Shop Window/Frame/Body/Columns/Grid/Viewport/Content")->Children()) {
         if (child->IsActive()) rows.push_back(child);
     }
     return rows;
@@ -93,6 +95,10 @@ SceneObject& OfferButton(const std::string& id) {
     return *World::Find("Offers Window")->Find("Frame/Body/Page/List/Viewport/Content/Offer Button " + id);
 }
 
+SceneObject& StarterPackDoor() {
+    return World::Find("Right Dock")->At("Starter Pack/Starter Pack Door");
+}
+
 void TakeItems(Game& game, const std::string& title) {
     game.AwaitText(title);
     game.Run(0.8);
@@ -101,15 +107,16 @@ void TakeItems(Game& game, const std::string& title) {
 }
 
 SceneObject& MuffinPack(int position) {
-    const Ref<SceneObject> strip = World::Find("Muffin Shop Window")->Find("Frame/Body/Page/Muffin Packs/Viewport/Content");
+    const Ref<SceneObject> strip =
+        World::Find("Muffin Shop Window")->Find("Frame/Body/Page/Muffin Packs/Viewport/Content");
     return *strip->Children().at(position + 1);
 }
 
 SceneObject& GoldOffer(int position) {
-    const Ref<SceneObject> strip = World::Find("Muffin Shop Window")->Find("Frame/Body/Page/Gold Offers/Viewport/Content");
+    const Ref<SceneObject> strip =
+        World::Find("Muffin Shop Window")->Find("Frame/Body/Page/Gold Offers/Viewport/Content");
     return *strip->Children().at(position + 1);
 }
-
 
 }  // namespace
 
@@ -119,6 +126,7 @@ TEST(LiveOpsJourney, ADailyRowBoughtAfterAWinKeepsItsCountThroughARestartAndTheN
         Journeys::ReachMenu(game);
         WinFirstStage(game);
         ASSERT_TRUE(StageSpawner::IsStageCleared("1-1"));
+        Journeys::CloseFirstSights(game);
         OpenShop(game);
         game.ExpectTidyText();
         game.Screenshot("liveops/shop daily");
@@ -162,11 +170,45 @@ TEST(LiveOpsJourney, ADailyRowBoughtAfterAWinKeepsItsCountThroughARestartAndTheN
     }));
 }
 
-TEST(LiveOpsJourney, PacksGoldAFreeOfferAndTheMonthlyMuffinsAreEachGrantedOnceThroughRestarts) {
+TEST(LiveOpsJourney, PacksGoldAFreeOfferTheStarterPackAndTheMonthlyMuffinsAreEachGrantedOnceThroughRestarts) {
     Install install;
     ASSERT_TRUE(install.Launch([&](Game& game) {
         Journeys::ReachMenu(game);
         SaveDataSecure& save = *DataStorage::currentData;
+        EXPECT_FALSE(game.Sees("Starter Pack")) << "offered from the first win on";
+        EXPECT_EQ(save.firstOfferStart, DateTime::Min());
+
+        WinFirstStage(game);
+        // The first sight of the pack: its window opens by itself, and its week starts on the device's clock.
+        game.AwaitText("For a New Adventurer");
+        EXPECT_LT((DateTime::Now() - save.firstOfferStart).TotalSeconds(), 30);
+        const std::string left = StarterPackDoor().At("Words/Time Left").GetComponent<Label>()->Text();
+        EXPECT_TRUE(left.starts_with("6D 23:59:")) << left;
+        EXPECT_TRUE(game.Sees("Time Left " + left));
+        game.ExpectTidyText();
+        game.Screenshot("liveops/starter pack");
+        game.Tap("Starter Pack Window/Frame/Close");
+        game.Run(0.5);
+        game.Screenshot("liveops/starter pack door");
+
+        const int goldBefore = save.gold;
+        game.Tap(StarterPackDoor());
+        game.Run(0.5);
+        game.Tap("Starter Pack Window/Frame/Body/Page/Right/Buy Button");
+        game.Tap("Buy for nothing");
+        game.AwaitText("Items Earned!");
+        game.Run(2);
+        game.ExpectTidyText();
+        game.Screenshot("liveops/starter pack bought");
+        game.Tap("Items Earned/OK");
+        game.Run(1.5);
+        EXPECT_EQ(save.gold, goldBefore + 50000);
+        EXPECT_TRUE(Inventory::IsItemOwned("pabji"));
+        EXPECT_TRUE(Inventory::IsItemOwned("melee_t1as"));
+        EXPECT_EQ(save.firstOfferStart, DateTime::Max());
+        EXPECT_TRUE(Lists::Contains(save.offersBought, "first_offer"));
+        EXPECT_FALSE(game.Sees("Starter Pack")) << "the pack is over for good";
+
         const int muffins = save.muffin;
         game.Tap("Muffin Shop");
         game.Run(0.5);
@@ -191,6 +233,13 @@ TEST(LiveOpsJourney, PacksGoldAFreeOfferAndTheMonthlyMuffinsAreEachGrantedOnceTh
         TakeItems(game, "Monthly Muffins Reward");
         EXPECT_EQ(save.muffin, muffins + 2 * 60 - 10 + 20);
         EXPECT_GT(MonthlyMuffinsSystem::MonthlyLeft(), TimeSpan::FromDays(29));
+        EXPECT_TRUE(game.Sees("29D Left"));
+        EXPECT_FALSE(World::Find("Muffin Shop Window")
+                         ->At("Frame/Body/Page/Gold Head/Monthly Muffins")
+                         .GetComponent<Button>()
+                         ->IsInteractable())
+            << "sold again in the term's last week";
+        game.Screenshot("liveops/monthly muffins bought");
         game.Tap("Muffin Shop Window/Close");
         game.Run(0.5);
 
@@ -213,7 +262,9 @@ TEST(LiveOpsJourney, PacksGoldAFreeOfferAndTheMonthlyMuffinsAreEachGrantedOnceTh
         const SaveDataSecure& save = *DataStorage::currentData;
         EXPECT_EQ(save.muffin, std::stoi(install.Noted("muffins"))) << "nothing is granted twice";
         EXPECT_EQ(save.gold, std::stoi(install.Noted("gold")));
+        EXPECT_EQ(Inventory::GetItemQty("melee_t1as"), 1);
         EXPECT_FALSE(PopUp::IsShowingEarnedItems());
+        EXPECT_FALSE(game.Sees("Starter Pack"));
         game.Tap("Muffin Shop");
         game.Run(0.5);
         EXPECT_FALSE(MuffinPack(0).At("Double").IsActive());

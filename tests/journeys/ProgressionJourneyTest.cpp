@@ -6,6 +6,7 @@
 #include "combat/stats/StatusContainer.h"
 #include "combat/stats/StatusContainerData.h"
 #include "combat/units/Unit.h"
+#include "combat/weapons/Weapon.h"
 #include "data/hub/DataStorage.h"
 #include "data/save/CharacterProgressSecure.h"
 #include "data/tables/FormulaData.h"
@@ -21,18 +22,16 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/controls/Button.h"
-#include "combat/weapons/Weapon.h"
-#include "data/tables/FormulaData.h"
 #include "progression/cards/CardSet.h"
-#include "progression/characters/AccChanger.h"
-#include "progression/characters/SkinChanger.h"
-#include "progression/equipment/EvolveIndicator.h"
 #include "progression/cards/CardSystem.h"
 #include "progression/cards/EnhanceCardWindow.h"
 #include "progression/cards/LoadoutCard.h"
+#include "progression/characters/AccChanger.h"
 #include "progression/characters/CharacterInfo.h"
 #include "progression/characters/CharacterSelect.h"
 #include "progression/characters/CustomizeMenu.h"
+#include "progression/characters/SkinChanger.h"
+#include "progression/equipment/EvolveIndicator.h"
 #include "progression/gacha/GachaHolder.h"
 #include "progression/gacha/GachaPull.h"
 #include "progression/gacha/GachaWindow.h"
@@ -310,7 +309,8 @@ TEST(ProgressionJourney, ACraftedRifleRaisedAndEvolvedGoesIntoAStageWithHerOutfi
         game.Run(0.3);
         game.Tap("Equipment Window/Snipers Filter");
         game.Run(0.3);
-        ASSERT_TRUE(World::Find("Grid/Viewport/Content/sn_t2/Locked")->IsActive()) << "a new player has not made it yet";
+        ASSERT_TRUE(World::Find("Grid/Viewport/Content/sn_t2/Locked")->IsActive())
+            << "a new player has not made it yet";
         game.Tap("Grid/Viewport/Content/sn_t2");
         game.Run(0.3);
         game.Tap("Equipment Window/Actions/Upgrade");
@@ -353,10 +353,12 @@ TEST(ProgressionJourney, ACraftedRifleRaisedAndEvolvedGoesIntoAStageWithHerOutfi
         game.Run(0.8);
         EXPECT_EQ(WorkshopText("Weapon/Level"), "Lv 21/40");
         EXPECT_EQ(Inventory::GetItemQty("blueprint_sniper"), 0);
-        EXPECT_EQ(DataStorage::currentData->gold, gold - evolvePrice - 200) << "the price and its doubled gold material";
+        EXPECT_EQ(DataStorage::currentData->gold, gold - evolvePrice - 200)
+            << "the price and its doubled gold material";
         const Image& pip = *Workshop().At("Frame/Body/Page/Weapon/Pips").Child(0).GetComponent<Image>();
         EXPECT_TRUE(pip.Self().IsActive());
-        EXPECT_NE(pip.GetSprite(), Workshop().At("Frame/Body/Page/Weapon/Pips").GetComponent<EvolveIndicator>()->onOffSprite[0])
+        EXPECT_NE(pip.GetSprite(),
+                  Workshop().At("Frame/Body/Page/Weapon/Pips").GetComponent<EvolveIndicator>()->onOffSprite[0])
             << "the common rifle's one pip is lit";
         game.Screenshot("progression/workshop evolved");
         game.Tap("Upgrade Panel/Frame/Close");
@@ -426,6 +428,7 @@ TEST(ProgressionJourney, ASetWonInAStageIsWornFedEvolvedAndFightsWithASharedTale
         game.Screenshot("progression/cards won");
         game.Tap("Win Window/Frame/Body/Answers/Main Menu");
         Journeys::AwaitScene(game, "Character Select");
+        Journeys::CloseFirstSights(game);
 
         game.Tap("Bottom Bar/Cards");
         game.Run(0.6);
@@ -928,7 +931,8 @@ TEST(ProgressionJourney, ACustomizedFrontWithItsBackgroundAndMusicGreetsThePlaye
         EXPECT_EQ(front.SkinName(), "zod_nightshift");
         game.Tap("Customize Frame/Frame/Body/Page/Actions/Done");
         game.Run(0.6);
-        EXPECT_EQ(DataStorage::currentData->frontCharacter, "Vovev;vovev_snowfall") << "an outfit not owned is not kept";
+        EXPECT_EQ(DataStorage::currentData->frontCharacter, "Vovev;vovev_snowfall")
+            << "an outfit not owned is not kept";
         EXPECT_EQ(DataStorage::currentData->frontBG, "bg_lodge") << "nor a background";
         EXPECT_EQ(front.CurrentCharacter()->Name(), "Vovev") << "the menu shows what is kept again";
         EXPECT_EQ(Backdrop(), Inventory::GetItem("bg_lodge")->icon.Get());

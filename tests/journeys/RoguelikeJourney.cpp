@@ -1,3 +1,4 @@
+#include "app/navigation/UIFunctions.h"
 #include "app/popup/PopUp.h"
 #include "combat/units/Unit.h"
 #include "data/hub/DataStorage.h"
@@ -33,6 +34,10 @@ void OpenTheDoor(Install& install) {
         Journeys::ReachMenu(game);
         DataStorage::currentData->stageResults["1-1"] = {60};
         DataStorage::Save();
+        // Back in the menu, the won stage brings the starter pack's first sight.
+        UIFunctions::GoToSceneStatic("Character Select", true);
+        AwaitScene(game, "Character Select");
+        Journeys::CloseFirstSights(game);
     }));
 }
 

@@ -3,11 +3,17 @@
 #include "combat/player/ExpGameplay.h"
 #include "combat/player/PlayerController.h"
 #include "combat/units/Unit.h"
+#include "combat/weapons/Weapon.h"
+#include "combat/weapons/WeaponController.h"
 #include "data/hub/DataStorage.h"
+#include "data/save/CharacterProgressSecure.h"
 #include "data/save/SaveDataSecure.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/scene/World.h"
+#include "platform/text/WorldText.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/controls/Button.h"
+#include "progression/characters/CharacterSelect.h"
 #include "progression/inventory/Inventory.h"
 #include "stages/progress/StageSave.h"
 #include "stages/results/ResultsController.h"
@@ -16,12 +22,6 @@
 #include "stages/run/StageData.h"
 #include "stages/run/StageSpawner.h"
 #include "stages/select/StageSelect.h"
-#include "platform/render/LineRenderer.h"
-#include "progression/characters/CharacterSelect.h"
-#include "data/save/CharacterProgressSecure.h"
-#include "platform/text/WorldText.h"
-#include "combat/weapons/Weapon.h"
-#include "combat/weapons/WeaponController.h"
 #include "support/Game.h"
 #include "support/Journeys.h"
 #include "support/TestPlayer.h"
@@ -303,7 +303,9 @@ std::vector<Vec3> FirstLayout(Game& game) {
 /// Whether a difficulty of the open stage detail may be chosen.
 bool DifficultyOpen(const std::string& name) {
     const Ref<SceneObject> screen = World::FindComponent<StageSelect>()->Self();
-    return screen->At("Stage Detail/Frame/Body/Page/Info/Difficulties/" + name).GetComponent<Button>()->IsInteractable();
+    return screen->At("Stage Detail/Frame/Body/Page/Info/Difficulties/" + name)
+        .GetComponent<Button>()
+        ->IsInteractable();
 }
 
 /// From the menu's map into 1-1's detail.
@@ -367,13 +369,16 @@ TEST(StageJourney, ChapterOneMapLeadsThroughTheFirstStageAndRemembersItsClear) {
         ASSERT_TRUE(GameController::instance->IsWinShowing());
         game.AwaitText("Main Menu", 20);
         EXPECT_TRUE(game.Sees("Stage Clear"));
-        EXPECT_THAT(World::Find("Hero Gain")->At("Gain").GetComponent<Label>()->Text(), testing::Not(testing::IsEmpty()));
-        EXPECT_THAT(World::Find("Gold Gain")->At("Gain").GetComponent<Label>()->Text(), testing::Not(testing::IsEmpty()));
+        EXPECT_THAT(World::Find("Hero Gain")->At("Gain").GetComponent<Label>()->Text(),
+                    testing::Not(testing::IsEmpty()));
+        EXPECT_THAT(World::Find("Gold Gain")->At("Gain").GetComponent<Label>()->Text(),
+                    testing::Not(testing::IsEmpty()));
         EXPECT_GT(World::Find("Found Items")->At("Viewport/Content").ChildCount(), 0) << "the first rewards";
         game.ExpectTidyText();
         game.Screenshot("stage select/1-1 won");
         game.Tap("Win Window/Frame/Body/Answers/Main Menu");
         AwaitScene(game, "Character Select");
+        Journeys::CloseFirstSights(game);
 
         const int muffins = DataStorage::currentData->muffin;
         OpenFirstStageDetail(game);
@@ -392,7 +397,8 @@ TEST(StageJourney, ChapterOneMapLeadsThroughTheFirstStageAndRemembersItsClear) {
         Journeys::ReachMenu(game);
         OpenFirstStageDetail(game);
         game.Run(0.5);
-        EXPECT_EQ(StageSelect::difficulty, Difficulty::normal) << "the detail opens on the first difficulty not cleared";
+        EXPECT_EQ(StageSelect::difficulty, Difficulty::normal)
+            << "the detail opens on the first difficulty not cleared";
         EXPECT_TRUE(DifficultyOpen("Normal"));
         EXPECT_FALSE(DifficultyOpen("Hard"));
         game.Tap("Stage Detail/Difficulties/Easy");
@@ -480,18 +486,24 @@ TEST(StageJourney, TheHeroWalksInShootsTheRifleDownsABearAndKeepsTheLevelThatShe
         game.Run(0.3);
         ASSERT_EQ(PlayerController::Instance()->weaponController->weapon->Id(), "ar_t1");
         EXPECT_EQ(AmmoText(), "150/150");
-        game.RunUntil("a bear in her sights", [] {
-            const Ref<Unit> bear = NearestBear();
-            return bear && bear->Self().Position().x - PlayerX() < 7 && bear->Self().Position().x > PlayerX();
-        }, 60);
+        game.RunUntil(
+            "a bear in her sights",
+            [] {
+                const Ref<Unit> bear = NearestBear();
+                return bear && bear->Self().Position().x - PlayerX() < 7 && bear->Self().Position().x > PlayerX();
+            },
+            60);
         game.Release();
         const Ref<Unit> bear = NearestBear();
         game.Press("Stage HUD/Slot 3", 1);
         bool tracer = false;
-        game.RunUntil("the bear hurt", [&] {
-            tracer = tracer || ATracerFlies();
-            return !bear || bear->Health() < bear->GetMaxHealth();
-        }, 10);
+        game.RunUntil(
+            "the bear hurt",
+            [&] {
+                tracer = tracer || ATracerFlies();
+                return !bear || bear->Health() < bear->GetMaxHealth();
+            },
+            10);
         game.RunUntil("a hit number", ANumberShows, 2);
         EXPECT_TRUE(tracer) << "the rifle draws tracers";
         EXPECT_LT(RoundsLeft(), 150) << "each shot takes a round";
@@ -505,13 +517,16 @@ TEST(StageJourney, TheHeroWalksInShootsTheRifleDownsABearAndKeepsTheLevelThatShe
         player.UseSlot(2);
         player.reach = 480;
         bool coinSeen = false;
-        player.PlayUntil("a coin in her purse", [&] {
-            if (!coinSeen && !Pickable::allPicks.empty()) {
-                coinSeen = true;
-                game.Screenshot("stage/coin");
-            }
-            return purse() > 0;
-        }, 200);
+        player.PlayUntil(
+            "a coin in her purse",
+            [&] {
+                if (!coinSeen && !Pickable::allPicks.empty()) {
+                    coinSeen = true;
+                    game.Screenshot("stage/coin");
+                }
+                return purse() > 0;
+            },
+            200);
         EXPECT_TRUE(coinSeen);
 
         const int level = CharacterSelect::SelectedCharacterProgress().level;
@@ -532,10 +547,13 @@ TEST(StageJourney, TheHeroWalksInShootsTheRifleDownsABearAndKeepsTheLevelThatShe
             TestPlayer runner(game);
             runner.UseSlot(2);
             runner.reach = 480;
-            runner.PlayUntil("a level gained or the run's end", [&] {
-                return leveled() || GameController::instance->IsWinShowing() ||
-                       GameController::instance->IsGameOverShowing();
-            }, 400);
+            runner.PlayUntil(
+                "a level gained or the run's end",
+                [&] {
+                    return leveled() || GameController::instance->IsWinShowing() ||
+                           GameController::instance->IsGameOverShowing();
+                },
+                400);
             ASSERT_FALSE(GameController::instance->IsGameOverShowing());
         }
         ASSERT_TRUE(leveled());

@@ -3,6 +3,7 @@
 #include "combat/player/PlayerController.h"
 #include "combat/units/Unit.h"
 #include "data/save/SaveDataSecure.h"
+#include "liveops/offers/OfferSystem.h"
 #include "platform/scene/World.h"
 #include "stages/bosses/DavivezovController.h"
 #include "stages/run/GameController.h"
@@ -29,6 +30,9 @@ void BossFight::ReachTheGreatBear(SaveDataSecure& save) {
     save.firstGacha = true;
     save.reviewAsked = true;
     save.conversationsWatched.push_back("Lodge Opening");
+    // The offers and the starter pack opened by themselves long ago.
+    save.firstOfferStart = DateTime::Max();
+    for (const OfferData& offer : OfferSystem::allOffers) save.offersShownDate[offer.id] = save.onlineTime;
 }
 
 Vec3 BossFight::HeroPosition() {

@@ -3,6 +3,7 @@
 #include "app/navigation/UIFunctions.h"
 #include "combat/player/PlayerController.h"
 #include "combat/units/Unit.h"
+#include "platform/scene/World.h"
 #include "stages/run/GameController.h"
 #include "support/Game.h"
 
@@ -46,11 +47,36 @@ void Journeys::LeaveTitle(Game& game) {
     if (Scenes::ActiveName() == "Dialogue") SkipPrologue(game);
 }
 
+void Journeys::CloseFirstSights(Game& game) {
+    const auto topmost = [] {
+        Ref<SceneObject> found;
+        for (const char* windows :
+             {"Main Menu/Windows/Starter Pack Window", "Main Menu/Windows/Offers/Offer Windows"}) {
+            const Ref<SceneObject> place = World::Find(windows);
+            if (!place) continue;
+            place->Search(Inactive::skip, [&](SceneObject& window) {
+                const bool firstSight =
+                    window.Name().starts_with("Offer Window ") || window.Name() == "Starter Pack Window";
+                if (firstSight && window.IsActiveInHierarchy()) found = window;
+                return false;
+            });
+        }
+        return found;
+    };
+    // What covers them, a question or a tutorial, is the caller's to answer first.
+    for (Ref<SceneObject> window = topmost(); window && game.CanTap(window->At("Frame/Close")); window = topmost()) {
+        game.Tap(window->At("Frame/Close"));
+        game.Run(0.5);
+    }
+}
+
 void Journeys::ReachMenu(Game& game) {
     LeaveTitle(game);
     AwaitScene(game, "Character Select");
+    CloseFirstSights(game);
     if (game.CanTap("Announcement Window/OK")) game.Tap("Announcement Window/OK");
     for (game.Run(1.5); game.CanTap("Next"); game.Run(0.6)) game.Tap("Next");
+    CloseFirstSights(game);
 }
 
 void Journeys::OpenFirstStage(Game& game) {
@@ -87,6 +113,7 @@ void Journeys::ReachMenuAndEquip(Game& game, const std::array<std::string, 3>& w
     game.Run(1);
     if (game.CanTap("Confirmation/No")) game.Tap("Confirmation/No");
     game.Run(0.5);
+    CloseFirstSights(game);
     game.Tap("Main Menu/Bottom Bar/Equipment");
     game.Run(0.5);
     for (int slot = 0; slot < std::ssize(weapons); ++slot) Equip(game, slot + 1, weapons[slot]);

@@ -24,6 +24,9 @@ void SkipPrologue(Game& game);
 void QuitTutorial(Game& game);
 /// From the splash through the title's start button, in English unless a language was chosen before.
 void LeaveTitle(Game& game);
+/// Closes the windows that open by themselves over the main menu, topmost first: the offers and the starter pack that
+/// the player sees for the first time. It stops at one that something else covers.
+void CloseFirstSights(Game& game);
 /// Plays from the splash into the main menu as whoever launches, and closes what greets the player there.
 void ReachMenu(Game& game);
 /// From the splash through the roguelike's door and its camp onto the run's map, once its intro is watched.

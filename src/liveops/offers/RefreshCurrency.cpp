@@ -35,5 +35,8 @@ void RefreshCurrency::OnPhysicsStep() {
 void RefreshCurrency::OnCheck() {
     const TimeSpan left = MonthlyMuffinsSystem::MonthlyLeft();
     if (buyMonthlyButton) buyMonthlyButton->SetInteractable(left < TimeSpan::FromDays(offerAgainDays));
-    if (monthlyLeftText) monthlyLeftText->SetText(left > TimeSpan() ? fmt::format("{}D Left", left.Days()) : "");
+    if (monthlyLeftText) {
+        monthlyLeftText->SetText(left > TimeSpan() ? fmt::format("{}D Left", left.Days()) : "");
+        monthlyLeftText->Self().SetActive(left > TimeSpan());
+    }
 }

@@ -63,9 +63,7 @@ void TimeLimitedOffer::OnStart() {
     offerWindowPref->SetActive(false);
     categoryButtonPref->SetActive(false);
     listOfferButton->SetActive(false);
-    OfferSystem::onGranted.Subscribe(this, [this](const std::string& id) {
-        Delay(0, [this, id] { Finish(id); });
-    });
+    OfferSystem::onGranted.Subscribe(this, [this](const std::string& id) { Delay(0, [this, id] { Finish(id); }); });
     StartRoutine(SetUpWhenTimed());
 }
 
@@ -174,10 +172,13 @@ Routine TimeLimitedOffer::Timer(std::string id, Ref<SceneObject> button, Ref<Sce
     const Ref<Label> buttonTime = button->At("Time Left").GetComponent<Label>();
     const Ref<Label> windowTime = WindowPart(*window, windowLeft, "Time Left").GetComponent<Label>();
     while ((offer = OfferSystem::Find(id)) && offer->expireBase.Check()) {
-        // Seen from the menu's door from now on; its window waits for the player rather than covering the menu.
-        // The record is looked up each tick: loading another one replaces it.
+        // A paid offer opens its window by itself the first time it is seen. The record is looked up each tick:
+        // loading another one replaces it.
         auto& shown = DataStorage::currentData->offersShownDate;
-        if (!shown.Find(id) && !OfferSystem::IsFreeOffer(*offer)) shown[id] = OnlineTime::Time();
+        if (!shown.Find(id) && !OfferSystem::IsFreeOffer(*offer)) {
+            Transition::Show(*window);
+            shown[id] = OnlineTime::Time();
+        }
         const DateTime expire = OfferSystem::Expire(*offer);
         if (expire == DateTime::Max()) {
             buttonTime->SetText("");
@@ -224,7 +225,8 @@ void TimeLimitedOffer::OpenCategory(const std::string& category) {
     for (const OfferContainer& container : offerButtons) {
         const OfferData* offer = OfferSystem::Find(container.offer);
         if (container.buttonObject)
-            container.buttonObject->SetActive(container.category == category && offer && OfferSystem::OfferValid(*offer));
+            container.buttonObject->SetActive(container.category == category && offer &&
+                                              OfferSystem::OfferValid(*offer));
     }
 }
 

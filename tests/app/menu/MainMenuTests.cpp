@@ -14,10 +14,16 @@ namespace {
 
 class MainMenu : public HubTest {
 protected:
-    void Open(const std::string& scene = "Character Select") {
+    /// Leaves open what opens by itself at a first sight.
+    void Arrive(const std::string& scene = "Character Select") {
         UIFunctions::GoToSceneStatic(scene, true);
         game.RunUntil(scene, [&] { return Scenes::ActiveName() == scene && !UIFunctions::IsLoading(); });
         game.Run(1);
+    }
+
+    void Open(const std::string& scene = "Character Select") {
+        Arrive(scene);
+        Journeys::CloseFirstSights(game);
     }
 
     void Clear(const std::string& stage) { DataStorage::currentData->stageResults[stage] = {60}; }
@@ -200,4 +206,38 @@ TEST_F(MainMenu, TheMonthlyMuffinsPayOnceADayWhileTheTermRuns) {
     game.Tap("Items Earned/OK");
     game.Run(0.5);
     EXPECT_EQ(save.muffin, muffins + 40);
+}
+
+TEST_F(MainMenu, APaidOfferAndTheStarterPackOpenTheirWindowsTheFirstTimeTheyAreSeenAndThePackEndsAfterAWeek) {
+    save.annShown = true;
+    Clear("1-1");
+    Clear("1-2");
+    Arrive();
+    EXPECT_TRUE(Shows("Windows/Offers/Offer Windows/Offer Window trailblazer_pack"));
+    EXPECT_TRUE(save.offersShownDate.Contains("trailblazer_pack"));
+    EXPECT_FALSE(Shows("Windows/Offers/Offer Windows/Offer Window free_daily_tea"))
+        << "a free offer waits behind the door";
+    EXPECT_FALSE(save.offersShownDate.Contains("free_daily_tea"));
+    EXPECT_TRUE(Shows("Windows/Starter Pack Window"));
+    const DateTime firstSight = save.firstOfferStart;
+    EXPECT_LT((DateTime::Now() - firstSight).TotalSeconds(), 5);
+    game.Screenshot("menu first sights");
+
+    Arrive();
+    EXPECT_FALSE(Shows("Windows/Offers/Offer Windows/Offer Window trailblazer_pack"));
+    EXPECT_FALSE(Shows("Windows/Starter Pack Window"));
+    EXPECT_TRUE(Shows("Right Dock/Starter Pack"));
+    EXPECT_EQ(save.firstOfferStart, firstSight);
+
+    // The week runs on the device's clock, and once it is over the pack never comes back.
+    game.SkipTime(TimeSpan::FromHours(167));
+    game.Run(1.5);
+    EXPECT_TRUE(Shows("Right Dock/Starter Pack"));
+    game.SkipTime(TimeSpan::FromHours(1));
+    game.Run(1.5);
+    EXPECT_FALSE(Shows("Right Dock/Starter Pack"));
+    EXPECT_EQ(save.firstOfferStart, DateTime::Max());
+    Arrive();
+    EXPECT_FALSE(Shows("Right Dock/Starter Pack"));
+    EXPECT_FALSE(Shows("Windows/Starter Pack Window"));
 }
