@@ -92,6 +92,18 @@ TEST(CurrencyShopJourney, GoldThatCostsMoreMuffinsThanThePlayerHasIsRefused) {
         game.AwaitText("Not enough muffins");
         EXPECT_EQ(DataStorage::currentData->gold, gold);
         EXPECT_EQ(DataStorage::currentData->muffin, 5);
+        game.Tap("Message/OK");
+        game.Run(0.5);
+
+        // Muffins spent elsewhere while the question stands are counted again at the answer.
+        DataStorage::currentData->muffin = 10;
+        game.Tap(Offer("Gold Offer", 0).At("Buy Button"));
+        game.AwaitText("Buy 1000 gold for 10 muffins?");
+        DataStorage::currentData->muffin = 9;
+        game.Tap("Confirmation/Yes");
+        game.AwaitText("Not enough muffins");
+        EXPECT_EQ(DataStorage::currentData->gold, gold);
+        EXPECT_EQ(DataStorage::currentData->muffin, 9);
     }));
 }
 

@@ -173,6 +173,17 @@ TEST_F(StageEnd, KillsAndTheClearAreReportedToTheQuests) {
     EXPECT_EQ(clears->Progress(), 0);
     StageSpawner::instance->Win();
     EXPECT_EQ(clears->Progress(), 1);
+
+    // The first stage of a survival chapter is not a clear; the later ones are.
+    const auto survivals = quest("t_survivals", {"clear", "any", "survival", "GLD"});
+    for (const auto& [id, reports] : {std::pair{"GLD-1", 0}, {"GLD-2", 1}}) {
+        StageData row = Row(5);
+        row.id = id;
+        row.stageType = StageType::survival;
+        Open(row);
+        StageSpawner::instance->Win();
+        EXPECT_EQ(survivals->Progress(), reports) << id;
+    }
 }
 
 TEST_F(StageEnd, TheAnalyticsServiceHearsOfTheStagesStartAndEnd) {

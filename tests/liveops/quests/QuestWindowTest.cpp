@@ -1,3 +1,4 @@
+#include "app/language/LanguageController.h"
 #include "data/hub/DataStorage.h"
 #include "data/save/SaveDataSecure.h"
 #include "liveops/quests/QuestSystem.h"
@@ -18,13 +19,15 @@ protected:
     Ref<QuestWindow> Open() {
         window = game.SpawnXml(R"(<Object template="templates/liveops/Quest Window">
                                     <QuestWindow alert="#Window Alert" /><Object name="Window Alert" active="false" />
-                                  </Object>)");
+                                  </Object>)",
+                               canvas);
         game.Step(2);
         return window->GetComponent<QuestWindow>();
     }
 
     void SetDayPoints(int points) {
-        Inventory::AddItem(QuestWindow::dailyPointItemId, points - Inventory::GetItemQty(QuestWindow::dailyPointItemId));
+        Inventory::AddItem(QuestWindow::dailyPointItemId,
+                           points - Inventory::GetItemQty(QuestWindow::dailyPointItemId));
     }
 
     void Complete(const std::string& id) {
@@ -38,6 +41,7 @@ protected:
 
     bool ClaimAllReady() const { return World::Find("Claim All")->GetComponent<Button>()->IsInteractable(); }
 
+    Ref<SceneObject> canvas = game.SpawnXml(R"(<Canvas name="Test Canvas" />)");
     Ref<SceneObject> window;
 };
 
@@ -101,4 +105,24 @@ TEST_F(QuestWindowTest, AReadyStepMarksNothingAndLetsOnlyTheDaysTabClaimAll) {
     quests->RefreshList();
     EXPECT_TRUE(Alerted());
     EXPECT_TRUE(World::Find("Main Tab/Alert")->IsActive());
+}
+
+TEST_F(QuestWindowTest, EveryTabReadsTidilyInEveryLanguage) {
+    SetDayPoints(60);
+    Complete("main_first_step");
+    for (const LanguageType language : {LanguageType::EN, LanguageType::ID, LanguageType::PT, LanguageType::ES,
+                                        LanguageType::CN, LanguageType::JP, LanguageType::KR}) {
+        LanguageController::SetLanguage(language);
+        const Ref<QuestWindow> quests = Open();
+        game.Run(0.6);
+        for (const QuestType type :
+             {QuestType::Main, QuestType::Daily, QuestType::Weekly, QuestType::EventDaily, QuestType::Event}) {
+            quests->ChangeCategory(static_cast<int>(type));
+            game.Step();
+            SCOPED_TRACE(fmt::format("{} {}", EnumName(language), EnumName(type)));
+            game.ExpectTidyText();
+        }
+        window->DestroyNow();
+    }
+    LanguageController::SetLanguage(LanguageType::EN);
 }
