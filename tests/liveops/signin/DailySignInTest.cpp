@@ -1,3 +1,4 @@
+#include "app/language/LanguageController.h"
 #include "data/hub/DataStorage.h"
 #include "data/save/SaveDataSecure.h"
 #include "data/tables/SHVAsset.h"
@@ -128,4 +129,26 @@ TEST_F(SignInCalendar, TheRunningEventsCalendarShowsOnlyWhileItsEventIsOpen) {
     SyncAt({2039, 2, 20, 10});
     EXPECT_EQ(Open("event")->EventId(), "event");
     EXPECT_FALSE(window->IsActive());
+}
+
+TEST_F(SignInCalendar, BothCalendarsReadTidilyInEveryLanguage) {
+    SyncAt({2027, 1, 10, 10});
+    const Ref<SceneObject> canvas = game.SpawnXml(R"(<Canvas name="Test Canvas" />)");
+    for (const LanguageType language : {LanguageType::EN, LanguageType::ID, LanguageType::PT, LanguageType::ES,
+                                        LanguageType::CN, LanguageType::JP, LanguageType::KR}) {
+        LanguageController::SetLanguage(language);
+        for (const char* calendar : {"", "event"}) {
+            const Ref<SceneObject> shown = game.SpawnXml(
+                fmt::format(
+                    R"(<Object template="templates/liveops/Sign-in Window"><DailySignIn eventID="{}" /></Object>)",
+                    calendar),
+                canvas);
+            game.Run(0.6);
+            SCOPED_TRACE(fmt::format("{} '{}'", EnumName(language), calendar));
+            EXPECT_TRUE(game.Sees(calendar[0] ? "Honey Picnic" : "31"));
+            game.ExpectTidyText();
+            shown->DestroyNow();
+        }
+    }
+    LanguageController::SetLanguage(LanguageType::EN);
 }
