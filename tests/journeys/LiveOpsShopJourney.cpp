@@ -11,6 +11,7 @@
 #include "platform/scene/World.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/controls/Button.h"
+#include "progression/characters/CharacterSelect.h"
 #include "progression/inventory/Inventory.h"
 #include "service/Service.h"
 #include "stages/run/GameController.h"
@@ -208,6 +209,21 @@ TEST(LiveOpsJourney, PacksGoldAFreeOfferTheStarterPackAndTheMonthlyMuffinsAreEac
         EXPECT_EQ(save.firstOfferStart, DateTime::Max());
         EXPECT_TRUE(Lists::Contains(save.offersBought, "first_offer"));
         EXPECT_FALSE(game.Sees("Starter Pack")) << "the pack is over for good";
+
+        // What it held is hers to wear.
+        game.Tap("Main Menu/Bottom Bar/Equipment");
+        game.Run(0.5);
+        Journeys::Equip(game, 1, "melee_t1as");
+        game.Tap("Equipment Window/Outfit Slots/Accessory 2");
+        game.Run(0.3);
+        game.Tap("Grid/Viewport/Content/Pabji");
+        game.Run(0.5);
+        EXPECT_EQ(CharacterSelect::SelectedCharacterProgress().equippedWeapons[0], "melee_t1as");
+        EXPECT_EQ(CharacterSelect::SelectedCharacterProgress().equippedAccesories[1], "pabji");
+        game.ExpectTidyText();
+        game.Screenshot("liveops/starter pack worn");
+        game.Tap("Equipment Window/Close");
+        game.Run(0.5);
 
         const int muffins = save.muffin;
         game.Tap("Muffin Shop");
