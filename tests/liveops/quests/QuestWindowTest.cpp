@@ -3,6 +3,7 @@
 #include "data/save/SaveDataSecure.h"
 #include "liveops/quests/QuestSystem.h"
 #include "liveops/quests/QuestWindow.h"
+#include "platform/core/EnumNames.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "platform/ui/controls/Button.h"
@@ -110,8 +111,7 @@ TEST_F(QuestWindowTest, AReadyStepMarksNothingAndLetsOnlyTheDaysTabClaimAll) {
 TEST_F(QuestWindowTest, EveryTabReadsTidilyInEveryLanguage) {
     SetDayPoints(60);
     Complete("main_first_step");
-    for (const LanguageType language : {LanguageType::EN, LanguageType::ID, LanguageType::PT, LanguageType::ES,
-                                        LanguageType::CN, LanguageType::JP, LanguageType::KR}) {
+    for (const LanguageType language : EnumValues<LanguageType>()) {
         LanguageController::SetLanguage(language);
         const Ref<QuestWindow> quests = Open();
         game.Run(0.6);

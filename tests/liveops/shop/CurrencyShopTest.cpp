@@ -7,8 +7,7 @@ TEST(CurrencyShopLanguages, TheOffersAndPacksReadTidilyInEveryLanguage) {
     Game game{Game::NoScene()};
     game.AwaitData();
     const Ref<SceneObject> canvas = game.SpawnXml(R"(<Canvas name="Test Canvas" />)");
-    for (const LanguageType language : {LanguageType::EN, LanguageType::ID, LanguageType::PT, LanguageType::ES,
-                                        LanguageType::CN, LanguageType::JP, LanguageType::KR}) {
+    for (const LanguageType language : EnumValues<LanguageType>()) {
         LanguageController::SetLanguage(language);
         const Ref<SceneObject> shop =
             game.SpawnXml(R"(<Object template="templates/liveops/Currency Shop Window" />)", canvas);

@@ -5,6 +5,7 @@
 #include "data/time/OnlineTime.h"
 #include "liveops/signin/DailySignIn.h"
 #include "liveops/signin/DailySignInData.h"
+#include "platform/core/EnumNames.h"
 #include "platform/scene/SceneObject.h"
 #include "progression/inventory/Inventory.h"
 #include "service/Service.h"
@@ -134,8 +135,7 @@ TEST_F(SignInCalendar, TheRunningEventsCalendarShowsOnlyWhileItsEventIsOpen) {
 TEST_F(SignInCalendar, BothCalendarsReadTidilyInEveryLanguage) {
     SyncAt({2027, 1, 10, 10});
     const Ref<SceneObject> canvas = game.SpawnXml(R"(<Canvas name="Test Canvas" />)");
-    for (const LanguageType language : {LanguageType::EN, LanguageType::ID, LanguageType::PT, LanguageType::ES,
-                                        LanguageType::CN, LanguageType::JP, LanguageType::KR}) {
+    for (const LanguageType language : EnumValues<LanguageType>()) {
         LanguageController::SetLanguage(language);
         for (const char* calendar : {"", "event"}) {
             const Ref<SceneObject> shown = game.SpawnXml(
