@@ -258,3 +258,121 @@ TEST(LiveOpsJourney, TheSignInCalendarsPayOnceAServerDayAndAgainOnceTheGamesDayT
         game.Screenshot("liveops/sign-in next day claimed");
     }));
 }
+
+namespace {
+
+/// From the menu through the blueprint chapter into its first stage, won, and back to the menu.
+void WinTheFirstBlueprintStage(Game& game) {
+    game.Tap("Main Menu/Play");
+    game.Run(0.5);
+    game.Tap("Stage Select Window/Chapters/Viewport/Content/Blueprints");
+    game.Run(0.5);
+    game.Tap("DST-1");
+    game.AwaitText("Stage DST-1");
+    game.Run(0.5);
+    // The detail offers the next difficulty after a clear.
+    game.Tap("Stage Detail/Frame/Body/Page/Info/Difficulties/Easy");
+    game.Tap("Stage Detail/Start");
+    Journeys::AwaitScene(game, "Main");
+    game.RunUntil(
+        "the win",
+        [&] {
+            Journeys::FightOn(game);
+            return GameController::instance->IsWinShowing() || GameController::instance->IsGameOverShowing();
+        },
+        400);
+    ASSERT_TRUE(GameController::instance->IsWinShowing());
+    game.RunUntil("the results", [&] { return game.CanTap("Win Window/Frame/Body/Answers/Main Menu"); }, 20);
+    game.Tap("Win Window/Frame/Body/Answers/Main Menu");
+    Journeys::AwaitScene(game, "Character Select");
+}
+
+/// Taps the menu's door of the day's muffins, which is marked while they wait; true when it paid them.
+bool ClaimTheDailyMuffins(Game& game) {
+    const Ref<SceneObject> mark = World::Find("Left Dock/Daily Muffin/Daily Muffin Alert");
+    const bool marked = mark->IsActive();
+    const int muffins = DataStorage::currentData->muffin;
+    game.Tap("Left Dock/Daily Muffin");
+    game.Run(0.6);
+    const bool paid = game.CanTap("Items Earned/OK");
+    EXPECT_EQ(marked, paid);
+    EXPECT_FALSE(mark->IsActive());
+    if (!paid) return false;
+    game.Tap("Items Earned/OK");
+    game.Run(0.5);
+    EXPECT_EQ(DataStorage::currentData->muffin, muffins + UIFunctions::dailyMuffins);
+    return true;
+}
+
+void ClaimTheWarmUp(Game& game) {
+    game.Tap("Live Doors/Quests");
+    game.Run(0.6);
+    game.Tap("Daily Tab");
+    game.Run(0.4);
+    ClaimQuest(game, "Warm-Up");
+    game.Tap("Quest Window/Close");
+    game.Run(0.5);
+}
+
+}  // namespace
+
+TEST(LiveOpsJourney, SpentTicketsAndTheDaysMuffinsComeBackWithTheNewsOnceWhenTheGamesDayTurnsAtFivePmUtc) {
+    Install install;
+    ASSERT_TRUE(install.Launch([](Game& game) {
+        ReachMenu(game);
+        SaveDataSecure& save = *DataStorage::currentData;
+        for (int tickets = 3; tickets > 0; --tickets) {
+            ASSERT_EQ(save.energyBlueprint, tickets);
+            WinTheFirstBlueprintStage(game);
+        }
+        EXPECT_EQ(save.energyBlueprint, 0);
+        game.Tap("Main Menu/Play");
+        game.Run(0.5);
+        game.Tap("Stage Select Window/Chapters/Viewport/Content/Blueprints/Out Of Tickets");
+        game.AwaitText("You are out of tickets for today. They come back tomorrow.");
+        game.Run(0.4);
+        game.ExpectTidyText();
+        game.Screenshot("liveops/out of tickets");
+        game.Tap("Message/OK");
+        game.Tap("Stage Select Window/Close");
+        game.Run(0.5);
+
+        EXPECT_TRUE(ClaimTheDailyMuffins(game));
+        EXPECT_FALSE(ClaimTheDailyMuffins(game));
+        ClaimTheWarmUp(game);
+        EXPECT_EQ(Inventory::GetItemQty(QuestWindow::dailyPointItemId), 25);
+
+        game.SkipTime(TimeSpan::FromHours(12) + TimeSpan::FromMinutes(5));
+        OnlineTime::RefreshTime(15);
+        ReopenOnTheNewDay(game, "liveops/date changed for tickets");
+        game.Screenshot("liveops/the new day's muffins");
+        EXPECT_EQ(save.energyBlueprint, 3);
+        EXPECT_EQ(Inventory::GetItemQty(QuestWindow::dailyPointItemId), 0);
+        EXPECT_FALSE(save.muffinDaily);
+        game.Tap("Main Menu/Play");
+        game.Run(0.5);
+        game.Tap("Stage Select Window/Chapters/Viewport/Content/Blueprints");
+        game.Run(0.5);
+        EXPECT_FALSE(game.Sees("You are out of tickets for today. They come back tomorrow."));
+        // Each won stage of the chapter opens the next.
+        EXPECT_TRUE(game.CanTap("DST-2"));
+        game.Screenshot("liveops/tickets back");
+        game.Tap("Stage Select Window/Close");
+        game.Run(0.5);
+        EXPECT_TRUE(ClaimTheDailyMuffins(game));
+        WinTheFirstBlueprintStage(game);
+        EXPECT_EQ(save.energyBlueprint, 2);
+        ClaimTheWarmUp(game);
+
+        // Once only: the same day takes nothing back and pays nothing again.
+        UIFunctions::ReloadScene();
+        game.RunUntil("the menu again", [] { return !UIFunctions::IsLoading(); });
+        Journeys::AwaitScene(game, "Character Select");
+        game.Run(1);
+        EXPECT_FALSE(game.CanTap("Announcement Window/OK"));
+        EXPECT_FALSE(game.Sees("Date changed. The scene will refresh"));
+        EXPECT_EQ(Inventory::GetItemQty(QuestWindow::dailyPointItemId), 25);
+        EXPECT_FALSE(ClaimTheDailyMuffins(game));
+        EXPECT_EQ(save.energyBlueprint, 2);
+    }));
+}

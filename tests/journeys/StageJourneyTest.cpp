@@ -283,8 +283,11 @@ TEST(StageJourney, ABlueprintStageTakesItsEnergyOnlyForAWinAndItsVideoPaysTheGol
         game.Screenshot("stage/blueprint paid twice");
         game.Tap("Win Window/Frame/Body/Answers/Main Menu");
         AwaitScene(game, "Character Select");
-        OpenStageDetail(game, "DST-1");
-        EXPECT_FALSE(World::Find("Stage Detail/Frame/Body/Page/Side/Start")->GetComponent<Button>()->IsInteractable());
+        // Without a ticket left the chapter's door is locked.
+        game.Tap("Main Menu/Play");
+        game.Run(0.5);
+        EXPECT_FALSE(game.CanTap("Stage Select Window/Chapters/Viewport/Content/Blueprints"));
+        EXPECT_TRUE(game.CanTap("Stage Select Window/Chapters/Viewport/Content/Blueprints/Out Of Tickets"));
         game.Screenshot("stage/blueprint spent");
     }));
 }

@@ -196,7 +196,7 @@ TEST_F(StageEnd, TheAnalyticsServiceHearsOfTheStagesStartAndEnd) {
                             {"level_start Stage=9-1 Difficulty=hard", "level_end Stage=9-1 Difficulty=hard"}));
 }
 
-TEST_F(StageEnd, ABlueprintStageIsWonWhenItsClockRunsDownAndRecordsNoTime) {
+TEST_F(StageEnd, ABlueprintStageIsWonWhenItsClockRunsDownAndCountsAsAClear) {
     AddStageRows({Json::Object({{"id", "HCL-1"}})});
     StageData row = Row(5);
     row.id = "HCL-1";
@@ -213,7 +213,8 @@ TEST_F(StageEnd, ABlueprintStageIsWonWhenItsClockRunsDownAndRecordsNoTime) {
     game.Run(1);
     EXPECT_TRUE(GameController::instance->IsWinShowing());
     EXPECT_EQ(DataStorage::currentData->energyBlueprint, 1);
-    EXPECT_FALSE(DataStorage::currentData->stageResults.Contains("HCL-1"));
+    // The clear opens the chapter's next stage.
+    EXPECT_TRUE(StageSpawner::IsStageCleared("HCL-1"));
     EXPECT_TRUE(PlayerController::Instance()->IsAlive());
 }
 

@@ -39,7 +39,6 @@ namespace {
 /// Long enough for the loading screen to cover the old scene.
 constexpr float coverSeconds = 0.5f;
 constexpr float musicFadeSeconds = 0.3f;
-constexpr int dailyMuffins = 5;
 
 const char* const mainMenu = "Character Select";
 

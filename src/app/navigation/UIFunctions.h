@@ -63,6 +63,7 @@ public:
     /// The lodge's notice of what is still being built.
     static void OpenLodgeWIP();
     static void OpenCookingWindow();
+    static constexpr int dailyMuffins = 5;
     /// Five muffins, once a game day.
     static void ClaimDailyMuffin();
     static void DebugInput(const std::string& key);
