@@ -1,5 +1,9 @@
 #include <cmath>
 
+#include "app/navigation/UIFunctions.h"
+#include "app/popup/PopUp.h"
+#include "combat/player/PlayerController.h"
+#include "combat/stats/StatusContainer.h"
 #include "data/hub/DataStorage.h"
 #include "hub/delivery/DeliveryWindow.h"
 #include "hub/fishing/FishingWindow.h"
@@ -10,47 +14,26 @@
 #include "hub/lodge/LodgeController.h"
 #include "platform/core/Lists.h"
 #include "platform/scene/World.h"
-#include "app/navigation/UIFunctions.h"
-#include "app/popup/PopUp.h"
-#include "combat/player/PlayerController.h"
-#include "combat/stats/StatusContainer.h"
+#include "platform/services/standins/StandInNotifications.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/controls/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/Slider.h"
-#include "platform/services/standins/StandInNotifications.h"
 #include "progression/inventory/Inventory.h"
 #include "progression/inventory/ItemSlotPref.h"
 #include "support/Game.h"
 #include "support/Journeys.h"
+#include "support/LodgeWalk.h"
 
 using Journeys::AwaitScene;
+using LodgeWalk::AreaName;
+using LodgeWalk::GoThroughDoor;
+using LodgeWalk::PlayerX;
+using LodgeWalk::SeedSlot;
+using LodgeWalk::WalkTo;
 
 namespace {
-
-float PlayerX() {
-    return LodgeController::instance->player->Position().x;
-}
-
-/// Walks the hero with the arrow keys until she stands about at `x`.
-void WalkTo(Game& game, float x) {
-    for (int steps = 0; std::abs(PlayerX() - x) > 0.25f; ++steps) {
-        ASSERT_LT(steps, 200) << "the hero could not reach " << x << ", she stands at " << PlayerX();
-        game.HoldKey(PlayerX() < x ? Key::right : Key::left, 0.05);
-    }
-    game.Run(0.3);
-}
-
-/// The slot of the seed window that shows `itemId`.
-Ref<SceneObject> SeedSlot(const std::string& itemId) {
-    for (const Ref<ItemSlotPref>& slot : World::FindComponents<ItemSlotPref>()) {
-        if (slot->Self().Path().find("Plant Window") != std::string::npos &&
-            slot->iconImage->GetSprite() == Inventory::GetItem(itemId)->icon)
-            return slot->Self();
-    }
-    throw std::runtime_error("no slot of " + itemId);
-}
 
 /// Drags each ingredient into the pot as the marker reaches its mark.
 void CookPerfectly(Game& game) {
@@ -69,18 +52,6 @@ void CookPerfectly(Game& game) {
         game.Step(2);
         if (i == 0) game.Screenshot("lodge/cooking");
     }
-}
-
-std::string AreaName() {
-    return LodgeController::instance->CurrentArea()->Name();
-}
-
-/// From the menu through the door that leads into `area`, which stands at `doorX`.
-void GoThroughDoor(Game& game, float doorX, const std::string& area) {
-    WalkTo(game, doorX);
-    game.Tap("Interact");
-    game.RunUntil(area, [&] { return AreaName().starts_with(area); });
-    game.Run(1);
 }
 
 }  // namespace
@@ -336,7 +307,8 @@ TEST(HubJourney, TheHeroCooksSendsADeliveryAndCollectsItsStella) {
         WalkTo(game, 3);
         EXPECT_TRUE(World::Find("Kitchen Area(Clone)/Repair")->IsActive());
         EXPECT_FALSE(World::Find("Kitchen Area(Clone)/Stove")->IsActive()) << "the wreck blocks the stove";
-        EXPECT_TRUE(World::Find("Kitchen Area(Clone)/Repair/Countdown/Time")->GetComponent<Label>()->Text().starts_with("04:"))
+        EXPECT_TRUE(
+            World::Find("Kitchen Area(Clone)/Repair/Countdown/Time")->GetComponent<Label>()->Text().starts_with("04:"))
             << "the repair counts down";
         game.Screenshot("lodge/kitchen wrecked");
 
