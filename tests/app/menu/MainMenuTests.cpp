@@ -2,9 +2,11 @@
 #include "app/navigation/UIFunctions.h"
 #include "data/hub/DataStorage.h"
 #include "data/time/OnlineTime.h"
+#include "liveops/offers/MonthlyMuffinsSystem.h"
 #include "liveops/pass/BearPassWindow.h"
 #include "platform/scene/Scenes.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/InputField.h"
 #include "progression/inventory/Inventory.h"
 #include "support/Game.h"
@@ -233,6 +235,8 @@ TEST_F(MainMenu, APaidOfferAndTheStarterPackOpenTheirWindowsTheFirstTimeTheyAreS
     game.SkipTime(TimeSpan::FromHours(167));
     game.Run(1.5);
     EXPECT_TRUE(Shows("Right Dock/Starter Pack"));
+    const std::string left = World::Find("Starter Pack Door")->At("Words/Time Left").GetComponent<Label>()->Text();
+    EXPECT_TRUE(left.starts_with("0D 0:59:")) << left;
     game.SkipTime(TimeSpan::FromHours(1));
     game.Run(1.5);
     EXPECT_FALSE(Shows("Right Dock/Starter Pack"));
@@ -240,4 +244,32 @@ TEST_F(MainMenu, APaidOfferAndTheStarterPackOpenTheirWindowsTheFirstTimeTheyAreS
     Arrive();
     EXPECT_FALSE(Shows("Right Dock/Starter Pack"));
     EXPECT_FALSE(Shows("Windows/Starter Pack Window"));
+}
+
+TEST_F(MainMenu, TheMuffinShopSellsTheMonthlyMuffinsAgainOnlyInTheTermsLastWeek) {
+    save.annShown = true;
+    Clear("1-1");
+    Open();
+    game.Tap("Muffin Shop");
+    game.Run(0.5);
+    const Ref<Button> buy =
+        World::Find("Muffin Shop Window")->At("Frame/Body/Page/Gold Head/Monthly Muffins").GetComponent<Button>();
+    const Ref<Label> left = World::Find("Muffin Shop Window")
+                                ->At("Frame/Body/Page/Gold Head/Monthly Muffins/Words/Days Left")
+                                .GetComponent<Label>();
+    struct Case {
+        TimeSpan term;
+        bool sold;
+        std::string text;
+    };
+    for (const Case& term : {Case{TimeSpan(), true, ""}, Case{TimeSpan::FromDays(7), false, "7D Left"},
+                             Case{TimeSpan::FromDays(7) - TimeSpan::FromHours(1), true, "6D Left"},
+                             Case{TimeSpan::FromDays(12.5), false, "12D Left"}}) {
+        save.monthlyMuffins.expire = term.term == TimeSpan() ? DateTime::Min() : save.onlineTime + term.term;
+        save.monthlyMuffins.lastClaim = save.onlineTime;
+        MonthlyMuffinsSystem::CheckClaim();
+        EXPECT_EQ(buy->IsInteractable(), term.sold) << term.text;
+        EXPECT_EQ(left->Text(), term.text);
+        EXPECT_EQ(left->Self().IsActive(), !term.text.empty());
+    }
 }
