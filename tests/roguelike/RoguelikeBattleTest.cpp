@@ -103,3 +103,15 @@ TEST_F(RoguelikeBattle, AFallTakesTheRunsHealthAndItsRetry) {
     EXPECT_FALSE(Run().roguelikeNodeDatas[1].completed);
     for (const Ref<Button>& retry : StageSpawner::instance->RetryButtons()) EXPECT_FALSE(retry);
 }
+
+TEST_F(RoguelikeBattle, AWinFromNoNodeOfAMapKeepsItsHealthAndLeavesTheStageAsItIs) {
+    Run().currentNodeId = -1;
+    Open(BattleRow(sixKinds));
+    game.Run(0.5);
+    Hero().SetHealth(Hero().GetMaxHealth() / 2);
+    StageSpawner::instance->Win();
+    game.Run(1);
+    EXPECT_FLOAT_EQ(Run().currentHealth, 0.5f);
+    for (const RoguelikeNodeData& node : Run().roguelikeNodeDatas) EXPECT_FALSE(node.completed);
+    EXPECT_TRUE(StageSpawner::instance->NextStageButton()) << "no node was finished, so the stage keeps its ends";
+}

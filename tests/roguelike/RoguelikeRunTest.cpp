@@ -192,14 +192,18 @@ TEST_F(RoguelikeRun, AWholeCycleIsAllCompletedAndBeforeTheSecondCycleTheMessageS
         int mapIndex;
         std::string message;
         int quartz;
+        /// The app closed on the message after the last boss's claim, and the screen opens again.
+        bool reopenedAfterClaim = false;
     };
     const Case cases[] = {
         {DateTime(2026, 12, 16, 5), 5, "All Completed!", 100 * 5 + 50 * 24 - 100},
         {DateTime(2023, 6, 1, 5), 3, "All Completed!\nNext cycle will open at 6/26/2023 UTC +7",
          100 * 3 + 50 * 12 - 100},
+        {DateTime(2023, 6, 1, 5), 3, "All Completed!\nNext cycle will open at 6/26/2023 UTC +7",
+         100 * 3 + 50 * 12 - 100, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.message);
+        SCOPED_TRACE(c.message + (c.reopenedAfterClaim ? " (reopened)" : ""));
         Inventory::AddItem("cherry_quartz", -Inventory::GetItemQty("cherry_quartz"));
         Run().furthestNode = 0;
         Run().mapIndex = c.mapIndex;
@@ -208,9 +212,15 @@ TEST_F(RoguelikeRun, AWholeCycleIsAllCompletedAndBeforeTheSecondCycleTheMessageS
         game.GetService().SetUtcNow(c.serverUtc);
         OnlineTime::RefreshTime(5);
         game.Run(1);
+        if (c.reopenedAfterClaim) {
+            Open();
+            Run().roguelikeNodeDatas.back().completed = true;
+            Run().claimed = true;
+        }
         Open();
-        if (c.mapIndex <= 4) Map().GameOver(true);
+        if (c.mapIndex <= 4 && !c.reopenedAfterClaim) Map().GameOver(true);
         game.Run(0.5);
+        ASSERT_TRUE(World::Find("Message")) << "the run ends at once";
         EXPECT_EQ(World::Find("Message")->GetComponentInChildren<Label>()->Text(), c.message);
         CloseMessage();
         EXPECT_EQ(Inventory::GetItemQty("cherry_quartz"), c.quartz);
@@ -451,4 +461,27 @@ TEST_F(RoguelikeRun, TheGuildSellsALevelForExactlyItsPriceUpToTheCapOfTheCycleAn
     EXPECT_EQ(Run().characterProgress.level, 1 + 2 * 3);
     EXPECT_EQ(Run().weaponsLevel, 1 + 2 * 3);
     EXPECT_EQ(Inventory::GetItemQty("isekai_coin"), coins + 100);
+}
+
+using RoguelikeRecord = HubTest;
+
+TEST_F(RoguelikeRecord, ASaveWithoutARunRecordGetsANewOneAndLosesItsRunCoinsOnce) {
+    Inventory::AddItem("isekai_coin", 75);
+    Inventory::AddItem("cherry_quartz", 30);
+    DataStorage::currentData->roguelikeSaveData.reset();
+    const RoguelikeSaveData& run = RoguelikeSaveData::Instance();
+    EXPECT_EQ(Inventory::GetItemQty("isekai_coin"), 0) << "no run, no run coins";
+    EXPECT_EQ(Inventory::GetItemQty("cherry_quartz"), 30);
+    EXPECT_FALSE(run.HasCharacter());
+    EXPECT_EQ(run.currentNodeId, -1);
+    EXPECT_EQ(run.mapIndex, 1);
+    EXPECT_EQ(run.currentHealth, 1);
+    EXPECT_EQ(run.weaponsLevel, 1);
+    EXPECT_EQ(run.characterProgress.level, 1);
+    EXPECT_EQ(run.characterProgress.currentSkin, "default");
+    EXPECT_THAT(run.characterProgress.equippedWeapons, testing::Each(""));
+
+    Inventory::AddItem("isekai_coin", 40);
+    EXPECT_EQ(&RoguelikeSaveData::Instance(), &run) << "a record that is there is kept";
+    EXPECT_EQ(Inventory::GetItemQty("isekai_coin"), 40);
 }

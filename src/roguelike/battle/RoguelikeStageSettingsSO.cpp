@@ -132,6 +132,8 @@ void RoguelikeStageSettingsSO::OnCompleted() {
     RoguelikeSaveData& run = RoguelikeSaveData::Instance();
     if (const Ref<PlayerController> player = PlayerController::Instance())
         run.currentHealth = player->unit->Health() / player->unit->GetMaxHealth();
+    // A battle entered from no node of a map is won and nothing more.
+    if (run.currentNodeId < 0) return;
     if (RoguelikeNodeData* node = CurrentNode()) {
         node->completed = true;
         QuestSystem::QuestProgress({"RGL", "node"}, 1, true, false);

@@ -113,7 +113,8 @@ Routine RoguelikeMap::Opening() {
     } else if (run.mapIndex > lastMapEver) {
         GameOver(true);
     } else if (mapNodes.back()->completed && run.claimed) {
-        GenerateNodes();
+        // The boss's claim has already counted the map: the cycle's limit decides, as the message would have.
+        NextMapOrEnd();
     } else if (AtDeadEnd()) {
         run.mapIndex = 1;
         GameOver(false);
@@ -278,13 +279,16 @@ void RoguelikeMap::MapCompleted() {
     const int finished = mapIndex() - 1;
     PopUp::Message(LanguageController::Format("Map {0} Completed!", finished), [finished] {
         QuestSystem::QuestProgress({"RGL", "map", std::to_string(finished)}, 1, true, false);
-        if (!instance) return;
-        if (MaxMap() < mapIndex()) {
-            instance->GameOver(true);
-        } else {
-            instance->GenerateNodes();
-        }
+        if (instance) instance->NextMapOrEnd();
     });
+}
+
+void RoguelikeMap::NextMapOrEnd() {
+    if (MaxMap() < mapIndex()) {
+        GameOver(true);
+    } else {
+        GenerateNodes();
+    }
 }
 
 void RoguelikeMap::GameOver(bool completed) {

@@ -76,6 +76,8 @@ private:
     bool AtDeadEnd() const;
     void GenerateLines();
     Routine GenerateLinesAfter(Wait wait);
+    /// After a boss's claim: the next map, or the end of a run that has had the maps of its cycle.
+    void NextMapOrEnd();
     void OpenTreasure(RoguelikeNode& node);
     void AfterGameOver();
     Routine LeaveForGuild(bool openGuild);

@@ -22,8 +22,8 @@ public:
     /// Whether its slot is shown.
     bool GetActive() const;
     void SetActive(bool value);
-    /// Marks it done and opens the nodes it leads to. Unless `init`, which is the map being restored, the quests
-    /// hear of it and a won battle offers its reward.
+    /// Marks it done; as the current node it opens the nodes it leads to and, as a won battle, offers a reward not
+    /// yet taken. Unless `init`, which is the map being restored, the quests hear of it.
     void Complete(bool init);
     void OnClickNode();
     void SetClickable(bool value);
