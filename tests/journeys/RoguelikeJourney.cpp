@@ -139,6 +139,7 @@ TEST(RoguelikeJourney, AHeroIsChosenAndTheFirstBattleWonIsKeptThroughARestart) {
         EXPECT_EQ(fmt::format("{} {}", int(buff.statusType), buff.value), install.Noted("buff"));
         EXPECT_FALSE(World::Find("Battle Reward Window")) << "the reward was taken";
         EXPECT_TRUE(RoguelikeMap::GetNode(0)->completed);
+        EXPECT_TRUE(run.characterProgress.level > 1 || run.characterProgress.exp > 0) << "the battle's experience";
         const CharacterProgressSecure& own = DataStorage::currentData->charactersProgress.At(run.selectedCharacter);
         EXPECT_EQ(own.level, 1) << "her own record is untouched";
         EXPECT_EQ(own.currentSkin, "default");

@@ -1,3 +1,4 @@
+#include "combat/player/ExpGameplay.h"
 #include "combat/player/PlayerController.h"
 #include "combat/stats/StatusContainer.h"
 #include "combat/units/Unit.h"
@@ -87,9 +88,12 @@ TEST_F(RoguelikeBattle, TheRunsHeroFightsAtTheRunsHealthWithItsGuildStatsAndWrit
     EXPECT_NEAR(Hero().Health(), 0.4f * Hero().GetMaxHealth(), 0.01f);
     EXPECT_EQ(DataStorage::currentData->charactersProgress.At("Rado").level, 1) << "her own record is left alone";
 
+    PlayerController::Instance()->expGameplay->ExpPlus(1000);
     Hero().SetHealth(Hero().GetMaxHealth() / 4);
     StageSpawner::instance->Win();
     game.Run(1);
+    EXPECT_GT(Run().characterProgress.level, 6) << "the run's hero keeps what the battle taught her";
+    EXPECT_EQ(DataStorage::currentData->charactersProgress.At("Rado").level, 1);
     EXPECT_FLOAT_EQ(Run().currentHealth, 0.25f);
     EXPECT_TRUE(Run().roguelikeNodeDatas[1].completed);
     for (const Ref<Button>& retry : StageSpawner::instance->RetryButtons()) EXPECT_FALSE(retry) << "no retry";

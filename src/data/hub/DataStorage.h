@@ -65,6 +65,8 @@ public:
     static inline Ref<DataStorage> instance;
     /// None before the load, and after one that found no usable record.
     static inline Ref<SaveDataSecure> currentData;
+    /// The record that `currentData` names, for whoever must keep a part of it alive while it holds that part.
+    static const std::shared_ptr<SaveDataSecure>& Record() { return record; }
     static inline OrderedMap<std::string, Ref<Weapon>> allWeaponsDict;
     /// How depth-sorted sprites turn their height into depth.
     static inline float zMultiplier = 1;

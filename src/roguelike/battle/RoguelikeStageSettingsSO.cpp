@@ -51,7 +51,9 @@ REGISTER_TYPE(RoguelikeStageSettingsSO);
 
 void RoguelikeStageSettingsSO::OnInit() {
     RoguelikeSaveData& run = RoguelikeSaveData::Instance();
-    CharacterSelect::trialCharacter = std::make_shared<CharacterProgressSecure>(run.characterProgress);
+    // The run's own record fights, so that the experience and levels of the battle stay with the run.
+    CharacterSelect::trialCharacter =
+        std::shared_ptr<CharacterProgressSecure>(DataStorage::Record(), &run.characterProgress);
     CharacterSelect::trialSelectedCharacter = DataStorage::instance->allCharacters.ValueOr(run.selectedCharacter);
     if (const Ref<PlayerController> player = PlayerController::Instance())
         player->overrideWeaponLevels.assign(CharacterProgressSecure::weaponSlots, run.weaponsLevel);
