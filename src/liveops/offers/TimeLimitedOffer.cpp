@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/language/LanguageController.h"
+#include "app/menu/BackButtonController.h"
 #include "app/popup/PopUp.h"
 #include "app/remote/TextureCache.h"
 #include "app/ui/Transition.h"
@@ -29,22 +30,16 @@ std::string TitleOf(const OfferData& offer) {
                                            : LanguageController::Translate(offer.title);
 }
 
-std::string DiscountOf(const OfferData& offer) {
-    return offer.discount > 0 ? LanguageController::Format("Save {0}%", Numbers::Shortest(offer.discount)) : "";
+void WriteDiscount(Label& text, const OfferData& offer) {
+    text.SetText(offer.discount > 0 ? LanguageController::Format("Save {0}%", Numbers::Shortest(offer.discount)) : "");
+    text.Self().Parent()->SetActive(offer.discount > 0);
 }
 
-/// Writes the texts that a button and a window of an offer share.
-void WriteTexts(SceneObject& title, SceneObject& discount, const OfferData& offer) {
-    title.GetComponent<Label>()->SetText(TitleOf(offer));
-    discount.SetActive(offer.discount > 0);
-    discount.At("Text").GetComponent<Label>()->SetText(DiscountOf(offer));
-}
-
-constexpr std::string_view windowLeft = "Frame/Body/Page/Left/";
-constexpr std::string_view windowRight = "Frame/Body/Page/Right/";
-
-SceneObject& WindowPart(SceneObject& window, std::string_view side, std::string_view part) {
-    return window.At(std::string(side) + std::string(part));
+/// The part of a copy that stands where `part` does in `original`, the copy itself for the original's own.
+template <class T>
+Ref<T> Counterpart(SceneObject& copy, const Component& part, const SceneObject& original) {
+    if (&part.Self() == &original) return copy.GetComponent<T>();
+    return ExtendedBehaviour::GetComponentOfTemplate<T>(copy, part.Self(), original);
 }
 
 }  // namespace
@@ -53,10 +48,35 @@ void TimeLimitedOffer::Describe(Type<TimeLimitedOffer>& type) {
     type.Field("offerButtonPref", &TimeLimitedOffer::offerButtonPref);
     type.Field("offerWindowPref", &TimeLimitedOffer::offerWindowPref);
     type.Field("categoryButtonPref", &TimeLimitedOffer::categoryButtonPref);
+    type.Field("skinPreviewImage", &TimeLimitedOffer::skinPreviewImage);
+    type.Field("previewImage", &TimeLimitedOffer::previewImage);
+    type.Field("skinPreviewImage2", &TimeLimitedOffer::skinPreviewImage2);
+    type.Field("previewImage2", &TimeLimitedOffer::previewImage2);
+    type.Field("button", &TimeLimitedOffer::button);
+    type.Field("titleText", &TimeLimitedOffer::titleText);
+    type.Field("titleText2", &TimeLimitedOffer::titleText2);
+    type.Field("discountText", &TimeLimitedOffer::discountText);
+    type.Field("discountText2", &TimeLimitedOffer::discountText2);
+    type.Field("descriptionText", &TimeLimitedOffer::descriptionText);
+    type.Field("timeLeftText", &TimeLimitedOffer::timeLeftText);
+    type.Field("timeLeftText2", &TimeLimitedOffer::timeLeftText2);
+    type.Field("itemsList", &TimeLimitedOffer::itemsList);
+    type.Field("buyButton", &TimeLimitedOffer::buyButton);
+    type.Field("buyButton2", &TimeLimitedOffer::buyButton2);
     type.Field("listOfferButton", &TimeLimitedOffer::listOfferButton);
     type.Action("OpenCategory", &TimeLimitedOffer::OpenCategory);
 }
 REGISTER_TYPE(TimeLimitedOffer);
+
+template <class T>
+Ref<T> TimeLimitedOffer::InButton(SceneObject& copy, const Component& part) const {
+    return Counterpart<T>(copy, part, *offerButtonPref);
+}
+
+template <class T>
+Ref<T> TimeLimitedOffer::InWindow(SceneObject& copy, const Component& part) const {
+    return Counterpart<T>(copy, part, *offerWindowPref);
+}
 
 void TimeLimitedOffer::OnStart() {
     offerButtonPref->SetActive(false);
@@ -74,23 +94,32 @@ Routine TimeLimitedOffer::SetUpWhenTimed() {
     RefreshListButton();
 }
 
+// The templates' texts are written first, so that each copy carries its offer's.
+void TimeLimitedOffer::WriteTexts(const OfferData& offer) {
+    titleText->SetText(TitleOf(offer));
+    titleText2->SetText(TitleOf(offer));
+    WriteDiscount(*discountText, offer);
+    WriteDiscount(*discountText2, offer);
+    descriptionText->SetText(offer.descriptions.Current());
+}
+
 void TimeLimitedOffer::SetUp(const OfferData& offer) {
     if (!offer.offerCategory.empty() && !Lists::Contains(categories, offer.offerCategory)) AddTab(offer);
-    const Ref<SceneObject> button = Spawn(offerButtonPref, offerButtonPref->Parent());
-    button->SetName("Offer Button " + offer.id);
-    const Ref<SceneObject> window = Spawn(offerWindowPref, offerWindowPref->Parent());
-    window->SetName("Offer Window " + offer.id);
-    WriteTexts(button->At("Title"), button->At("Discount"), offer);
-    WriteTexts(WindowPart(*window, windowRight, "Title"), WindowPart(*window, windowLeft, "Discount"), offer);
-    WindowPart(*window, windowRight, "Description").GetComponent<Label>()->SetText(offer.descriptions.Current());
-    if (!offer.items.empty())
-        Inventory::ShowItems(Inventory::ParseItemsReq(offer.items, true), WindowPart(*window, windowRight, "Items"));
-    ShowPicture(offer, *button, window->At("Frame/Body/Page/Left"));
-    button->GetComponent<Button>()->onClick.Subscribe(this, [window] { Transition::Show(*window); });
-    SetUpPurchase(offer, button->At("Buy Button"));
-    SetUpPurchase(offer, WindowPart(*window, windowRight, "Buy Button"));
-    offerButtons.push_back({offer.offerCategory, button, window, offer.id});
-    StartRoutine(Timer(offer.id, button, window));
+    WriteTexts(offer);
+    const Ref<SceneObject> buttonCopy = Spawn(offerButtonPref, offerButtonPref->Parent());
+    buttonCopy->SetName("Offer Button " + offer.id);
+    const Ref<SceneObject> windowCopy = Spawn(offerWindowPref, offerWindowPref->Parent());
+    windowCopy->SetName("Offer Window " + offer.id);
+    if (!offer.items.empty()) {
+        SceneObject& items = windowCopy->At(ExtendedBehaviour::GetPath(*itemsList, offerWindowPref.Get()));
+        Inventory::ShowItems(Inventory::ParseItemsReq(offer.items, true), items);
+    }
+    ShowPicture(offer, *buttonCopy, *windowCopy);
+    InButton<Button>(*buttonCopy, *button)->onClick.Subscribe(this, [windowCopy] { Transition::Show(*windowCopy); });
+    SetUpPurchase(offer, *InButton<Button>(*buttonCopy, *buyButton));
+    SetUpPurchase(offer, *InWindow<Button>(*windowCopy, *buyButton2));
+    offerButtons.push_back({offer.offerCategory, buttonCopy, windowCopy, offer.id});
+    StartRoutine(Timer(offer.id, buttonCopy, windowCopy));
 }
 
 void TimeLimitedOffer::AddTab(const OfferData& offer) {
@@ -100,24 +129,24 @@ void TimeLimitedOffer::AddTab(const OfferData& offer) {
     tab->SetActive(true);
     tab->At("Text").GetComponent<Label>()->SetText(LanguageController::Translate(offer.offerCategory));
     tab->At("Alert").SetActive(OfferSystem::IsFreeOffer(offer));
-    const Ref<Button> button = tab->GetComponent<Button>();
-    button->onClick.Subscribe(this, [this, button, category = offer.offerCategory] {
+    const Ref<Button> tabButton = tab->GetComponent<Button>();
+    tabButton->onClick.Subscribe(this, [this, tabButton, category = offer.offerCategory] {
         OpenCategory(category);
         for (const Ref<Button>& other : categoryButtons)
-            other->GetComponent<Image>()->SetColor(other == button ? Color::White() : unchosenTab);
+            other->GetComponent<Image>()->SetColor(other == tabButton ? Color::White() : unchosenTab);
     });
-    categoryButtons.push_back(button);
+    categoryButtons.push_back(tabButton);
 }
 
-void TimeLimitedOffer::ShowPicture(const OfferData& offer, SceneObject& button, SceneObject& window) {
+void TimeLimitedOffer::ShowPicture(const OfferData& offer, SceneObject& buttonCopy, SceneObject& windowCopy) {
+    const std::vector<Ref<Image>> skinImages{InWindow<Image>(windowCopy, *skinPreviewImage),
+                                             InButton<Image>(buttonCopy, *skinPreviewImage2)};
+    const std::vector<Ref<Image>> previews{InWindow<Image>(windowCopy, *previewImage),
+                                           InButton<Image>(buttonCopy, *previewImage2)};
     const auto showSkin = [&](bool skin) {
-        for (SceneObject* copy : {&button, &window}) {
-            copy->At("Picture/Skin Preview").SetActive(skin);
-            copy->At("Picture/Preview").SetActive(!skin);
-        }
+        for (const Ref<Image>& image : skinImages) image->Self().SetActive(skin);
+        for (const Ref<Image>& image : previews) image->Self().SetActive(!skin);
     };
-    const std::vector<Ref<Image>> skinImages{button.At("Picture/Skin Preview").GetComponent<Image>(),
-                                             window.At("Picture/Skin Preview").GetComponent<Image>()};
     const auto setPortrait = [skinImages](Ref<Sprite> portrait) {
         for (const Ref<Image>& image : skinImages) {
             if (image) image->SetSprite(portrait);
@@ -139,8 +168,6 @@ void TimeLimitedOffer::ShowPicture(const OfferData& offer, SceneObject& button, 
     // Without a picture of its own the offer keeps the template's.
     showSkin(false);
     if (offer.imageURL.empty()) return;
-    const std::vector<Ref<Image>> previews{button.At("Picture/Preview").GetComponent<Image>(),
-                                           window.At("Picture/Preview").GetComponent<Image>()};
     TextureCache::GetSprite(offer.imageURL, [previews](std::shared_ptr<Sprite> picture) {
         for (const Ref<Image>& image : previews) {
             if (image) image->SetOwnedSprite(picture);
@@ -148,14 +175,14 @@ void TimeLimitedOffer::ShowPicture(const OfferData& offer, SceneObject& button, 
     });
 }
 
-void TimeLimitedOffer::SetUpPurchase(const OfferData& offer, SceneObject& buyButton) {
-    const Ref<Button> button = buyButton.GetComponent<Button>();
+void TimeLimitedOffer::SetUpPurchase(const OfferData& offer, Button& buyButton) {
+    Label& text = *buyButton.Self().At("Text").GetComponent<Label>();
     if (OfferSystem::IsFreeOffer(offer)) {
-        buyButton.At("Text").GetComponent<Label>()->SetText(LanguageController::Translate("Free"));
-        button->onClick.Subscribe(this, [this, id = offer.id] { Claim(id); });
+        text.SetText(LanguageController::Translate("Free"));
+        buyButton.onClick.Subscribe(this, [this, id = offer.id] { Claim(id); });
     } else {
-        buyButton.At("Text").GetComponent<Label>()->SetText(LanguageController::Translate("Buy"));
-        button->onClick.Subscribe(this, [this, id = offer.id] {
+        text.SetText(LanguageController::Translate("Buy"));
+        buyButton.onClick.Subscribe(this, [this, id = offer.id] {
             if (const OfferData* found = OfferSystem::Find(id))
                 Store::Buy(this, OfferSystem::ProductId(*found), [id] { OfferSystem::GrantOffer(id); });
         });
@@ -169,8 +196,8 @@ Routine TimeLimitedOffer::Timer(std::string id, Ref<SceneObject> button, Ref<Sce
     };
     const OfferData* offer = OfferSystem::Find(id);
     if (!offer || !OfferSystem::OfferValid(*offer)) co_return end();
-    const Ref<Label> buttonTime = button->At("Time Left").GetComponent<Label>();
-    const Ref<Label> windowTime = WindowPart(*window, windowLeft, "Time Left").GetComponent<Label>();
+    const Ref<Label> buttonTime = InButton<Label>(*button, *timeLeftText);
+    const Ref<Label> windowTime = InWindow<Label>(*window, *timeLeftText2);
     while ((offer = OfferSystem::Find(id)) && offer->expireBase.Check()) {
         // A paid offer opens its window by itself the first time it is seen. The record is looked up each tick:
         // loading another one replaces it.
@@ -209,8 +236,10 @@ void TimeLimitedOffer::Claim(const std::string& id) {
 
 void TimeLimitedOffer::Finish(const std::string& id) {
     if (OfferContainer* container = ContainerOf(id)) {
-        if (container->windowObject && container->windowObject->IsActive())
-            container->windowObject->At("Frame/Close").GetComponent<Button>()->Click();
+        const Ref<SceneObject>& window = container->windowObject;
+        const Ref<BackButtonController> back =
+            window && window->IsActive() ? window->GetComponentInChildren<BackButtonController>() : nullptr;
+        if (back) back->GetComponent<Button>()->Click();
         if (container->buttonObject) container->buttonObject->SetActive(false);
     }
     RefreshListButton();
