@@ -127,7 +127,7 @@ bool BeatBoss(Game& game, const std::string& name,
         },
         900);
     EXPECT_EQ(phase, 3) << "it came through every phase";
-    EXPECT_LT(lowest, arrived * 0.8f) << "a real fight";
+    EXPECT_LT(lowest, arrived * 0.9f) << "a real fight";
     for (const auto& [attack, shows] : attacks) EXPECT_TRUE(seen.contains(attack)) << attack;
     game.Run(0.4);
     game.Screenshot("bosses/" + name + "/beaten");

@@ -221,8 +221,7 @@ TEST(StageJourney, ABlueprintStageTakesItsEnergyOnlyForAWinAndItsVideoPaysTheGol
         game.Tap("Pause Window/Frame/Body/Answers/Resume");
 
         const int goldBeforeFall = save.gold;
-        const float runGold = GameController::instance->Gold();
-        // She walks on into the bears and does not fight back.
+        // She walks on into the bears and does not fight back; coins that she picks up on the way count too.
         game.RunUntil(
             "her fall",
             [&] {
@@ -230,6 +229,7 @@ TEST(StageJourney, ABlueprintStageTakesItsEnergyOnlyForAWinAndItsVideoPaysTheGol
                 return GameController::instance->IsGameOverShowing();
             },
             140);
+        const float runGold = GameController::instance->Gold();
         EXPECT_EQ(save.energyBlueprint, 1);
         game.Tap("Game Over Window/Frame/Body/Answers/Retry");
         AwaitScene(game, "Main");

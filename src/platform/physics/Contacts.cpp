@@ -26,7 +26,7 @@ void Tell(const Ref<Collider>& own, const Ref<Collider>& other, const std::funct
 
 }  // namespace
 
-void Contacts::Find(std::span<Volume* const> volumes, btDispatcher& dispatcher) {
+void Contacts::Find(std::span<Volume* const> volumes, const CrowdDispatcher& dispatcher) {
     earlierOverlaps = std::exchange(overlaps, {});
     earlierTouches = std::exchange(touches, {});
     FindOverlaps(volumes);
@@ -104,7 +104,9 @@ void Contacts::FindOverlaps(std::span<Volume* const> volumes) {
     }
 }
 
-void Contacts::FindTouches(btDispatcher& dispatcher) {
+void Contacts::FindTouches(const CrowdDispatcher& dispatcher) {
+    for (const CrowdDispatcher::Touch& touch : dispatcher.Touches())
+        touches.emplace_back(MakePair(*touch.member, *touch.block)).point = FromBullet(touch.point);
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
         if (manifold.getNumContacts() == 0) continue;

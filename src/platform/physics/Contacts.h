@@ -2,12 +2,13 @@
 
 #include <span>
 
+#include "platform/physics/CrowdDispatcher.h"
 #include "platform/physics/Volume.h"
 
 /// Finds what overlaps and touches after a step, and tells the listeners what has changed.
 class Contacts {
 public:
-    void Find(std::span<Volume* const> volumes, btDispatcher& dispatcher);
+    void Find(std::span<Volume* const> volumes, const CrowdDispatcher& dispatcher);
     void Report();
 
 private:
@@ -25,7 +26,7 @@ private:
     static std::vector<Pair> Missing(const std::vector<Pair>& now, const std::vector<Pair>& earlier);
     static void Settle(std::vector<Pair>& pairs);
     void FindOverlaps(std::span<Volume* const> volumes);
-    void FindTouches(btDispatcher& dispatcher);
+    void FindTouches(const CrowdDispatcher& dispatcher);
 
     std::vector<Pair> overlaps;
     std::vector<Pair> touches;

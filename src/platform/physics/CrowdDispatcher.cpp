@@ -1,13 +1,14 @@
 #include "platform/physics/CrowdDispatcher.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/physics/Solid.h"
 
 namespace {
 
-/// How upright a capsule's axis must be.
+/// How upright a capsule's axis, or a block's, must be.
 constexpr btScalar uprightAxis = 0.9999f;
 /// The share of an overlap taken back in one step, and the fastest that this moves them.
 constexpr btScalar overlapShare = 0.5f;
@@ -17,51 +18,86 @@ constexpr btScalar cellSlack = 0.25f;
 /// A cell's key is its column times this plus its row in depth, so that the rows of a column follow one another.
 constexpr int64_t columnSpan = int64_t(1) << 32;
 constexpr int64_t firstRow = int64_t(1) << 31;
+/// How far apart a member and a block still touch, as Bullet's own contacts do.
+constexpr btScalar touchingGap = 0.02f;
 
-bool IsUpright(const btCollisionObject& object, const btCapsuleShape& capsule) {
-    const btVector3 axis = object.getWorldTransform().getBasis().getColumn(capsule.getUpAxis());
-    return std::abs(axis.y()) >= uprightAxis;
+bool IsUpright(const btCollisionObject& object, int upAxis) {
+    return std::abs(object.getWorldTransform().getBasis().getColumn(upAxis).y()) >= uprightAxis;
 }
+
+/// Outward from a box's faces in its own axes, in the order of the escapes in `Stand`.
+constexpr std::array<std::array<btScalar, 3>, 6> faceNormals{
+    {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}}};
 
 }  // namespace
 
 bool CrowdDispatcher::Admits(const btRigidBody& body) {
     const btCollisionShape* shape = body.getCollisionShape();
     return body.getInvMass() > 0 && body.getUserPointer() && shape->getShapeType() == CAPSULE_SHAPE_PROXYTYPE &&
-           IsUpright(body, *static_cast<const btCapsuleShape*>(shape));
+           IsUpright(body, static_cast<const btCapsuleShape*>(shape)->getUpAxis());
 }
 
-void CrowdDispatcher::Gather(btDiscreteDynamicsWorld& world) {
+bool CrowdDispatcher::IsBlock(const btRigidBody& body) {
+    return body.isStaticObject() && body.getUserPointer() &&
+           body.getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE && IsUpright(body, 1);
+}
+
+void CrowdDispatcher::Mark(btDiscreteDynamicsWorld& world, btRigidBody& body, int group, bool marked) {
+    btBroadphaseProxy* proxy = body.getBroadphaseHandle();
+    if (!proxy || ((proxy->m_collisionFilterGroup & group) != 0) == marked) return;
+    proxy->m_collisionFilterGroup ^= group;
+    world.refreshBroadphaseProxy(&body);
+}
+
+void CrowdDispatcher::Gather(btDiscreteDynamicsWorld& world, const std::vector<btRigidBody*>& obstacles) {
     members.clear();
     btScalar widest = 0;
     const btAlignedObjectArray<btRigidBody*>& bodies = world.getNonStaticRigidBodies();
     for (int index = 0; index < bodies.size(); ++index) {
         btRigidBody& body = *bodies[index];
-        btBroadphaseProxy* proxy = body.getBroadphaseHandle();
-        if (!proxy) continue;
+        if (!body.getBroadphaseHandle()) continue;
         const bool admitted = Admits(body);
-        if (admitted != ((proxy->m_collisionFilterGroup & memberGroup) != 0)) {
-            proxy->m_collisionFilterGroup ^= memberGroup;
-            // Its pairs are dropped and found anew under its new group.
-            world.refreshBroadphaseProxy(&body);
-        }
+        Mark(world, body, memberGroup, admitted);
         if (!admitted) continue;
         const auto* capsule = static_cast<const btCapsuleShape*>(body.getCollisionShape());
         const Volume& lead = *Solid::LeadOf(&body);
+        const auto [friction, bounce] = lead.Surface();
         members.push_back({.radius = capsule->getRadius(),
                            .halfHeight = capsule->getHalfHeight(),
                            .body = &body,
                            .lead = &lead,
                            .layer = LayerMask::Of(lead.layer).bits,
                            .meets = lead.layer.CollidesWith().bits,
-                           .ignoresSome = lead.IgnoresSome()});
+                           .ignoresSome = lead.IgnoresSome(),
+                           .friction = friction,
+                           .bounce = bounce});
         widest = std::max(widest, capsule->getRadius());
     }
     cellSize = 2 * widest + cellSlack;
+
+    blocks.clear();
+    for (btRigidBody* body : obstacles) {
+        if (!body->getBroadphaseHandle()) continue;
+        const bool admitted = IsBlock(*body);
+        Mark(world, *body, blockGroup, admitted);
+        if (!admitted) continue;
+        const Volume& lead = *Solid::LeadOf(body);
+        const auto [friction, bounce] = lead.Surface();
+        Block& block = blocks.emplace_back(
+            Block{.pose = body->getWorldTransform(),
+                  .halfSize = static_cast<const btBoxShape*>(body->getCollisionShape())->getHalfExtentsWithMargin(),
+                  .lead = &lead,
+                  .layer = LayerMask::Of(lead.layer).bits,
+                  .asksItsCollider = lead.IgnoresSome() || lead.collider.Body(),
+                  .friction = friction,
+                  .bounce = bounce});
+        body->getCollisionShape()->getAabb(block.pose, block.min, block.max);
+    }
 }
 
 void CrowdDispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairs, const btDispatcherInfo& info,
                                                 btDispatcher* dispatcher) {
+    touches.clear();
     FillGrid();
     // Each pair once: within a column by the one sorted first, across columns by the one on the left.
     for (size_t first = 0; first < members.size();) {
@@ -76,6 +112,8 @@ void CrowdDispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairs, c
         }
         first = end;
     }
+    // Last, so that no member is left pushed into the ground or a wall.
+    MeetBlocks(info.m_timeStep);
     btCollisionDispatcher::dispatchAllCollisionPairs(pairs, info, dispatcher);
 }
 
@@ -94,6 +132,11 @@ void CrowdDispatcher::MeetAll(Member& one, size_t first, size_t end, btScalar st
 bool CrowdDispatcher::Meet(const Member& one, const Member& other) {
     if ((one.meets & other.layer) == 0) return false;
     return !(one.ignoresSome && other.ignoresSome) || one.lead->Meets(*other.lead);
+}
+
+bool CrowdDispatcher::Meet(const Member& one, const Block& block) {
+    if ((one.meets & block.layer) == 0) return false;
+    return !block.asksItsCollider || one.lead->Meets(*block.lead);
 }
 
 void CrowdDispatcher::FillGrid() {
@@ -140,4 +183,71 @@ void CrowdDispatcher::Separate(Member& one, Member& other, btScalar step) {
     second.translate(secondShift);
     one.at += firstShift;
     other.at += secondShift;
+}
+
+void CrowdDispatcher::MeetBlocks(btScalar step) {
+    if (blocks.empty()) return;
+    for (Member& one : members) {
+        const btScalar side = one.radius + touchingGap;
+        const btVector3 reach(side, one.halfHeight + side, side);
+        const btVector3 low = one.at - reach, high = one.at + reach;
+        for (const Block& block : blocks) {
+            const bool apart = low.x() > block.max.x() || high.x() < block.min.x() || low.y() > block.max.y() ||
+                               high.y() < block.min.y() || low.z() > block.max.z() || high.z() < block.min.z();
+            if (!apart && Meet(one, block)) Stand(one, block, step);
+        }
+    }
+}
+
+void CrowdDispatcher::Stand(Member& one, const Block& block, btScalar step) {
+    // In the block's own axes, whose up is the world's.
+    const btVector3 local = block.pose.invXform(one.at);
+    const btVector3& half = block.halfSize;
+    const btScalar bottom = local.y() - one.halfHeight;
+    const btScalar top = local.y() + one.halfHeight;
+    btVector3 nearest(std::clamp(local.x(), -half.x(), half.x()), std::clamp(local.y(), -half.y(), half.y()),
+                      std::clamp(local.z(), -half.z(), half.z()));
+    const btScalar rise = bottom > half.y() ? bottom - half.y() : top < -half.y() ? top + half.y() : 0;
+    const btVector3 gap(local.x() - nearest.x(), rise, local.z() - nearest.z());
+    const btScalar distance = gap.length();
+    if (distance >= one.radius + touchingGap) return;
+
+    btVector3 normal;
+    btScalar overlap = 0;
+    if (distance > SIMD_EPSILON) {
+        normal = gap / distance;
+        overlap = one.radius - distance;
+    } else {
+        // Out by the nearest face: the sides from the axis, the top and the bottom from the capsule's ends.
+        const std::array<btScalar, 6> escapes{half.x() - local.x(), half.x() + local.x(), half.y() - bottom,
+                                              half.y() + top,       half.z() - local.z(), half.z() + local.z()};
+        const auto face = static_cast<size_t>(std::ranges::min_element(escapes) - escapes.begin());
+        normal = btVector3(faceNormals[face][0], faceNormals[face][1], faceNormals[face][2]);
+        overlap = escapes[face] + one.radius;
+        nearest[static_cast<int>(face / 2)] = half[static_cast<int>(face / 2)] * normal[static_cast<int>(face / 2)];
+    }
+    touches.push_back({one.lead, block.lead, block.pose(nearest)});
+    Rebound(one, block, block.pose.getBasis() * normal, overlap, step);
+}
+
+void CrowdDispatcher::Rebound(Member& one, const Block& block, const btVector3& normal, btScalar overlap,
+                              btScalar step) {
+    btRigidBody& body = *one.body;
+    // The solver adds this step's gravity after the dispatch, and the block is to hold against it too.
+    const btVector3 velocity = body.getLinearVelocity() + body.getTotalForce() * body.getInvMass() * step;
+    const btScalar closing = velocity.dot(normal);
+    const btScalar allowed = overlap < 0 ? -overlap / step : 0;
+    if (closing < -allowed) {
+        const btScalar away = overlap < 0 ? -allowed : -closing * one.bounce * block.bounce;
+        const btVector3 sliding = velocity - normal * closing;
+        const btScalar slidingSpeed = sliding.length();
+        const btScalar grip = std::min((away - closing) * one.friction * block.friction, slidingSpeed);
+        btVector3 change = normal * (away - closing);
+        if (slidingSpeed > SIMD_EPSILON) change -= sliding * (grip / slidingSpeed);
+        body.setLinearVelocity(body.getLinearVelocity() + change * body.getLinearFactor());
+    }
+    if (overlap <= 0) return;
+    const btVector3 shift = normal * std::min(overlap * overlapShare, fastestPush * step) * body.getLinearFactor();
+    body.translate(shift);
+    one.at += shift;
 }

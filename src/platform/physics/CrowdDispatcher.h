@@ -7,25 +7,41 @@
 struct Volume;
 
 /// Bullet's dispatcher, which first settles the crowd: the moving capsules that stand upright, as the fighters of a
-/// stage do. Bullet's broadphase never pairs two of them. Instead, each step, those that overlap stop closing in and
-/// are moved apart by part of what they overlap, found in one pass over a grid, so that a crowd of hundreds costs
-/// little more than its members however tightly it packs. Every other pair goes on to Bullet's own routines.
+/// stage do. Bullet's broadphase never pairs two of them, nor one of them with a block: a box that stands still and
+/// upright, such as the ground and the walls of a stage. Instead, each step, those that overlap stop closing in and
+/// are moved apart by part of what they overlap, found in one pass over a grid for the members, so that a crowd of
+/// hundreds costs little more than its members however tightly it packs. A member meets a block along the very axis
+/// of their nearest points, so that one on the ground is held straight up. Every other pair goes on to Bullet's own
+/// routines.
 class CrowdDispatcher final : public btCollisionDispatcher {
 public:
-    /// The broadphase group bit that marks a member, beside Bullet's own groups.
+    /// The broadphase group bits that mark a member and a block, beside Bullet's own groups.
     static constexpr int memberGroup = 1 << 12;
+    static constexpr int blockGroup = 1 << 13;
+
+    /// A member and a block that touch, for the contacts that the game hears of.
+    struct Touch {
+        const Volume* member = nullptr;
+        const Volume* block = nullptr;
+        btVector3 point;
+    };
 
     using btCollisionDispatcher::btCollisionDispatcher;
 
     /// Whether the broadphase leaves the pair to the crowd.
-    static bool BothMembers(const btBroadphaseProxy& one, const btBroadphaseProxy& other) {
-        return (one.m_collisionFilterGroup & other.m_collisionFilterGroup & memberGroup) != 0;
+    static bool Settles(const btBroadphaseProxy& one, const btBroadphaseProxy& other) {
+        const int first = one.m_collisionFilterGroup, second = other.m_collisionFilterGroup;
+        return ((first & memberGroup) && (second & (memberGroup | blockGroup))) ||
+               ((second & memberGroup) && (first & blockGroup));
     }
 
-    /// Takes the members as the world's bodies stand now. A body that joins or leaves has its pairs found anew.
-    void Gather(btDiscreteDynamicsWorld& world);
+    /// Takes the members as the world's bodies stand now, and the blocks among `obstacles`, the bodies of the
+    /// colliders that stand alone. A body that joins or leaves either has its pairs found anew.
+    void Gather(btDiscreteDynamicsWorld& world, const std::vector<btRigidBody*>& obstacles);
     void dispatchAllCollisionPairs(btOverlappingPairCache* pairs, const btDispatcherInfo& info,
                                    btDispatcher* dispatcher) override;
+    /// The members and blocks that touched in the last step.
+    const std::vector<Touch>& Touches() const { return touches; }
 
 private:
     /// What the pass reads of a member, kept together so that the pass stays in the cache.
@@ -39,20 +55,52 @@ private:
         uint32_t layer = 0;
         uint32_t meets = 0;
         bool ignoresSome = false;
+        btScalar friction = 0;
+        btScalar bounce = 0;
         /// The grid cell, across and in depth, packed to sort by.
         int64_t cell = 0;
     };
 
+    /// What the pass reads of a block.
+    struct Block {
+        btTransform pose;
+        btVector3 halfSize;
+        /// The box along the world's axes that holds it.
+        btVector3 min;
+        btVector3 max;
+        const Volume* lead = nullptr;
+        uint32_t layer = 0;
+        /// Whether its collider ignores any other, or belongs to a body, which a member may be.
+        bool asksItsCollider = false;
+        btScalar friction = 0;
+        btScalar bounce = 0;
+    };
+
     static bool Admits(const btRigidBody& body);
+    static bool IsBlock(const btRigidBody& body);
+    /// Sets or clears a group bit of the body; its pairs are dropped and found anew under its new group.
+    static void Mark(btDiscreteDynamicsWorld& world, btRigidBody& body, int group, bool marked);
     void FillGrid();
     /// The first member at or after `cell` in the sorted grid.
     size_t FirstIn(int64_t cell) const;
     /// Meets `one` with the members from `first` up to `end`.
     void MeetAll(Member& one, size_t first, size_t end, btScalar step);
     static bool Meet(const Member& one, const Member& other);
+    static bool Meet(const Member& one, const Block& block);
     /// Moves two members apart when they overlap.
     static void Separate(Member& one, Member& other, btScalar step);
+    /// Meets every member with the blocks that it reaches.
+    void MeetBlocks(btScalar step);
+    /// Holds a member out of a block along the line between their nearest points, or by the nearest face when its axis
+    /// runs inside the box.
+    void Stand(Member& one, const Block& block, btScalar step);
+    /// Takes back part of an overlap along `normal`, which points away from a block, and stops the member closing in
+    /// any further than the gap that is left. Friction takes of its sliding in proportion to the speed that the
+    /// block turns back.
+    static void Rebound(Member& one, const Block& block, const btVector3& normal, btScalar overlap, btScalar step);
 
     std::vector<Member> members;
+    std::vector<Block> blocks;
+    std::vector<Touch> touches;
     btScalar cellSize = 1;
 };

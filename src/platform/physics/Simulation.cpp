@@ -64,6 +64,7 @@ void Simulation::Step() {
 }
 
 void Simulation::Load() {
+    obstacles.clear();
     for (Rigidbody* body : bodies) body->solid->parts.clear();
     for (Volume* volume : volumes) {
         Collider& collider = volume->collider;
@@ -78,9 +79,10 @@ void Simulation::Load() {
             (carried ? body->solid : volume->obstacle)->parts.push_back(volume);
         }
         volume->obstacle->Load(world, nullptr, collider.Self());
+        if (btRigidBody* obstacle = volume->obstacle->BulletObject()) obstacles.push_back(obstacle);
     }
     for (Rigidbody* body : bodies) body->solid->Load(world, body, body->Self());
-    dispatcher.Gather(world);
+    dispatcher.Gather(world, obstacles);
 }
 
 void Simulation::Interpolate(const std::function<void()>& draw) {
@@ -101,7 +103,7 @@ void Simulation::Interpolate(const std::function<void()>& draw) {
 }
 
 bool Simulation::needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const {
-    if (CrowdDispatcher::BothMembers(*first, *second)) return false;
+    if (CrowdDispatcher::Settles(*first, *second)) return false;
     const Volume* one = Solid::LeadOf(first->m_clientObject);
     const Volume* other = Solid::LeadOf(second->m_clientObject);
     const bool bothStand = (first->m_collisionFilterGroup & second->m_collisionFilterMask) == 0;

@@ -33,6 +33,8 @@ private:
 
     std::vector<Volume*> volumes;
     std::vector<Rigidbody*> bodies;
+    /// The Bullet objects of the colliders that stand alone, as the last `Load` left them.
+    std::vector<btRigidBody*> obstacles;
     Contacts contacts;
     uint64_t lastSerial = 0;
 };

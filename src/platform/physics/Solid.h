@@ -18,6 +18,8 @@ public:
     /// Hands the game what the step has made of it.
     void Store(Rigidbody& body) const;
     void Leave();
+    /// Null while it is out of Bullet's world.
+    btRigidBody* BulletObject() const { return bullet.get(); }
 
     /// The colliders that the next `Load` takes.
     std::vector<const Volume*> parts;

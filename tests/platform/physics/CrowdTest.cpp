@@ -85,3 +85,36 @@ TEST_F(Crowds, ACapsuleLyingDownStillMeetsOthersThroughTheGeneralRoutine) {
     game.Step(60);
     EXPECT_GT(Gap(laid, other), 0.45f);
 }
+
+// The ground holds a walker straight up, so that however long it walks it never drifts aside, and a wall turned about
+// the upright stops it along the wall's face and lets it slide on.
+TEST_F(Crowds, WalkTheGroundStraightAndStopAtAWallAlongItsFace) {
+    game.SpawnXml(R"(<BoxCollider name="Ground" layer="Ground" size="400 2 40" center="0 -1 0" />)");
+    const Ref<SceneObject> wall = game.SpawnXml(
+        R"(<BoxCollider name="Wall" position="20 0 0" rotation="0 30 0" size="2 6 40" center="0 3 0" />)");
+    const auto walker = Walker(0, 0.37f);
+    for (int frame = 0; frame < 300; ++frame, game.Step()) walker->SetVelocity({2, 0, 0});
+    EXPECT_EQ(walker->Self().Position().z, 0.37f);
+    EXPECT_EQ(walker->Self().Position().y, 0);
+
+    for (int frame = 0; frame < 450; ++frame, game.Step()) walker->SetVelocity({2, 0, 0});
+    const Vec3 atTheWall = wall->ToLocal(walker->Self().Position());
+    EXPECT_NEAR(atTheWall.x, -1.5f, 0.01f) << "its radius off the face";
+    EXPECT_GT(walker->Self().Position().z, 2) << "slid along the face";
+}
+
+// Friction takes as much of a slide as the ground bears of the weight, and no more than the slide: it stops there.
+TEST_F(Crowds, SlideToAStopByTheFrictionOfTheGroundOnceTheyHaveFallenOntoIt) {
+    game.SpawnXml(R"(<BoxCollider name="Ground" layer="Ground" size="400 2 40" center="0 -1 0" friction="1" />)");
+    const Ref<Rigidbody> slider = game.SpawnXml(R"(<Rigidbody position="0 2 0" freezeRotation="xyz">
+        <CapsuleCollider radius="0.5" height="2" center="0 1 0" friction="0.5" /></Rigidbody>)")
+                                      ->GetComponent<Rigidbody>();
+    game.Run(1);
+    EXPECT_NEAR(slider->Self().Position().y, 0, 1e-3f) << "it rests on the ground, not in it";
+    slider->SetVelocity({3, 0, 0});
+    game.Run(0.4);
+    EXPECT_NEAR(slider->Velocity().x, 3 - 0.5f * 9.81f * 0.4f, 0.1f);
+    game.Run(1);
+    EXPECT_NEAR(slider->Velocity().x, 0, 1e-4f);
+    EXPECT_NEAR(slider->Self().Position().x, 3 * 3 / (2 * 0.5f * 9.81f), 0.1f);
+}
