@@ -47,10 +47,9 @@ private:
     static constexpr std::string_view itemFolder = "resources/Items/";
 
     /// Fields of templates and assets that name items: what the player gets from them, or what they take.
-    const std::set<std::string> givingFields{"result", "productResult", "fishes", "choices", "rewards",
-                                             "firstGachaItems", "defaultBG"};
-    const std::set<std::string> takingFields{"ingredients", "cost", "deliveries", "primaryItemCost",
-                                            "upgradeMaterial"};
+    const std::set<std::string> givingFields{"result",  "productResult",   "fishes",   "choices",
+                                             "rewards", "firstGachaItems", "defaultBG"};
+    const std::set<std::string> takingFields{"ingredients", "cost", "deliveries", "primaryItemCost", "upgradeMaterial"};
 
     void Give(const std::string& entry, const std::string& place) {
         for (const std::string& id : RewardEntry::Parse(entry).ids) sources[id].insert(place);
@@ -169,15 +168,15 @@ private:
 
 /// What only code gives, each with the reason in a word.
 const std::map<std::string, std::string> grantedInCode{
-    {"isekai_coin", "run"},      // the battles and events of a roguelike run pay it
-    {"bell", "giftbox"},         // the fair's gift boxes ring it
-    {"worm", "harvest"},         // a harvest turns some up
+    {"isekai_coin", "run"},  // the battles and events of a roguelike run pay it
+    {"bell", "giftbox"},     // the fair's gift boxes ring it
+    {"worm", "harvest"},     // a harvest turns some up
 };
 
 /// What only code spends, each with the reason in a word.
 const std::map<std::string, std::string> spentInCode{
-    {"daily_point", "chests"},   // the quest window's chests open at its totals
-    {"isekai_coin", "cart"},     // the roguelike run's shop
+    {"daily_point", "chests"},  // the quest window's chests open at its totals
+    {"isekai_coin", "cart"},    // the roguelike run's shop
 };
 
 }  // namespace

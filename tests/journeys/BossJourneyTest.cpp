@@ -29,7 +29,7 @@ TEST(StageJourney, WithThreeWeaponsTheHeroBeatsDavivezovThroughItsRageWithTheLau
         Journeys::ReachMenu(game);
         // She has met the heroes' scenes before, and leaves them for now.
         game.Run(1);
-        if (game.CanTap("Confirmation/No")) game.Tap("Confirmation/No");
+        Journeys::DeclineHeroScenes(game);
         game.Run(0.5);
         game.Tap("Main Menu/Bottom Bar/Equipment");
         game.Run(0.5);

@@ -98,7 +98,7 @@ TEST(DataJourney, WhatIsGainedAtTheFirstLaunchIsThereAtTheNext) {
         game.Screenshot("data/first launch items earned");
         game.Tap("Items Earned/Body/OK");
         game.Run(1);
-        if (game.CanTap("Confirmation/No")) game.Tap("Confirmation/No");
+        Journeys::DeclineHeroScenes(game);
         game.Run(0.5);
         game.Tap("Daily Muffin");
         game.RunUntil("the daily muffins", [&] { return game.CanTap("Items Earned/Body/OK"); });
@@ -122,7 +122,7 @@ TEST(DataJourney, WhatIsGainedAtTheFirstLaunchIsThereAtTheNext) {
     install.DeviceClock().Advance(TimeSpan::FromHours(3));
     EXPECT_TRUE(install.Launch([&](Game& game) {
         Journeys::ReachMenu(game);
-        if (game.CanTap("Confirmation/No")) game.Tap("Confirmation/No");
+        Journeys::DeclineHeroScenes(game);
         game.Run(0.5);
         EXPECT_EQ(DataStorage::GetGold(), 750);
         EXPECT_EQ(DataStorage::currentData->muffin, 5);

@@ -182,7 +182,7 @@ TEST(ModesJourney, TheBossRushWearsItsBossDownOverAttemptsByTwoHeroesAndGivesThe
     ASSERT_TRUE(install.Launch([](Game& game) {
         Journeys::ReachMenu(game);
         game.Run(1);
-        if (game.CanTap("Confirmation/No")) game.Tap("Confirmation/No");
+        Journeys::DeclineHeroScenes(game);
         if (game.CanTap("OK")) game.Tap("OK");
         Journeys::AwaitScene(game, "Character Select");
         OpenBossRush(game);

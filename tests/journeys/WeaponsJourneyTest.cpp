@@ -6,6 +6,8 @@
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/scene/World.h"
+#include "progression/inventory/Inventory.h"
+#include "progression/inventory/Item.h"
 #include "stages/enemies/EnemyController.h"
 #include "stages/run/GameController.h"
 #include "support/Game.h"
@@ -57,17 +59,19 @@ int Hurt(const std::vector<Ref<Unit>>& bears) {
 
 }  // namespace
 
-TEST(WeaponsJourney, EachKindOfWeaponFiresAtTheBearsInTheFirstStage) {
+TEST(WeaponsJourney, EveryWeaponThatAHeroCanOwnFiresAtTheBearsInTheFirstStage) {
     Install install;
     ASSERT_TRUE(install.Launch([](Game& game) {
         OpenFirstStage(game);
         game.Run(1);
         WeaponController& controller = *PlayerController::Instance()->weaponController;
-        const char* kinds[] = {"melee_t1", "ar_t1", "sg_t1", "hg_t1",  "hg_t2",    "hg_t3",    "ar_t2", "ar_t3",
-                               "ar_t4",    "sn_t1", "sn_t2", "sg_t2",  "melee_t2", "melee_t3", "cs_t1", "cs_t2",
-                               "gr_t1",    "gr_t2", "gr_t3", "rpg_t1", "rpg_t2",   "rpg_t3",   "mn_t1", "mn_t2",
-                               "mn_t3",    "th_t1", "th_t2", "th_t3",  "hg_t4"};
-        for (const char* id : kinds) {
+        std::vector<std::string> kinds;
+        for (const Ref<Item>& item : Inventory::AllItemsArray()) {
+            if (item->itemCategory == ItemCategory::weapon) kinds.push_back(item->Id());
+        }
+        ASSERT_GE(kinds.size(), 10u);
+        for (const std::string& id : kinds) {
+            ASSERT_TRUE(DataStorage::allWeaponsDict.Contains(id)) << id << " has no weapon";
             const Ref<Weapon> weapon = Arm(id);
             const bool trap = weapon->weaponData->weaponType == WeaponType::mine;
             const std::vector<Ref<Unit>> bears = Bears(game, 3, trap ? 1.3f : 3.5f);

@@ -108,10 +108,17 @@ void Journeys::Equip(Game& game, int slot, const std::string& weapon) {
     game.Run(0.5);
 }
 
+void Journeys::DeclineHeroScenes(Game& game) {
+    while (game.CanTap("Confirmation/No")) {
+        game.Tap("Confirmation/No");
+        game.Run(0.5);
+    }
+}
+
 void Journeys::ReachMenuAndEquip(Game& game, const std::array<std::string, 3>& weapons) {
     ReachMenu(game);
     game.Run(1);
-    if (game.CanTap("Confirmation/No")) game.Tap("Confirmation/No");
+    DeclineHeroScenes(game);
     game.Run(0.5);
     CloseFirstSights(game);
     game.Tap("Main Menu/Bottom Bar/Equipment");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/language/LanguageController.h"
 #include "app/popup/PopUp.h"
 #include "data/hub/DataStorage.h"
 #include "data/hub/GlobalReferences.h"
@@ -42,7 +43,8 @@ void ValentineWindow::OnStart() {
 }
 
 void ValentineWindow::CharacterClick(const Ref<CharacterInfo>& character) {
-    PopUp::Confirmation("Buy chocolate for " + character->Name() + "? 200<sprite=0>\nIncrease bond by 20",
+    PopUp::Confirmation(LanguageController::Format("Buy chocolate for {0}? {1}<sprite=0>\nIncrease bond by {2}",
+                                                   character->Name(), price, bondGift),
                         [this, character] {
                             if (Inventory::GetItemQty("muffin") < price) return PopUp::Message("Not Enough Muffins");
                             Inventory::AddItem("muffin", -price, ItemSource::Other);

@@ -114,12 +114,12 @@ void ShopWindow::AddRow(int recordIndex, const ShopData& row, std::vector<std::s
     Inventory::ShowItem(row.itemId, row.qty, *entry->At("Item Slot").GetComponent<ItemSlotPref>());
     const Ref<Item> item = Inventory::GetItem(row.itemId);
     const int remaining = row.limit - record.bought;
-    const bool soldOut = (remaining <= 0 && row.limit > 0) ||
-                         (item->itemCategory == ItemCategory::skin &&
-                          Lists::Contains(DataStorage::currentData->unlockedSkins, row.itemId));
+    const bool soldOut =
+        (remaining <= 0 && row.limit > 0) || (item->itemCategory == ItemCategory::skin &&
+                                              Lists::Contains(DataStorage::currentData->unlockedSkins, row.itemId));
     entry->At("Remaining Text")
         .GetComponent<Label>()
-        ->SetText(soldOut || row.limit <= 0 ? "" : LanguageController::Translate("Remaining: ") + std::to_string(remaining));
+        ->SetText(soldOut || row.limit <= 0 ? "" : LanguageController::Format("Remaining: {0}", remaining));
     entry->At("Sold Out").SetActive(soldOut);
     entry->At("Buy Button").SetActive(!soldOut);
     const std::string currency = CurrencyOf(row);
@@ -151,7 +151,8 @@ void ShopWindow::Buy(int recordIndex, const ShopData& row) {
     const int price = Numbers::ParseInt(PriceTextOf(row)).value_or(0);
     const Ref<Item> currencyItem = Inventory::GetItem(currency);
     if (Inventory::GetItemQty(*currencyItem) < price)
-        return PopUp::Message(LanguageController::Translate("Not enough ") + currencyItem->itemData->itemName);
+        return PopUp::Message(LanguageController::Format(
+            "Not enough {0}", LanguageController::Translate(currencyItem->itemData->itemName)));
     Inventory::AddItem(currency, -price, ItemSource::Other);
     if (Inventory::GetItem(row.itemId)->itemCategory == ItemCategory::skin) {
         PopUp::ShowGetItems({ItemQty(row.itemId, row.qty)}, "Item Bought", false, true, {}, ItemSource::Other, true);

@@ -31,8 +31,6 @@ constexpr const char* runCoin = "isekai_coin";
 constexpr const char* quartz = "cherry_quartz";
 /// The run ends as completed past this map, whatever the cycle allows.
 constexpr int lastMapEver = 4;
-constexpr int firstCycleMaps = 2;
-constexpr int secondCycleMaps = 4;
 constexpr float treasureCoinChance = 0.5f;
 constexpr float guildDelay = 0.1f;
 

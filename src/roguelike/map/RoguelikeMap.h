@@ -31,6 +31,8 @@ public:
     static void MapCompleted();
     /// How many maps a run of the present cycle has.
     static int MaxMap();
+    static constexpr int firstCycleMaps = 2;
+    static constexpr int secondCycleMaps = 4;
 
     void GenerateNodes();
     /// Writes the map into the run record and saves.
