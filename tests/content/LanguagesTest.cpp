@@ -2,9 +2,14 @@
 
 #include "app/language/LanguageData.h"
 #include "app/language/TextLanguage.h"
+#include "liveops/announcements/AnnouncementData.h"
+#include "liveops/mail/MailboxData.h"
+#include "liveops/offers/OfferData.h"
 #include "platform/assets/AssetFiles.h"
 #include "platform/assets/XmlNode.h"
 #include "platform/core/EnumNames.h"
+#include "platform/core/Text.h"
+#include "progression/inventory/ItemData.h"
 #include "support/Game.h"
 #include "support/SheetChecks.h"
 
@@ -57,4 +62,22 @@ TEST_F(Content, EveryTextHasAllLanguages) {
             }
         },
         SheetSet::large);
+}
+
+// The screens translate these cells of the tables as they would a text of their own.
+TEST_F(Content, EveryNameThatTheTablesGiveTheScreensIsTranslated) {
+    const auto translated = [](const std::string& text) {
+        return text.empty() || HasRow<LanguageData>(text, SheetSet::large) ||
+               HasRow<LanguageData>(Text::ToLower(text), SheetSet::large);
+    };
+    ForEachRow<ItemData>([&](const ItemData& row) { EXPECT_TRUE(translated(row.itemName)) << row.id; });
+    ForEachRow<OfferData>([&](const OfferData& row) { EXPECT_TRUE(translated(row.title)) << row.id; });
+    ForEachRow<MailboxData>([&](const MailboxData& row) {
+        EXPECT_TRUE(translated(row.title)) << row.id;
+        EXPECT_TRUE(translated(row.message)) << row.id;
+    });
+    ForEachRow<AnnouncementData>([&](const AnnouncementData& row) {
+        EXPECT_TRUE(translated(row.title));
+        EXPECT_TRUE(translated(row.content)) << row.title;
+    });
 }
