@@ -7,6 +7,7 @@
 #include "liveops/coupons/CouponData.h"
 #include "liveops/mail/MailboxData.h"
 #include "liveops/offers/OfferData.h"
+#include "liveops/offers/StarterPack.h"
 #include "liveops/pass/BattlePassData.h"
 #include "liveops/quests/QuestData.h"
 #include "liveops/shop/GoldPriceData.h"
@@ -86,6 +87,7 @@ private:
             if (row.gold > 0) uses["muffin"].insert("currency shop");
             if (row.muffin > 0) sources["muffin"].insert("currency shop");
         });
+        for (const ItemQty& held : StarterPack::Contents()) sources[held.item->Id()].insert("starter pack");
         ForEachRow<OfferData>([&](const OfferData& row) {
             for (const std::string& entry : row.items) Give(entry, "offer " + row.id);
         });
