@@ -5,6 +5,7 @@
 #include "liveops/announcements/AnnouncementData.h"
 #include "liveops/mail/MailboxData.h"
 #include "liveops/offers/OfferData.h"
+#include "liveops/quests/QuestData.h"
 #include "platform/assets/AssetFiles.h"
 #include "platform/assets/XmlNode.h"
 #include "platform/core/EnumNames.h"
@@ -62,6 +63,23 @@ TEST_F(Content, EveryTextHasAllLanguages) {
             }
         },
         SheetSet::large);
+}
+
+namespace {
+
+/// A description is written in every language, or in none, when the game words it itself.
+void ExpectAllOrNone(const Descriptions& descriptions, const std::string& id) {
+    if (descriptions.texts[0].empty()) return;
+    for (size_t i = 1; i < descriptions.texts.size(); ++i)
+        EXPECT_NE(descriptions.texts[i], "") << id << " lacks its " << Descriptions::columns[i];
+}
+
+}  // namespace
+
+TEST_F(Content, EveryDescriptionOfTheTablesHasAllLanguages) {
+    ForEachRow<ItemData>([](const ItemData& row) { ExpectAllOrNone(row.descriptions, row.id); });
+    ForEachRow<QuestData>([](const QuestData& row) { ExpectAllOrNone(row.descriptions, row.id); });
+    ForEachRow<OfferData>([](const OfferData& row) { ExpectAllOrNone(row.descriptions, row.id); });
 }
 
 // The screens translate these cells of the tables as they would a text of their own.
