@@ -119,7 +119,6 @@ void Journeys::ReachMenuAndEquip(Game& game, const std::array<std::string, 3>& w
     ReachMenu(game);
     game.Run(1);
     DeclineHeroScenes(game);
-    game.Run(0.5);
     CloseFirstSights(game);
     game.Tap("Main Menu/Bottom Bar/Equipment");
     game.Run(0.5);

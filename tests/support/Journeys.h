@@ -41,7 +41,8 @@ void OpenFirstStage(Game& game);
 void StartFirstStage(Game& game);
 /// From a tap on a stage's start button into the stage, past its opening conversation.
 void AwaitStage(Game& game);
-/// Answers no to each question of the main menu whether to watch a new hero's scene: one asks after another.
+/// Answers no to each question of the main menu whether to watch a new hero's scene, which come one after another,
+/// and lets half a second pass after each.
 void DeclineHeroScenes(Game& game);
 /// Puts the weapon of that id into a slot of the open equipment screen.
 void Equip(Game& game, int slot, const std::string& weapon);
