@@ -30,7 +30,6 @@ TEST(StageJourney, WithThreeWeaponsTheHeroBeatsDavivezovThroughItsRageWithTheLau
         // She has met the heroes' scenes before, and leaves them for now.
         game.Run(1);
         Journeys::DeclineHeroScenes(game);
-        game.Run(0.5);
         game.Tap("Main Menu/Bottom Bar/Equipment");
         game.Run(0.5);
         Journeys::Equip(game, 1, "melee_t2");

@@ -99,7 +99,6 @@ TEST(DataJourney, WhatIsGainedAtTheFirstLaunchIsThereAtTheNext) {
         game.Tap("Items Earned/Body/OK");
         game.Run(1);
         Journeys::DeclineHeroScenes(game);
-        game.Run(0.5);
         game.Tap("Daily Muffin");
         game.RunUntil("the daily muffins", [&] { return game.CanTap("Items Earned/Body/OK"); });
         game.Run(0.6);
@@ -123,7 +122,6 @@ TEST(DataJourney, WhatIsGainedAtTheFirstLaunchIsThereAtTheNext) {
     EXPECT_TRUE(install.Launch([&](Game& game) {
         Journeys::ReachMenu(game);
         Journeys::DeclineHeroScenes(game);
-        game.Run(0.5);
         EXPECT_EQ(DataStorage::GetGold(), 750);
         EXPECT_EQ(DataStorage::currentData->muffin, 5);
         EXPECT_EQ(Inventory::GetItemQty("quivlet_t2"), 7);
