@@ -77,11 +77,15 @@ void MailboxSystem::RefreshData() {
 }
 
 void MailboxSystem::RefreshPlayfabData() {
-    if (!Backend::IsSignedIn()) return;
     refreshingPlayfab = true;
-    MyLog::Log("getting playfab mail for id: " + (DataStorage::currentData ? DataStorage::currentData->playfabId : ""));
-    Backend::GetUserReadOnlyData({mailKey}, ReadMails, [](const BackendError& error) {
-        refreshingPlayfab = false;
-        MyLog::LogError("Got error getting read-only user Mail data:\n" + error.Report());
-    });
+    // The refresh button may be pressed before the sign-in has finished: the request waits for it.
+    DataStorage::instance->StartRoutine([]() -> Routine {
+        co_await Wait::Until(&Backend::IsSignedIn);
+        MyLog::Log("getting playfab mail for id: " +
+                   (DataStorage::currentData ? DataStorage::currentData->playfabId : ""));
+        Backend::GetUserReadOnlyData({mailKey}, ReadMails, [](const BackendError& error) {
+            refreshingPlayfab = false;
+            MyLog::LogError("Got error getting read-only user Mail data:\n" + error.Report());
+        });
+    }());
 }

@@ -49,8 +49,13 @@ TEST_F(GiftboxGame, StagesGrowFromTwoBoxesWithOneBearAndTheClockRunsInRealTime) 
     EXPECT_EQ(manager->Score(), 1);
     EXPECT_EQ(manager->CurrentStage(), 2);
 
+    const int energy = DataStorage::currentData->energyEvent;
+    const int bells = Inventory::GetItemQty("bell");
     manager->Self().GetComponentInParent<Transition>()->Self().SetActive(false);
     EXPECT_FLOAT_EQ(Time::Scale(), 1) << "leaving early gives the game its speed back";
+    game.Run(35);
+    EXPECT_EQ(DataStorage::currentData->energyEvent, energy) << "and spends nothing";
+    EXPECT_EQ(Inventory::GetItemQty("bell"), bells);
 }
 
 TEST_F(GiftboxGame, AGameWithEnergyLeftPaysTheBestThresholdReachedOnce) {

@@ -5,7 +5,10 @@
 #include "platform/assets/Assets.h"
 #include "platform/core/Json.h"
 #include "platform/scene/Spawn.h"
+#include "platform/services/backend/Backend.h"
 #include "progression/inventory/Inventory.h"
+#include "service/Service.h"
+#include "service/accounts/PlayerStore.h"
 #include "support/Game.h"
 
 /// On a synced server clock, which dated mails need.
@@ -124,4 +127,25 @@ TEST_F(Mailbox, AMailWithItemsThatCannotBeReadOpensWithoutThemAndStaysUnclaimed)
     const auto broken = std::ranges::find(DataStorage::currentData->saveMails, "broken", &MailSave::id);
     EXPECT_TRUE(broken->read);
     EXPECT_FALSE(broken->claimed);
+}
+
+TEST_F(Mailbox, ARefreshBeforeTheSignInWaitsForItAndTheOpenWindowShowsTheAnswer) {
+    std::string player;
+    Backend::RegisterUser({"post@example.org", "post", "honey-post"}, [&](const std::string& id) { player = id; }, {});
+    game.RunUntil("the account", [&] { return !player.empty(); });
+    PlayerStore(game.GetService().Data())
+        .Write(player, PlayerStore::Shelf::readOnly, "mail",
+               R"([{"id": "late", "recipient": "all", "title": "A late letter", "message": "Here at last."}])");
+    Backend::ForgetAllCredentials();
+    OpenMailbox(game);
+
+    game.Tap("Mailbox Window/Refresh");
+    game.Run(2);
+    EXPECT_TRUE(MailboxSystem::refreshingPlayfab);
+    EXPECT_FALSE(game.Sees("A late letter"));
+
+    Backend::LoginWithUsername("post", "honey-post", [](const std::string&) {}, {});
+    game.RunUntil("the backend's answer", [] { return !MailboxSystem::refreshingPlayfab; });
+    game.Run(0.2);
+    EXPECT_TRUE(game.Sees("A late letter")) << "the open window is drawn again";
 }
