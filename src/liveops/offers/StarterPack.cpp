@@ -28,7 +28,6 @@ void StarterPack::Describe(Type<StarterPack>& type) {
     type.Field("hoursLimit", &StarterPack::hoursLimit);
     type.Field("itemsList", &StarterPack::itemsList);
     type.Field("buyButton", &StarterPack::buyButton);
-    type.Action("Purchase", &StarterPack::Purchase);
 }
 REGISTER_TYPE(StarterPack);
 
