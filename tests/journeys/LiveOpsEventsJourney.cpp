@@ -65,7 +65,7 @@ TEST(LiveOpsJourney, OnAHerosBirthdayTheNewsCodeMailAndGiftEachPayOnce) {
         game.Tap("Announcement Window/OK");
         for (game.Run(1.5); game.CanTap("Next"); game.Run(0.6)) game.Tap("Next");
 
-        game.AwaitText("Today, 4/12/2001, is Vovev's birthday!");
+        game.AwaitText("Today is Vovev's birthday (born 4/12/2001)!");
         game.ExpectTidyText();
         game.Screenshot("liveops/birthday window");
         game.Tap("Birthday Window/Close");
@@ -83,6 +83,8 @@ TEST(LiveOpsJourney, OnAHerosBirthdayTheNewsCodeMailAndGiftEachPayOnce) {
         EXPECT_EQ(save.muffin, muffins + 300);
         game.Tap("Coupon Window/Submit");
         game.AwaitText("This code has already been redeemed.");
+        game.Run(0.6);
+        game.ExpectTidyText();
         game.Screenshot("liveops/coupon again");
         game.Tap("Message/OK");
         game.Tap("Coupon Window/Close");
