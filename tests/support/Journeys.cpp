@@ -36,13 +36,18 @@ void Journeys::QuitTutorial(Game& game) {
     game.Tap("Confirmation/Frame/Body/Answers/Yes");
 }
 
-void Journeys::LeaveTitle(Game& game) {
+void Journeys::LeaveTitle(Game& game, bool asGuest) {
     game.Run(1);
     if (game.Sees("English")) game.Tap("English");
     AwaitScene(game, "Start");
     if (game.CanTap("Privacy Notice/Accept")) game.Tap("Privacy Notice/Accept");
     game.Tap("Canvas/Start");
-    SignInAsGuest(game);
+    if (asGuest) {
+        SignInAsGuest(game);
+    } else {
+        game.RunUntil("the sign-in prompt", [&] { return game.CanTap("Sign In Prompt/Cancel"); });
+        game.Tap("Sign In Prompt/Cancel");
+    }
     game.RunUntil("the title to close", [] { return Scenes::ActiveName() != "Start" && !UIFunctions::IsLoading(); });
     if (Scenes::ActiveName() == "Dialogue") SkipPrologue(game);
 }
@@ -70,8 +75,8 @@ void Journeys::CloseFirstSights(Game& game) {
     }
 }
 
-void Journeys::ReachMenu(Game& game) {
-    LeaveTitle(game);
+void Journeys::ReachMenu(Game& game, bool asGuest) {
+    LeaveTitle(game, asGuest);
     AwaitScene(game, "Character Select");
     CloseFirstSights(game);
     if (game.CanTap("Announcement Window/OK")) game.Tap("Announcement Window/OK");

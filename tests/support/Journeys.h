@@ -22,13 +22,14 @@ void SkipConversation(Game& game);
 void SkipPrologue(Game& game);
 /// From a stage of the tutorial to the main menu through the pause window, agreeing to skip the rest.
 void QuitTutorial(Game& game);
-/// From the splash through the title's start button, in English unless a language was chosen before.
-void LeaveTitle(Game& game);
+/// From the splash through the title's start button, in English unless a language was chosen before. A player who
+/// plays without an account cancels the sign-in prompt instead of signing in as a guest.
+void LeaveTitle(Game& game, bool asGuest = true);
 /// Closes the windows that open by themselves over the main menu, topmost first: the offers and the starter pack that
 /// the player sees for the first time. It stops at one that something else covers.
 void CloseFirstSights(Game& game);
 /// Plays from the splash into the main menu as whoever launches, and closes what greets the player there.
-void ReachMenu(Game& game);
+void ReachMenu(Game& game, bool asGuest = true);
 /// From the splash through the roguelike's door and its camp onto the run's map, once its intro is watched.
 void OpenRoguelikeMap(Game& game);
 /// The bear nearest the hero of the stage, or none.
