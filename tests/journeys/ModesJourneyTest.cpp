@@ -7,6 +7,7 @@
 #include "platform/ui/Label.h"
 #include "progression/characters/CharacterInfo.h"
 #include "progression/characters/CharacterSelect.h"
+#include "progression/inventory/Inventory.h"
 #include "stages/enemies/TreasureBearController.h"
 #include "stages/run/GameController.h"
 #include "stages/run/StageData.h"
@@ -171,6 +172,7 @@ TEST(ModesJourney, TheSurvivalWavesPayOnceADayAndTheTreasureBearRunsUntilTheCloc
         EXPECT_TRUE(GameController::instance->IsWinShowing());
         ShowResults(game, "modes/gold won");
         LeaveResults(game);
+        EXPECT_EQ(Inventory::GetItemQty("sun_ticket"), 1) << "the run's last level stamps a sun pass";
     }));
 }
 
