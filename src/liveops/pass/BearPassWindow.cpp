@@ -274,15 +274,18 @@ void BearPassWindow::PreviewMilestone(int index) {
     if (bigRewardNormalInstance) bigRewardNormalInstance->Self().DestroyNow();
     if (bigRewardEliteInstance) bigRewardEliteInstance->Self().DestroyNow();
     bigRewardRankText->SetText(LanguageController::Format("Rank {0}", index + 1));
-    const auto place = [this](const Ref<RewardGroup>& row, const SceneObject& placeholder) {
+    const auto place = [&](const Ref<RewardGroup>& row, const SceneObject& placeholder, int bpType) {
         const Ref<RewardGroup> copy = Spawn(row, placeholder.Parent());
         copy->GetComponent<RectTransform>()->CopyPlacement(*placeholder.GetComponent<RectTransform>());
+        // Filled anew, so that its slots open their items' details as the row's do.
+        copy->SetItems(CalculateReward(bpType, index, index + 1));
         copy->button->onClick.Subscribe(this, [this] { ClaimPromptUpgrade(); });
         return copy;
     };
-    bigRewardNormalInstance = place(normalRewardsInstance[index], *bigRewardNormalPlaceholder);
-    bigRewardEliteInstance = place(eliteRewardsInstance[index], *bigRewardElitePlaceholder);
+    bigRewardNormalInstance = place(normalRewardsInstance[index], *bigRewardNormalPlaceholder, 0);
+    bigRewardEliteInstance = place(eliteRewardsInstance[index], *bigRewardElitePlaceholder, 1);
     lastBigRewardIndex = index;
+    ShowRank(index, bigRewardNormalInstance.Get(), bigRewardEliteInstance.Get());
 }
 
 void BearPassWindow::Close() {

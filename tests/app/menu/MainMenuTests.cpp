@@ -5,10 +5,12 @@
 #include "liveops/offers/MonthlyMuffinsSystem.h"
 #include "liveops/pass/BearPassWindow.h"
 #include "platform/scene/Scenes.h"
+#include "platform/scene/World.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/InputField.h"
 #include "progression/inventory/Inventory.h"
+#include "progression/inventory/ItemSlotPref.h"
 #include "support/Game.h"
 #include "support/Journeys.h"
 
@@ -136,6 +138,16 @@ TEST_F(MainMenu, ThePassPaysTheFreeRanksReachedOnce) {
     EXPECT_TRUE(game.Sees("50/300"));
     game.ExpectTidyText();
     game.Screenshot("shell/pass");
+    // The milestone beside the tracks, rank 10's 60 muffins, shows its item up close as a row's slot does.
+    game.Tap(World::Find("Pass Window")
+                 ->Find("Frame/Body/Page/Tracks/Milestone/Free Spot")
+                 ->GetComponentInChildren<ItemSlotPref>()
+                 ->Self());
+    game.Run(0.5);
+    EXPECT_TRUE(game.CanTap("Item Details Window/Frame/Close"));
+    game.Screenshot("shell/pass milestone details");
+    game.Tap("Item Details Window/Frame/Close");
+    game.Run(0.5);
     const int gold = DataStorage::GetGold();
     // A free player is first shown what the elite pass would add.
     game.Tap("Pass Window/Claim");
