@@ -190,6 +190,7 @@ TEST(LiveOpsJourney, PacksGoldAFreeOfferTheStarterPackAndTheMonthlyMuffinsAreEac
         game.Screenshot("liveops/starter pack");
         game.Tap("Starter Pack Window/Frame/Close");
         game.Run(0.5);
+        game.ExpectTidyText();
         game.Screenshot("liveops/starter pack door");
 
         const int goldBefore = save.gold;
@@ -255,6 +256,7 @@ TEST(LiveOpsJourney, PacksGoldAFreeOfferTheStarterPackAndTheMonthlyMuffinsAreEac
                          .GetComponent<Button>()
                          ->IsInteractable())
             << "sold again in the term's last week";
+        game.ExpectTidyText();
         game.Screenshot("liveops/monthly muffins bought");
         game.Tap("Muffin Shop Window/Close");
         game.Run(0.5);

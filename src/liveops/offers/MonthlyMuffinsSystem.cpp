@@ -1,7 +1,6 @@
 #include "liveops/offers/MonthlyMuffinsSystem.h"
 
-#include <fmt/format.h>
-
+#include "app/language/LanguageController.h"
 #include "app/popup/PopUp.h"
 #include "data/hub/DataStorage.h"
 
@@ -16,7 +15,7 @@ void MonthlyMuffinsSystem::CheckClaim() {
     if (left > TimeSpan() && save.monthlyMuffins.lastClaim.DayNumber() < save.onlineTime.DayNumber()) {
         save.monthlyMuffins.lastClaim = save.onlineTime;
         PopUp::ShowGetItems({ItemQty("muffin", dailyMuffins)},
-                            fmt::format("Monthly Muffins Reward (Left: <color=#ffa500ff>{}D</color>)", left.Days()),
+                            LanguageController::Format("Monthly Muffins Reward (Left: <color=#ffa500ff>{0}D</color>)", left.Days()),
                             false, true, {}, ItemSource::Other, true);
         DataStorage::Save();
     }

@@ -1,7 +1,6 @@
 #include "liveops/offers/RefreshCurrency.h"
 
-#include <fmt/format.h>
-
+#include "app/language/LanguageController.h"
 #include "data/hub/DataStorage.h"
 #include "liveops/offers/MonthlyMuffinsSystem.h"
 #include "platform/ui/Label.h"
@@ -36,7 +35,7 @@ void RefreshCurrency::OnCheck() {
     const TimeSpan left = MonthlyMuffinsSystem::MonthlyLeft();
     if (buyMonthlyButton) buyMonthlyButton->SetInteractable(left < TimeSpan::FromDays(offerAgainDays));
     if (monthlyLeftText) {
-        monthlyLeftText->SetText(left > TimeSpan() ? fmt::format("{}D Left", left.Days()) : "");
+        monthlyLeftText->SetText(left > TimeSpan() ? LanguageController::Format("{0}D Left", left.Days()) : "");
         monthlyLeftText->Self().SetActive(left > TimeSpan());
     }
 }

@@ -153,14 +153,19 @@ void TimeLimitedOffer::ShowPicture(const OfferData& offer, SceneObject& buttonCo
         }
     };
     if (!offer.skinPreview.empty()) {
+        Ref<CharacterInfo> wearer;
         for (const auto& [name, character] : DataStorage::instance->allCharacters) {
-            const bool hasSkin = std::ranges::any_of(
-                character->_skins, [&](const SkinPortrait& skin) { return skin.name == offer.skinPreview; });
-            if (!hasSkin) continue;
-            if (character->GetPortrait(this, setPortrait, offer.skinPreview, true)) return showSkin(true);
-            break;
+            if (std::ranges::any_of(character->_skins,
+                                    [&](const SkinPortrait& skin) { return skin.name == offer.skinPreview; })) {
+                wearer = character;
+                break;
+            }
         }
-        if (const Ref<CharacterInfo> character = DataStorage::instance->allCharacters.ValueOr(offer.skinPreview)) {
+        // A skin whose wearer has no portrait for it falls back on the offer's picture, not on a hero's name.
+        if (wearer) {
+            if (wearer->GetPortrait(this, setPortrait, offer.skinPreview, true)) return showSkin(true);
+        } else if (const Ref<CharacterInfo> character =
+                       DataStorage::instance->allCharacters.ValueOr(offer.skinPreview)) {
             character->GetPortrait(this, setPortrait, "default", true);
             return showSkin(true);
         }

@@ -1,4 +1,5 @@
 #include "app/language/LanguageController.h"
+#include "data/hub/DataStorage.h"
 #include "platform/core/EnumNames.h"
 #include "platform/scene/SceneObject.h"
 #include "support/Game.h"
@@ -7,6 +8,10 @@ TEST(CurrencyShopLanguages, TheOffersAndPacksReadTidilyInEveryLanguage) {
     Game game{Game::NoScene()};
     game.AwaitData();
     const Ref<SceneObject> canvas = game.SpawnXml(R"(<Canvas name="Test Canvas" />)");
+    // A term with today claimed, so that the days left show and nothing pops up.
+    SaveDataSecure& save = *DataStorage::currentData;
+    save.onlineTime = DateTime(2026, 3, 2, 10, 0, 0);
+    save.monthlyMuffins = {.lastClaim = save.onlineTime, .expire = save.onlineTime.AddDays(12.5)};
     for (const LanguageType language : EnumValues<LanguageType>()) {
         LanguageController::SetLanguage(language);
         const Ref<SceneObject> shop =
@@ -14,6 +19,8 @@ TEST(CurrencyShopLanguages, TheOffersAndPacksReadTidilyInEveryLanguage) {
         game.Run(0.6);
         SCOPED_TRACE(EnumName(language));
         EXPECT_TRUE(game.Sees("+7000"));
+        EXPECT_TRUE(game.Sees(LanguageController::Format("{0}D Left", 12)));
+        if (language != LanguageType::EN) EXPECT_FALSE(game.Sees("12D Left")) << "the days left are translated";
         game.ExpectTidyText();
         shop->DestroyNow();
     }
