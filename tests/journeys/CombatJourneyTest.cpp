@@ -236,7 +236,7 @@ TEST(CombatJourney, TheHeroTakesHitsDashesThroughABearRunsDryRefillsAndFallsOnly
         ASSERT_EQ(hero.weaponController->weapon, pistol);
         for (int shot = 0; shot < 100 && pistol->Ammo() > 0; ++shot) {
             game.Tap("Slot 2");
-            game.Run(pistol->Delay());
+            game.Run(pistol->Delay() + 1.0 / Game::framesPerSecond);
         }
         EXPECT_EQ(pistol->Ammo(), 0) << "the pistol runs dry";
         game.Screenshot("combat/pistol dry");

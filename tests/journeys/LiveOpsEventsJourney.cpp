@@ -63,7 +63,8 @@ TEST(LiveOpsJourney, OnAHerosBirthdayTheNewsCodeMailAndGiftEachPayOnce) {
         game.ExpectTidyText();
         game.Screenshot("liveops/announcement");
         game.Tap("Announcement Window/OK");
-        for (game.Run(1.5); game.CanTap("Next"); game.Run(0.6)) game.Tap("Next");
+        Journeys::SkipGuide(game);
+        Journeys::CloseFirstSights(game);
 
         game.AwaitText("Today is Vovev's birthday (born 4/12/2001)!");
         game.ExpectTidyText();

@@ -86,6 +86,15 @@ void WinTheFirstStage(Game& game) {
     Journeys::AwaitScene(game, "Character Select");
 }
 
+/// Claims the day of the calendar that has shown itself, or been opened, on top of the menu.
+void ClaimDay(Game& game, const std::string& calendar) {
+    game.Tap(calendar + "/Claim");
+    game.AwaitText("Daily Sign-in Reward");
+    game.Run(1);
+    game.Tap("Items Earned/OK");
+    game.Run(0.6);
+}
+
 }  // namespace
 
 TEST(LiveOpsJourney, QuestsOfAWonStagePayTheirPointsTheDaysBarAndAPassRankAndStartOverOnMonday) {
@@ -171,6 +180,7 @@ TEST(LiveOpsJourney, QuestsOfAWonStagePayTheirPointsTheDaysBarAndAPassRankAndSta
         game.GetService().SetUtcNow(DateTime(2027, 1, 17, 17, 5));
         UIFunctions::ReloadScene();
         ReopenOnTheNewDay(game, "liveops/date changed");
+        Journeys::CloseFirstSights(game);
         for (const char* quest : {"daily_warmup", "daily_kill", "weekly_warmup", "weekly_boss"}) {
             EXPECT_EQ(Progress(quest), 0) << quest;
             EXPECT_FALSE(Claimed(quest)) << quest;
@@ -188,73 +198,85 @@ TEST(LiveOpsJourney, QuestsOfAWonStagePayTheirPointsTheDaysBarAndAPassRankAndSta
     }));
 }
 
-TEST(LiveOpsJourney, TheSignInCalendarsPayOnceAServerDayAndAgainOnceTheGamesDayTurnsAtFivePmUtc) {
+TEST(LiveOpsJourney, TheSignInCalendarsShowThemselvesAndPayOnceAServerDayAndAgainOnceTheGamesDayTurnsAtFivePmUtc) {
     Install install;
     ASSERT_TRUE(install.Launch([](Game& game) {
-        ReachMenu(game);
+        Journeys::LeaveTitle(game);
+        Journeys::AwaitScene(game, "Character Select");
         SaveDataSecure& save = *DataStorage::currentData;
-        game.Screenshot("liveops/menu doors");
         EXPECT_TRUE(Marked("Sign-in"));
-        game.Tap("Live Doors/Sign-in");
-        game.Run(0.6);
+        // Under the news, and the first steps of a new player, the running event's calendar and the month's have
+        // shown themselves, the event's on top.
+        game.Tap("Announcement Window/OK");
+        Journeys::SkipGuide(game);
+        ASSERT_TRUE(game.CanTap("Event Sign-in Window/Claim"));
+        EXPECT_FALSE(game.CanTap("Sign-in Window/Claim"));
+        EXPECT_TRUE(game.Sees("Honey Picnic"));
         game.ExpectTidyText();
-        game.Screenshot("liveops/sign-in");
+        game.Screenshot("liveops/event sign-in pop-up");
+        ClaimDay(game, "Event Sign-in Window");
+        EXPECT_EQ(save.eventSignInId, "honey_picnic");
+        EXPECT_EQ(save.eventSignInCount, 1);
+        EXPECT_EQ(save.signInCount, 0);
+        game.Tap("Event Sign-in Window/Close");
+        game.Run(0.5);
+
+        ASSERT_TRUE(game.CanTap("Sign-in Window/Claim"));
+        game.ExpectTidyText();
+        game.Screenshot("liveops/sign-in pop-up");
         const int quivlets = Inventory::GetItemQty("quivlet_t1");
-        game.Tap("Sign-in Window/Claim");
-        game.AwaitText("Daily Sign-in Reward");
-        game.Run(1);
-        game.Tap("Items Earned/OK");
-        game.Run(0.6);
+        ClaimDay(game, "Sign-in Window");
         EXPECT_EQ(Inventory::GetItemQty("quivlet_t1"), quivlets + 5);
         EXPECT_EQ(save.signInCount, 1);
         EXPECT_EQ(save.lastSignIn, OnlineTime::SyncedTime());
         EXPECT_FALSE(game.CanTap("Sign-in Window/Claim"));
-        game.Screenshot("liveops/sign-in claimed");
+        game.Tap("Sign-in Window/Close");
+        game.Run(0.5);
 
-        // The picnic runs through January, with a calendar of its own behind a door of the month's.
+        // The door still opens both, to be read once they are claimed.
+        EXPECT_FALSE(Marked("Sign-in"));
+        game.Tap("Live Doors/Sign-in");
+        game.Run(0.6);
+        EXPECT_FALSE(game.CanTap("Sign-in Window/Claim"));
+        game.Screenshot("liveops/sign-in claimed");
         game.Tap("Sign-in Window/Frame/Body/Page/Top/Event Login");
         game.Run(0.6);
         EXPECT_TRUE(game.Sees("Honey Picnic"));
-        game.ExpectTidyText();
+        EXPECT_FALSE(game.CanTap("Event Sign-in Window/Claim"));
         game.Screenshot("liveops/event sign-in");
-        game.Tap("Event Sign-in Window/Claim");
-        game.AwaitText("Daily Sign-in Reward");
-        game.Run(1);
-        game.Tap("Items Earned/OK");
-        game.Run(0.6);
-        EXPECT_EQ(save.eventSignInId, "honey_picnic");
-        EXPECT_EQ(save.eventSignInCount, 1);
-        EXPECT_EQ(save.signInCount, 1);
         game.Tap("Event Sign-in Window/Close");
         game.Run(0.5);
         game.Tap("Sign-in Window/Close");
         game.Run(0.5);
 
-        // 05:00 UTC is the game's noon; its next day begins at 17:00 UTC.
+        // 05:00 UTC is the game's noon; its next day begins at 17:00 UTC. A calendar left unclaimed shows itself
+        // again at every visit of that day.
         game.SkipTime(TimeSpan::FromHours(12) + TimeSpan::FromMinutes(5));
         OnlineTime::RefreshTime(15);
         ReopenOnTheNewDay(game, "liveops/date changed at five");
-        EXPECT_TRUE(Marked("Sign-in"));
-        game.Tap("Live Doors/Sign-in");
-        game.Run(0.6);
-        game.Tap("Sign-in Window/Claim");
-        game.AwaitText("Daily Sign-in Reward");
-        game.Run(1);
-        game.Tap("Items Earned/OK");
-        game.Run(0.6);
+        ASSERT_TRUE(game.CanTap("Event Sign-in Window/Close"));
+        game.Tap("Event Sign-in Window/Close");
+        game.Run(0.5);
+        ClaimDay(game, "Sign-in Window");
         EXPECT_EQ(save.signInCount, 2);
         game.Tap("Sign-in Window/Close");
         game.Run(0.5);
 
-        // Once only: the same day offers nothing more.
         UIFunctions::ReloadScene();
         game.RunUntil("the menu again", [] { return !UIFunctions::IsLoading(); });
         Journeys::AwaitScene(game, "Character Select");
+        game.RunUntil("the event's calendar", [&] { return game.CanTap("Event Sign-in Window/Claim"); }, 3);
+        EXPECT_TRUE(World::Find("Main Menu/Windows/Event Sign-in Window")->IsActive());
+        EXPECT_FALSE(World::Find("Main Menu/Windows/Sign-in Window")->IsActive());
+        game.Screenshot("liveops/event sign-in pop-up again");
+        game.Tap("Event Sign-in Window/Close");
+        game.Run(0.5);
         EXPECT_FALSE(Marked("Sign-in"));
         game.Tap("Live Doors/Sign-in");
         game.Run(0.6);
         EXPECT_FALSE(game.CanTap("Sign-in Window/Claim"));
         EXPECT_EQ(save.signInCount, 2);
+        EXPECT_EQ(save.eventSignInCount, 1);
         game.Screenshot("liveops/sign-in next day claimed");
     }));
 }

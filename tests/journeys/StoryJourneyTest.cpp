@@ -263,6 +263,7 @@ TEST(StoryJourney, AFirstLaunchInPortugueseHearsThePrologueAndSkipsTheTutorialFo
         game.Run(2);
         EXPECT_FALSE(game.CanTap("Announcement Window/OK"));
         EXPECT_FALSE(game.CanTap("Next"));
+        Journeys::CloseFirstSights(game);
         EXPECT_TRUE(game.Sees("Jogar"));
         game.Screenshot("story/menu after a restart PT");
     }));

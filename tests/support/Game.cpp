@@ -8,6 +8,7 @@
 #include "platform/services/Device.h"
 #include "platform/storage/Files.h"
 #include "service/Service.h"
+#include "support/Journeys.h"
 
 namespace {
 
@@ -19,6 +20,10 @@ TimeSpan EndOfFrame(int64_t frame) {
 }
 
 }  // namespace
+
+bool Game::ClearWay(SceneObject& covered) {
+    return Journeys::CloseCalendarOver(*this, covered);
+}
 
 Game::Game(LaunchOptions options) : ownInstall(std::make_unique<Install>()), install(*ownInstall) {
     Start(std::move(options));

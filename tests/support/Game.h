@@ -45,6 +45,8 @@ public:
     void SkipTime(TimeSpan span);
     /// Ends the run in order, as closing the window does.
     void Quit();
+    /// The frames stepped since the launch.
+    int64_t Frames() const { return frames; }
 
     /// Draws the present frame, which nothing else does, and returns it. When $WILDMARCH_SCREENSHOTS names a folder,
     /// the picture is also written there as `name`.png.
@@ -63,6 +65,10 @@ public:
     Install& GetInstall() const { return install; }
 
     ErrorWatch errors;
+
+protected:
+    /// Closes a sign-in calendar that has shown itself over the menu in front of the target.
+    bool ClearWay(SceneObject& covered) override;
 
 private:
     void Start(LaunchOptions options);

@@ -93,11 +93,14 @@ Vec2 Hands::Reach(const Target& target) {
     for (int waited = 0, scrolls = 0; waited < patienceFrames;) {
         obstacle = "not shown";
         Ref<SceneObject> scrolledAway;
+        bool cleared = false;
         for (const Ref<SceneObject>& element : Matches(target)) {
             obstacle = Obstacle(*element);
             if (obstacle.empty()) return ScreenReader::VisibleRect(*element).Center();
             if (!scrolledAway && ListHiding(*element)) scrolledAway = element;
+            if (!cleared && obstacle.starts_with("covered by ")) cleared = ClearWay(*element);
         }
+        if (cleared) continue;
         if (scrolledAway && ++scrolls <= mostScrolls) {
             ScrollTowards(*scrolledAway);
         } else {

@@ -63,6 +63,10 @@ public:
 protected:
     ~Hands() = default;
 
+    /// Called when something covers what a finger reaches for. True when it took away what was in the way, as a person
+    /// closes a window that popped up in front of what they meant to touch.
+    virtual bool ClearWay(SceneObject& /*covered*/) { return false; }
+
 private:
     void ScrollTowards(SceneObject& element);
 

@@ -1,5 +1,8 @@
 #include "support/Journeys.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "app/navigation/UIFunctions.h"
 #include "combat/player/PlayerController.h"
 #include "combat/units/Unit.h"
@@ -52,27 +55,54 @@ void Journeys::LeaveTitle(Game& game, bool asGuest) {
     if (Scenes::ActiveName() == "Dialogue") SkipPrologue(game);
 }
 
-void Journeys::CloseFirstSights(Game& game) {
-    const auto topmost = [] {
-        Ref<SceneObject> found;
-        for (const char* windows :
-             {"Main Menu/Windows/Starter Pack Window", "Main Menu/Windows/Offers/Offer Windows"}) {
-            const Ref<SceneObject> place = World::Find(windows);
-            if (!place) continue;
-            place->Search(Inactive::skip, [&](SceneObject& window) {
-                const bool firstSight =
-                    window.Name().starts_with("Offer Window ") || window.Name() == "Starter Pack Window";
-                if (firstSight && window.IsActiveInHierarchy()) found = window;
-                return false;
-            });
-        }
-        return found;
-    };
-    // What covers them, a question or a tutorial, is the caller's to answer first.
-    for (Ref<SceneObject> window = topmost(); window && game.CanTap(window->At("Frame/Close")); window = topmost()) {
-        game.Tap(window->At("Frame/Close"));
-        game.Run(0.5);
+namespace {
+
+/// Below the menu's windows, from the lowest: where the windows that open by themselves stand.
+constexpr std::array selfOpening = {"Main Menu/Windows/Sign-in Window", "Main Menu/Windows/Event Sign-in Window",
+                                    "Main Menu/Windows/Starter Pack Window", "Main Menu/Windows/Offers/Offer Windows"};
+
+bool IsCalendar(const SceneObject& window) {
+    return window.Name().ends_with("Sign-in Window");
+}
+
+/// The topmost window that opened by itself and is still up, of those that `which` accepts.
+Ref<SceneObject> TopmostSelfOpened(const std::function<bool(const SceneObject&)>& which) {
+    Ref<SceneObject> found;
+    for (const char* windows : selfOpening) {
+        const Ref<SceneObject> place = World::Find(windows);
+        if (!place) continue;
+        place->Search(Inactive::skip, [&](SceneObject& window) {
+            const bool opensItself = window.Name().starts_with("Offer Window ") ||
+                                     window.Name() == "Starter Pack Window" || IsCalendar(window);
+            if (opensItself && which(window) && window.IsActiveInHierarchy()) found = window;
+            return false;
+        });
     }
+    return found;
+}
+
+void CloseWindow(Game& game, const Ref<SceneObject>& window) {
+    game.Tap(window->At("Frame/Close"));
+    // The calendars beneath close in the same pause, as soon as this one no longer covers them.
+    Journeys::CloseCalendarsWithin(game, 0.5);
+}
+
+}  // namespace
+
+void Journeys::CloseFirstSights(Game& game) {
+    const auto any = [](const SceneObject&) { return true; };
+    // What covers them, a question or a tutorial, is the caller's to answer first.
+    for (Ref<SceneObject> window = TopmostSelfOpened(any); window && game.CanTap(window->At("Frame/Close"));
+         window = TopmostSelfOpened(any)) {
+        CloseWindow(game, window);
+    }
+}
+
+bool Journeys::CloseCalendarOver(Game& game, SceneObject& covered) {
+    const Ref<SceneObject> calendar = TopmostSelfOpened(IsCalendar);
+    if (!calendar || covered.IsWithin(*calendar) || !game.CanTap(calendar->At("Frame/Close"))) return false;
+    CloseWindow(game, calendar);
+    return true;
 }
 
 void Journeys::ReachMenu(Game& game, bool asGuest) {
@@ -80,8 +110,32 @@ void Journeys::ReachMenu(Game& game, bool asGuest) {
     AwaitScene(game, "Character Select");
     CloseFirstSights(game);
     if (game.CanTap("Announcement Window/OK")) game.Tap("Announcement Window/OK");
-    for (game.Run(1.5); game.CanTap("Next"); game.Run(0.6)) game.Tap("Next");
+    // The calendars under the news close in the pause before the guide.
+    CloseCalendarsWithin(game, guidePause);
+    SkipGuide(game, 0);
     CloseFirstSights(game);
+}
+
+void Journeys::CloseCalendarsWithin(Game& game, double pause) {
+    const int64_t start = game.Frames();
+    const auto left = [&] { return pause - static_cast<double>(game.Frames() - start) / Game::framesPerSecond; };
+    std::vector<Ref<SceneObject>> closing;
+    const auto open = [&](const SceneObject& window) {
+        return IsCalendar(window) && std::ranges::find(closing, Ref(window)) == closing.end();
+    };
+    for (Ref<SceneObject> calendar = TopmostSelfOpened(open); calendar; calendar = TopmostSelfOpened(open)) {
+        SceneObject& close = calendar->At("Frame/Close");
+        // One that has only just shown itself is still sliding in; one above may still be fading out.
+        while (left() > 0 && !game.CanTap(close)) game.Step();
+        if (!game.CanTap(close)) break;
+        game.Tap(close);
+        closing.push_back(calendar);
+    }
+    game.Run(std::max(left(), 0.0));
+}
+
+void Journeys::SkipGuide(Game& game, double pause) {
+    for (game.Run(std::max(pause, 0.0)); game.CanTap("Next"); game.Run(0.6)) game.Tap("Next");
 }
 
 void Journeys::OpenFirstStage(Game& game) {
@@ -116,7 +170,7 @@ void Journeys::Equip(Game& game, int slot, const std::string& weapon) {
 void Journeys::DeclineHeroScenes(Game& game) {
     while (game.CanTap("Confirmation/No")) {
         game.Tap("Confirmation/No");
-        game.Run(0.5);
+        CloseCalendarsWithin(game, 0.5);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/core/Ref.h"
 
 class Game;
+class SceneObject;
 class Unit;
 
 /// Steps that many journeys share.
@@ -26,8 +27,20 @@ void QuitTutorial(Game& game);
 /// plays without an account cancels the sign-in prompt instead of signing in as a guest.
 void LeaveTitle(Game& game, bool asGuest = true);
 /// Closes the windows that open by themselves over the main menu, topmost first: the offers and the starter pack that
-/// the player sees for the first time. It stops at one that something else covers.
+/// the player sees for the first time, and the sign-in calendars with a day to claim, left unclaimed. It stops at one
+/// that something else covers.
 void CloseFirstSights(Game& game);
+/// Closes the topmost sign-in calendar that has shown itself over the menu, unclaimed, unless `covered` is inside it
+/// or something covers it in turn; a calendar left unclaimed shows itself again at every visit of the day. True when
+/// it closed one.
+bool CloseCalendarOver(Game& game, SceneObject& covered);
+/// Closes the sign-in calendars that have shown themselves over the menu, unclaimed, within `pause`, which it then
+/// waits out: taken in a pause that a journey waits anyway, it leaves the clock of what follows as it was.
+void CloseCalendarsWithin(Game& game, double pause);
+/// How long the guide of the main menu takes to show once the news is closed, and a little more.
+constexpr double guidePause = 1.5;
+/// Waits `pause` for that guide and taps through it.
+void SkipGuide(Game& game, double pause = guidePause);
 /// Plays from the splash into the main menu as whoever launches, and closes what greets the player there.
 void ReachMenu(Game& game, bool asGuest = true);
 /// From the splash through the roguelike's door and its camp onto the run's map, once its intro is watched.

@@ -43,15 +43,17 @@ void DailySignIn::Describe(Type<DailySignIn>& type) {
 }
 REGISTER_TYPE(DailySignIn);
 
-// Its door opens it, so a calendar with nothing to claim today stays up to be read; only one that the tables lack
-// hides itself.
+// Created with the menu, a calendar with a day to claim shows itself; one with nothing to claim waits for its door.
+// Without server time nothing can be claimed: it waits as well, and its door checks and asks for the sync.
 void DailySignIn::OnCreate() {
     created = true;
+    // The event's calendar, shown above this one, may be claimed while this one stands open beneath it.
+    OnClaim.Subscribe(this, [this] { RefreshEventDoor(); });
     if (eventID == runningEvent && !FindRunningEvent()) return Self().SetActive(false);
     Self().Children().at(0)->SetActive(true);
     indexTextPref->Self().Parent()->SetActive(false);
-    const bool claimable = Check();
-    if (!dailySignInData) Self().SetActive(false);
+    const bool claimable = IsSynced() && Check();
+    Self().SetActive(claimable);
     if (claimButton) {
         claimButton->onClick.Subscribe(this, [this] { Claim(); });
     } else if (claimable) {
@@ -123,11 +125,14 @@ void DailySignIn::OpenEventCalendar() {
     if (eventCalendar) eventCalendar->GetComponent<Transition>()->StartTransition();
 }
 
+void DailySignIn::RefreshEventDoor() {
+    if (!eventDoor || !eventCalendar) return;
+    eventDoor->SetActive(RunningEvent() != nullptr);
+    eventDoor->At("Event Login Alert").SetActive(CanClaim(runningEvent));
+}
+
 void DailySignIn::OnEnable() {
-    if (eventDoor && eventCalendar) {
-        eventDoor->SetActive(RunningEvent() != nullptr);
-        eventDoor->At("Event Login Alert").SetActive(CanClaim(runningEvent));
-    }
+    RefreshEventDoor();
     if (!created) return;
     if (claimButton) claimButton->Self().SetActive(Check());
     if (IsSynced()) return;
@@ -213,4 +218,5 @@ void DailySignIn::Claim() {
         Transition::Hide(claimButton->Self());
     }
     DataStorage::Save();
+    OnClaim.Raise();
 }

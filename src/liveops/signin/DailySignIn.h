@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/DateTime.h"
+#include "platform/core/Event.h"
 #include "platform/scene/Component.h"
 
 class Button;
@@ -30,6 +31,9 @@ public:
     /// The first open event with a calendar, on the synced server clock.
     static std::shared_ptr<GameEventData> RunningEvent();
 
+    /// Raised after each paid sign-in, for the doors' marks.
+    static inline Event<> OnClaim;
+
     /// The calendar in use, once created: "" for the month's, else a row of "Daily Signin Data".
     const std::string& EventId() const { return eventID; }
 
@@ -38,6 +42,8 @@ private:
     void OnEnable() override;
     bool IsMonthly() const { return eventID.empty(); }
     bool FindRunningEvent();
+    /// Shows the door to the running event's calendar, marked while it has a day to claim.
+    void RefreshEventDoor();
     int& SignInCount();
     DateTime& LastSignIn();
     /// The reward text of a day, empty when the row lacks it.

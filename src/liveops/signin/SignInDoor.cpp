@@ -9,9 +9,10 @@ void SignInDoor::Describe(Type<SignInDoor>& type) {
 }
 REGISTER_TYPE(SignInDoor);
 
-// The clock may sync after the menu opens, and again on the way.
+// The clock may sync after the menu opens, and again on the way; a claim takes the mark off.
 void SignInDoor::OnCreate() {
     OnlineTime::OnUpdateTime.Subscribe(this, [this] { Refresh(); });
+    DailySignIn::OnClaim.Subscribe(this, [this] { Refresh(); });
     Refresh();
 }
 

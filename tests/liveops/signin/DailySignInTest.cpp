@@ -1,4 +1,5 @@
 #include "app/language/LanguageController.h"
+#include "app/ui/Transition.h"
 #include "data/hub/DataStorage.h"
 #include "data/save/SaveDataSecure.h"
 #include "data/tables/SHVAsset.h"
@@ -67,6 +68,23 @@ TEST_F(SignInCalendar, EachServerDayWithASignInPaysTheNextDayOfTheMonthOnce) {
     EXPECT_EQ(save.signInCount, 0);
     calendar->Claim();
     EXPECT_EQ(save.signInCount, 1);
+}
+
+TEST_F(SignInCalendar, ACalendarShowsItselfOnlyWithADayToClaimAndItsDoorStillOpensIt) {
+    // Before the first sync nothing can be claimed: it waits, quietly, for its door.
+    ASSERT_EQ(OnlineTime::SyncedTime(), DateTime::Min());
+    Open();
+    EXPECT_FALSE(window->IsActive());
+
+    SyncAt({2027, 3, 1, 9});
+    Open()->Claim();
+    EXPECT_EQ(save.signInCount, 1);
+    Open();
+    EXPECT_FALSE(window->IsActive());
+    Transition::Show(*window);
+    game.Run(0.5);
+    EXPECT_TRUE(window->IsActive());
+    EXPECT_FALSE(window->At("Frame/Body/Page/Top/Claim").IsActive());
 }
 
 TEST_F(SignInCalendar, DecemberToJanuaryStartsTheCountAgain) {
