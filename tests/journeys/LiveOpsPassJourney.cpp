@@ -86,6 +86,16 @@ void WinTheFirstStage(Game& game) {
     Journeys::AwaitScene(game, "Character Select");
 }
 
+void CloseCalendar(Game& game, const std::string& calendar) {
+    game.Tap(calendar + "/Close");
+    game.Run(0.5);
+}
+
+void OpenMonthlyByItsDoor(Game& game) {
+    game.Tap("Live Doors/Sign-in");
+    game.Run(0.6);
+}
+
 /// Claims the day of the calendar that has shown itself, or been opened, on top of the menu.
 void ClaimDay(Game& game, const std::string& calendar) {
     game.Tap(calendar + "/Claim");
@@ -218,8 +228,7 @@ TEST(LiveOpsJourney, TheSignInCalendarsShowThemselvesAndPayOnceAServerDayAndAgai
         EXPECT_EQ(save.eventSignInId, "honey_picnic");
         EXPECT_EQ(save.eventSignInCount, 1);
         EXPECT_EQ(save.signInCount, 0);
-        game.Tap("Event Sign-in Window/Close");
-        game.Run(0.5);
+        CloseCalendar(game, "Event Sign-in Window");
 
         ASSERT_TRUE(game.CanTap("Sign-in Window/Claim"));
         game.ExpectTidyText();
@@ -230,13 +239,11 @@ TEST(LiveOpsJourney, TheSignInCalendarsShowThemselvesAndPayOnceAServerDayAndAgai
         EXPECT_EQ(save.signInCount, 1);
         EXPECT_EQ(save.lastSignIn, OnlineTime::SyncedTime());
         EXPECT_FALSE(game.CanTap("Sign-in Window/Claim"));
-        game.Tap("Sign-in Window/Close");
-        game.Run(0.5);
+        CloseCalendar(game, "Sign-in Window");
 
         // The door still opens both, to be read once they are claimed.
         EXPECT_FALSE(Marked("Sign-in"));
-        game.Tap("Live Doors/Sign-in");
-        game.Run(0.6);
+        OpenMonthlyByItsDoor(game);
         EXPECT_FALSE(game.CanTap("Sign-in Window/Claim"));
         game.Screenshot("liveops/sign-in claimed");
         game.Tap("Sign-in Window/Frame/Body/Page/Top/Event Login");
@@ -244,10 +251,8 @@ TEST(LiveOpsJourney, TheSignInCalendarsShowThemselvesAndPayOnceAServerDayAndAgai
         EXPECT_TRUE(game.Sees("Honey Picnic"));
         EXPECT_FALSE(game.CanTap("Event Sign-in Window/Claim"));
         game.Screenshot("liveops/event sign-in");
-        game.Tap("Event Sign-in Window/Close");
-        game.Run(0.5);
-        game.Tap("Sign-in Window/Close");
-        game.Run(0.5);
+        CloseCalendar(game, "Event Sign-in Window");
+        CloseCalendar(game, "Sign-in Window");
 
         // 05:00 UTC is the game's noon; its next day begins at 17:00 UTC. A calendar left unclaimed shows itself
         // again at every visit of that day.
@@ -255,12 +260,10 @@ TEST(LiveOpsJourney, TheSignInCalendarsShowThemselvesAndPayOnceAServerDayAndAgai
         OnlineTime::RefreshTime(15);
         ReopenOnTheNewDay(game, "liveops/date changed at five");
         ASSERT_TRUE(game.CanTap("Event Sign-in Window/Close"));
-        game.Tap("Event Sign-in Window/Close");
-        game.Run(0.5);
+        CloseCalendar(game, "Event Sign-in Window");
         ClaimDay(game, "Sign-in Window");
         EXPECT_EQ(save.signInCount, 2);
-        game.Tap("Sign-in Window/Close");
-        game.Run(0.5);
+        CloseCalendar(game, "Sign-in Window");
 
         UIFunctions::ReloadScene();
         game.RunUntil("the menu again", [] { return !UIFunctions::IsLoading(); });
@@ -269,11 +272,9 @@ TEST(LiveOpsJourney, TheSignInCalendarsShowThemselvesAndPayOnceAServerDayAndAgai
         EXPECT_TRUE(World::Find("Main Menu/Windows/Event Sign-in Window")->IsActive());
         EXPECT_FALSE(World::Find("Main Menu/Windows/Sign-in Window")->IsActive());
         game.Screenshot("liveops/event sign-in pop-up again");
-        game.Tap("Event Sign-in Window/Close");
-        game.Run(0.5);
+        CloseCalendar(game, "Event Sign-in Window");
         EXPECT_FALSE(Marked("Sign-in"));
-        game.Tap("Live Doors/Sign-in");
-        game.Run(0.6);
+        OpenMonthlyByItsDoor(game);
         EXPECT_FALSE(game.CanTap("Sign-in Window/Claim"));
         EXPECT_EQ(save.signInCount, 2);
         EXPECT_EQ(save.eventSignInCount, 1);
