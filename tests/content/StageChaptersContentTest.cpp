@@ -37,8 +37,9 @@ const T& FieldOf(StageSelect& select, std::string_view name) {
 }  // namespace
 
 // A chapter of the stage rows is played from a chapter button of the stage select, whose tap shows the chapter's
-// first stage or the chapter's own window, or from the entry and the window of a dated event that names it.
-TEST_F(StageChaptersContent, EveryChapterOfTheStageRowsHasAWayInFromTheStageSelect) {
+// first stage or the chapter's own window, or from the entry and the window of a dated event that names it; every
+// chapter that a button or an event names has its rows.
+TEST_F(StageChaptersContent, EveryChapterOfTheStageRowsHasAWayInFromTheStageSelectAndEveryWayInHasRows) {
     // The prologue's conversations load the tutorial fights, and the trail's nodes load its battles.
     const std::set<std::string> playedElsewhere = {"Tutorial 1", "Tutorial 2", "RGL"};
     std::set<std::string> chapters;
@@ -60,6 +61,10 @@ TEST_F(StageChaptersContent, EveryChapterOfTheStageRowsHasAWayInFromTheStageSele
     const auto& modeWindows = FieldOf<OrderedMap<std::string, Ref<SceneObject>>>(*select, "modeWindows");
     SceneObject& eventEntries = *FieldOf<Ref<SceneObject>>(*select, "eventStageWindow");
     SceneObject& eventWindows = *FieldOf<Ref<SceneObject>>(*select, "stageSelectEventGO");
+
+    // And no door opens on an empty chapter.
+    for (const std::string& code : codes) EXPECT_TRUE(chapters.contains(code)) << "button of " << code;
+    for (const std::string& event : eventChapters) EXPECT_TRUE(chapters.contains(event)) << "event chapter " << event;
 
     for (const std::string& chapter : chapters) {
         if (playedElsewhere.contains(chapter)) continue;

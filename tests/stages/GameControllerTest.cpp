@@ -197,9 +197,9 @@ TEST_F(StageEnd, TheAnalyticsServiceHearsOfTheStagesStartAndEnd) {
 }
 
 TEST_F(StageEnd, ABlueprintStageIsWonWhenItsClockRunsDownAndCountsAsAClear) {
-    AddStageRows({Json::Object({{"id", "HCL-1"}})});
+    AddStageRows({Json::Object({{"id", "HCL-9"}})});
     StageData row = Row(5);
-    row.id = "HCL-1";
+    row.id = "HCL-9";
     DataStorage::currentData->energyBlueprint = 2;
     Open(row);
     GameController::instance->GameOver();
@@ -214,7 +214,7 @@ TEST_F(StageEnd, ABlueprintStageIsWonWhenItsClockRunsDownAndCountsAsAClear) {
     EXPECT_TRUE(GameController::instance->IsWinShowing());
     EXPECT_EQ(DataStorage::currentData->energyBlueprint, 1);
     // The clear opens the chapter's next stage.
-    EXPECT_TRUE(StageSpawner::IsStageCleared("HCL-1"));
+    EXPECT_TRUE(StageSpawner::IsStageCleared("HCL-9"));
     EXPECT_TRUE(PlayerController::Instance()->IsAlive());
 }
 

@@ -10,8 +10,8 @@ protected:
         AddStageRows({
             Json::Object({{"id", "LIM-1"}, {"limitType", "daily"}, {"limit", "3"}}),
             Json::Object({{"id", "LIM-2"}, {"limit", "2"}}),
-            Json::Object({{"id", "HCL-1"}}),
-            Json::Object({{"id", "SLN-1"}}),
+            Json::Object({{"id", "HCL-9"}}),
+            Json::Object({{"id", "SLN-9"}}),
             Json::Object({{"id", "REQ-1"}, {"stageReq", "9-1,LIM-2"}}),
             Json::Object({{"id", "RSH-1"}, {"stageType", "bossContinous"}}),
             Json::Object({{"id", "OLD-1"}, {"expire", "1/31/2020"}}),
@@ -43,11 +43,11 @@ TEST_F(StageRecords, APlayLimitCountsClearsOnlyForAStageWithAPeriod) {
 TEST_F(StageRecords, OnlyAClearSpendsTheEnergyOfItsChapter) {
     Save().energyBlueprint = 1;
     Save().energyTalent = 0;
-    EXPECT_TRUE(StageSave::IsPlayable("HCL-1"));
-    EXPECT_FALSE(StageSave::IsPlayable("SLN-1"));
-    StageSave::ClearStage("HCL-1");
+    EXPECT_TRUE(StageSave::IsPlayable("HCL-9"));
+    EXPECT_FALSE(StageSave::IsPlayable("SLN-9"));
+    StageSave::ClearStage("HCL-9");
     EXPECT_EQ(Save().energyBlueprint, 0);
-    EXPECT_FALSE(StageSave::IsPlayable("HCL-1"));
+    EXPECT_FALSE(StageSave::IsPlayable("HCL-9"));
     StageSave::ClearStage("LIM-2");
     EXPECT_EQ(Save().energyBlueprint, 0);
     EXPECT_EQ(Save().energyTalent, 0);
@@ -84,7 +84,7 @@ TEST_F(StageRecords, TheCleanUpsDropOnlyEntriesThatSayNothing) {
     Save().stageResults.Add("LIM-1", {});
     Save().stageResults.Add("LIM-2", {12});
     Save().stageSaves.Add("LIM-1", {2});
-    Save().stageSaves.Add("HCL-1", {0});
+    Save().stageSaves.Add("HCL-9", {0});
     Save().stageSaves.Add("LIM-2", {2});
     Save().stageSaves.Add("GONE-1", {1});
     StageSave::ClearEmptyStageResult();
@@ -92,7 +92,7 @@ TEST_F(StageRecords, TheCleanUpsDropOnlyEntriesThatSayNothing) {
     EXPECT_FALSE(Save().stageResults.Contains("LIM-1"));
     EXPECT_TRUE(Save().stageResults.Contains("LIM-2"));
     EXPECT_TRUE(Save().stageSaves.Contains("LIM-1"));
-    EXPECT_FALSE(Save().stageSaves.Contains("HCL-1"));
+    EXPECT_FALSE(Save().stageSaves.Contains("HCL-9"));
     EXPECT_FALSE(Save().stageSaves.Contains("LIM-2"));
     EXPECT_FALSE(Save().stageSaves.Contains("GONE-1"));
 }
