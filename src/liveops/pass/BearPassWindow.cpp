@@ -190,7 +190,9 @@ void BearPassWindow::Refresh() {
     }
     CheckID();
     const BearPassSave& save = DataStorage::currentData->bearPassSave;
-    if (!allBattlePassData.empty() && allBattlePassData.front()->bp_id < save.currentId) {
+    // The tables as they stand now: a season that arrived while the window was open is not an old one.
+    const auto first = SHVAsset::Main().GetFromSheet<BattlePassData>(0);
+    if (first && first->bp_id < save.currentId) {
         Close();
         PopUp::Message("Can't connect to server, reopen the game with active connection and try again");
     }
@@ -199,7 +201,7 @@ void BearPassWindow::Refresh() {
     timeLeftText->Self().Parent()->SetActive(season.expire != DateTime::Min());
     timeLeftText->SetText(season.GetTimeLeftText());
     currentRankText->SetText(LanguageController::Format("Rank {0}", rank));
-    currentBearPointText->SetText(fmt::format("BP {}/{}", GetCurrentPoint(), pointNeededPerLevel));
+    currentBearPointText->SetText(LanguageController::Format("BP {0}/{1}", GetCurrentPoint(), pointNeededPerLevel));
     pointBar->SetFillAmount(static_cast<float>(GetCurrentPoint()) / pointNeededPerLevel);
     for (int i = 0; i < std::ssize(normalRewardsInstance); ++i) {
         rankLabels[i]->At("Reached").SetActive(i < rank);

@@ -5,6 +5,7 @@
 #include "liveops/pass/BearPassRankWindow.h"
 #include "liveops/pass/BearPassWindow.h"
 #include "liveops/pass/RewardGroup.h"
+#include "liveops/quests/QuestSystem.h"
 #include "liveops/signin/DailySignInData.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
@@ -16,6 +17,7 @@
 #include "progression/inventory/ItemSlotPref.h"
 #include "support/Game.h"
 #include "support/Install.h"
+#include "support/SheetRows.h"
 
 namespace {
 
@@ -174,6 +176,74 @@ TEST_F(SeasonPass, ABoughtRankLeavesThePointsAtItsStartAndTakesTheMuffins) {
     window->PurchaseRank();
     EXPECT_EQ(save.muffin, 10);
     EXPECT_EQ(Inventory::GetItemQty(BearPassWindow::pointItemId), 2 * 300);
+}
+
+TEST_F(SeasonPass, ANewSeasonStartsThePassAnewWithThePointsOfTheWeekliesAlreadyClaimed) {
+    const int season = SHVAsset::Main().GetFromSheet<BattlePassData>(0)->bp_id;
+    SetPoints(5000);
+    save.bearPassSave = {.currentId = season - 1, .bpType = 2, .claim1 = 7, .claim2 = 7};
+    // Two weeklies of 300 points each are claimed; a claimed daily pays no bear points.
+    for (const char* quest : {"weekly_warmup", "weekly_boss", "daily_warmup"})
+        QuestSystem::questsData.ValueOr(quest)->SetClaimed(true);
+    BearPassWindow::CheckID();
+    EXPECT_EQ(Inventory::GetItemQty(BearPassWindow::pointItemId), 600);
+    EXPECT_EQ(save.bearPassSave.currentId, season);
+    EXPECT_EQ(save.bearPassSave.bpType, 0);
+    EXPECT_EQ(save.bearPassSave.claim1, 0);
+    EXPECT_EQ(save.bearPassSave.claim2, 0);
+
+    // Within the season the record and the points stay.
+    save.bearPassSave.claim1 = 2;
+    BearPassWindow::CheckID();
+    EXPECT_EQ(save.bearPassSave.claim1, 2);
+    EXPECT_EQ(Inventory::GetItemQty(BearPassWindow::pointItemId), 600);
+}
+
+TEST_F(SeasonPass, TheWindowClosesSayingWhyWhenNoSeasonRunsOrTheRecordIsOfALaterSeason) {
+    const int season = SHVAsset::Main().GetFromSheet<BattlePassData>(0)->bp_id;
+    const DateTime now = game.GetInstall().DeviceClock().UtcNow();
+    const struct {
+        DateTime clock;
+        int recordSeason;
+        std::string message;
+    } cases[] = {
+        {DateTime(2026, 11, 30, 16, 0), season, "No ongoing bear pass at the moment"},
+        {DateTime(2041, 1, 1), season, "No ongoing bear pass at the moment"},
+        {now, season + 1, "Can't connect to server, reopen the game with active connection and try again"},
+    };
+    for (const auto& c : cases) {
+        game.GetInstall().DeviceClock().SetUtcNow(c.clock);
+        save.bearPassSave = {.currentId = c.recordSeason, .claim1 = 1};
+        const Ref<BearPassWindow> window = OpenPassWindow();
+        EXPECT_TRUE(game.Sees(c.message)) << c.message;
+        game.Run(1);
+        EXPECT_FALSE(window->Self().IsActive()) << c.message;
+        // A record of a later season is not taken for an old one.
+        EXPECT_EQ(save.bearPassSave.currentId, c.recordSeason);
+        EXPECT_EQ(save.bearPassSave.claim1, 1);
+        window->Self().Destroy();
+        game.Tap("Message/OK");
+        game.Run(0.5);
+    }
+}
+
+TEST_F(SeasonPass, ASeasonThatArrivesWhileTheWindowIsOpenStartsThePassAnew) {
+    const int season = SHVAsset::Main().GetFromSheet<BattlePassData>(0)->bp_id;
+    save.bearPassSave = {.currentId = season, .claim1 = 1};
+    const Ref<BearPassWindow> window = OpenPassWindow();
+    UseMainSheet(game, "Battle Pass Data",
+                 {{{"rank", "1"},
+                   {"reward", "gold"},
+                   {"qty", "10"},
+                   {"bp_id", std::to_string(season + 1)},
+                   {"start", "12/1/2026"},
+                   {"expire", "12/31/2040"}}});
+    window->Refresh();
+    game.Run(1);
+    EXPECT_EQ(save.bearPassSave.currentId, season + 1);
+    EXPECT_EQ(save.bearPassSave.claim1, 0);
+    EXPECT_FALSE(game.Sees("Can't connect to server"));
+    EXPECT_TRUE(window->Self().IsActive());
 }
 
 TEST(SeasonPassDates, EveryDayOfTheNextTenYearsHasASeasonAndAMonthlyCalendar) {
