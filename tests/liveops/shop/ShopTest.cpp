@@ -112,7 +112,7 @@ TEST_F(Shop, TheDayRenewsTheDailyStockAndTheMonthTheLodgesWhileTradesRunOn) {
     EXPECT_THAT(boughts(ShopCategory::trade), all(1));
 }
 
-TEST_F(Shop, AfterARoguelikeRunTheEventTabOpensAndOwnedSkinsUnlimitedRowsAndShortFundsShowAsSuch) {
+TEST_F(Shop, AfterARoguelikeRunTheEventTabOpensAnOwnedSkinIsSoldOutShortFundsBuyNothingAndABoughtSkinIsShown) {
     DataStorage::lastScene = "Roguelike";
     const Ref<SceneObject> canvas = game.SpawnXml(R"(<Canvas name="Test Canvas" />)");
     const Ref<SceneObject> window = game.SpawnXml(R"(<Object template="templates/liveops/Shop Window" />)", canvas);
@@ -144,6 +144,18 @@ TEST_F(Shop, AfterARoguelikeRunTheEventTabOpensAndOwnedSkinsUnlimitedRowsAndShor
     EXPECT_FALSE(Inventory::IsItemOwned(other.itemId));
     game.Tap("Message/OK");
     game.Step(2);
+    const int price = std::stoi(other.price.substr(other.price.find(';') + 1));
+    Inventory::AddItem(currency, price);
+    game.Tap(WindowRows(*window)[1]->At("Buy Button"));
+    game.AwaitText("Item Bought");
+    EXPECT_EQ(Inventory::GetItemQty(currency), 0);
+    EXPECT_EQ(skins[1]->bought, 1);
+    EXPECT_TRUE(Inventory::IsItemOwned(other.itemId)) << "the window grants the skin";
+    game.Run(1.5);
+    game.Tap("Full Screen Skin/Close");
+    game.Run(0.5);
+    game.Tap("Items Earned/Body/OK");
+    game.Run(0.5);
 
     game.Tap(tabs.At("lodge"));
     rows = WindowRows(*window);
