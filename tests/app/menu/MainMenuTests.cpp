@@ -228,6 +228,7 @@ TEST_F(MainMenu, APaidOfferAndTheStarterPackOpenTheirWindowsTheFirstTimeTheyAreS
     Clear("1-2");
     Arrive();
     EXPECT_TRUE(Shows("Windows/Offers/Offer Windows/Offer Window trailblazer_pack"));
+    game.Screenshot("shell/offer at first sight");
     EXPECT_TRUE(save.offersShownDate.Contains("trailblazer_pack"));
     EXPECT_FALSE(Shows("Windows/Offers/Offer Windows/Offer Window free_daily_tea"))
         << "a free offer waits behind the door";
