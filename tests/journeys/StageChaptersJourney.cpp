@@ -1,3 +1,4 @@
+#include "app/navigation/UIFunctions.h"
 #include "data/hub/DataStorage.h"
 #include "data/save/SaveDataSecure.h"
 #include "platform/scene/World.h"
@@ -10,6 +11,14 @@ namespace {
 
 const std::string chapters = "Stage Select Window/Chapters/Viewport/Content/";
 
+/// From the menu, however it greets the player, to the stage select.
+void OpenStages(Game& game) {
+    Journeys::AwaitScene(game, "Character Select");
+    Journeys::CloseFirstSights(game);
+    game.Tap("Main Menu/Play");
+    game.Run(0.5);
+}
+
 }  // namespace
 
 // The limited stages, the later blueprint chapters and the talent chapters each have a button on the chapter list;
@@ -18,8 +27,7 @@ TEST(StageChaptersJourney, APlayerTapsIntoTheMoonBearAndTheHollowCliffsFromTheCh
     Install install;
     ASSERT_TRUE(install.Launch([](Game& game) {
         Journeys::ReachMenu(game);
-        game.Tap("Main Menu/Play");
-        game.Run(0.5);
+        OpenStages(game);
         game.Tap(chapters + "Moon Bear");
         game.Run(0.5);
         game.Tap("MB-1");
@@ -30,6 +38,19 @@ TEST(StageChaptersJourney, APlayerTapsIntoTheMoonBearAndTheHollowCliffsFromTheCh
         game.Screenshot("stage chapters/moon bear detail");
         game.Tap("Stage Detail/Frame/Close");
         game.Run(0.5);
+
+        // The new chapters' names fit their buttons in every language; a language reloads the menu.
+        for (const char* language : {"ID", "PT", "ES", "CN", "JP", "KR", "EN"}) {
+            UIFunctions::SelectLanguage(language);
+            game.Run(0.5);
+            OpenStages(game);
+            for (const char* chapter : {"Icy Creek Bend", "Weekly Caravan", "Hollow Cliffs"}) {
+                game.Tap(chapters + chapter);
+                game.Run(0.3);
+                game.ExpectTidyText();
+                game.Screenshot(fmt::format("stage chapters/{} {}", chapter, language));
+            }
+        }
 
         game.Tap(chapters + "Hollow Cliffs");
         game.Run(0.5);
