@@ -1,7 +1,7 @@
 MAKEFLAGS += --no-print-directory
 JOBS ?= $(shell nproc)
 
-.PHONY: build play test sanitize bench screenshots format setup
+.PHONY: build play test playthrough sanitize bench screenshots format setup
 
 build: build/release/build.ninja
 	@cmake --build --preset release --parallel $(JOBS)
@@ -11,6 +11,9 @@ play: build/release/build.ninja
 
 test: build
 	@ctest --preset release --parallel $(JOBS)
+
+playthrough: build
+	@build/release/wildmarch-tests --gtest_filter='Playthrough.*'
 
 sanitize: build/sanitize/build.ninja
 	@cmake --build --preset sanitize --parallel $(JOBS) && ctest --preset sanitize --parallel $(JOBS)

@@ -3,6 +3,7 @@
 #include "platform/input/Input.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/ScrollView.h"
 #include "platform/ui/pointer/Handlers.h"
 #include "platform/ui/pointer/HitTest.h"
@@ -125,6 +126,13 @@ void Hands::ScrollTowards(SceneObject& element) {
 
 bool Hands::CanTap(const Target& target) const {
     return std::ranges::any_of(Matches(target), [](const auto& element) { return Obstacle(*element).empty(); });
+}
+
+bool Hands::CanUse(const Target& target) const {
+    return std::ranges::any_of(Matches(target), [](const auto& element) {
+        const Ref<Button> button = element->template GetComponent<Button>();
+        return Obstacle(*element).empty() && (!button || button->IsInteractable());
+    });
 }
 
 void Hands::Tap(const Target& target) {

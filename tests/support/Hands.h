@@ -50,6 +50,8 @@ public:
     Vec2 Reach(const Target& target);
     /// Whether it could be tapped right now, without waiting or scrolling.
     bool CanTap(const Target& target) const;
+    /// Whether it could be tapped right now and would answer: a button that is switched off would not.
+    bool CanUse(const Target& target) const;
 
     /// The texts on the screen, but for those behind another window.
     std::vector<std::string> VisibleTexts() const;

@@ -8,7 +8,11 @@
 #include "combat/units/Unit.h"
 #include "platform/scene/World.h"
 #include "stages/run/GameController.h"
+#include "stages/run/StageData.h"
+#include "stages/run/StageSpawner.h"
+#include "stages/select/StageSelect.h"
 #include "support/Game.h"
+#include "support/TestPlayer.h"
 
 void Journeys::AwaitScene(Game& game, const std::string& scene) {
     game.RunUntil(scene, [&] { return Scenes::ActiveName() == scene && !UIFunctions::IsLoading(); }, 20);
@@ -213,4 +217,118 @@ void Journeys::FightOn(Game& game) {
     if (std::abs(to.z) > 0.6f) game.HoldKey(to.z > 0 ? Key::w : Key::s, 0.15);
     game.HoldKey(to.x > 0 ? Key::d : Key::a, std::abs(to.x) > 1.8f ? 0.2 : 0.05);
     game.Hold("Stage HUD/Attack", 0.6);
+}
+
+namespace {
+
+/// The longest that a stage may take the test player, in seconds of play.
+constexpr double stageLimit = 900;
+
+bool InScene(const std::string& scene) {
+    return Scenes::ActiveName() == scene && !UIFunctions::IsLoading();
+}
+
+bool RunEnded() {
+    return GameController::instance->IsWinShowing() || GameController::instance->IsGameOverShowing();
+}
+
+/// Plays the stage on screen to its end.
+Journeys::Attempt PlayToTheEnd(Game& game, const std::function<void(TestPlayer&)>& prepare) {
+    TestPlayer player(game);
+    if (prepare) prepare(player);
+    player.PlayUntil(StageSpawner::stageData->id, RunEnded, stageLimit);
+    const Ref<Unit> hero = PlayerController::Instance()->unit;
+    return {.won = GameController::instance->IsWinShowing(),
+            .seconds = GameController::instance->ElapsedTime(),
+            .health = hero ? std::max(hero->GetHealthPercent(), 0.f) : 0};
+}
+
+/// From the end of a run through whatever conversation follows it to `scene`.
+void LeaveFor(Game& game, const std::string& scene) {
+    game.RunUntil(scene + " or a conversation", [&] { return InScene(scene) || InScene("Dialogue"); });
+    if (InScene("Dialogue")) Journeys::SkipConversation(game);
+    Journeys::AwaitScene(game, scene);
+}
+
+}  // namespace
+
+void Journeys::PlayPrologue(Game& game) {
+    SkipConversation(game);
+    for (int fight = 0; fight < 2; ++fight) {
+        AwaitScene(game, "Main");
+        if (!PlayToTheEnd(game, {}).won) throw std::runtime_error("The prologue's fight was lost");
+        // The results lead into the next part of the story by themselves.
+        game.RunUntil("the story's next part", [] { return InScene("Dialogue"); }, 30);
+        SkipConversation(game);
+    }
+    AwaitScene(game, "Character Select");
+}
+
+void Journeys::ClearGreetings(Game& game) {
+    // A tutorial may wait a second before it shows.
+    int quietLooks = 0;
+    for (int look = 0; look < 60 && quietLooks < 3; ++look) {
+        game.Run(0.6);
+        ++quietLooks;
+        if (game.CanTap("Announcement Window/OK")) {
+            game.Tap("Announcement Window/OK");
+        } else if (game.CanTap("Items Earned/Body/OK")) {
+            game.Tap("Items Earned/Body/OK");
+        } else if (game.CanTap("Full Screen Skin/Close")) {
+            game.Tap("Full Screen Skin/Close");
+        } else if (game.CanTap("Gacha Tutorial/Yes/Bubble/Answers/Next")) {
+            game.Tap("Gacha Tutorial/Yes/Bubble/Answers/Next");
+            game.RunUntil("the first pull's prizes", [&] { return game.CanTap("Items Earned/Body/OK"); }, 20);
+        } else if (game.CanTap("Lodge Tutorial/Door/Bubble/Answers/Next")) {
+            game.Tap("Lodge Tutorial/Door/Bubble/Answers/Next");
+            VisitLodge(game);
+        } else if (game.CanTap("Next")) {
+            game.Tap("Next");
+        } else if (game.CanTap("Review Window/Later")) {
+            game.Tap("Review Window/Later");
+        } else if (game.CanTap("Confirmation/No")) {
+            game.Tap("Confirmation/No");
+        } else if (game.CanTap("Gacha Window/Close")) {
+            game.Tap("Gacha Window/Close");
+        } else {
+            continue;
+        }
+        quietLooks = 0;
+    }
+    if (quietLooks >= 3) return;
+    throw std::runtime_error("The main menu keeps greeting: " + fmt::format("{}", fmt::join(game.VisibleTexts(), " | ")));
+}
+
+void Journeys::VisitLodge(Game& game) {
+    game.Tap("Right Dock/Lodge");
+    game.RunUntil("the lodge or its opening", [] { return InScene("Lodge") || InScene("Dialogue"); });
+    if (InScene("Dialogue")) SkipConversation(game);
+    AwaitScene(game, "Lodge");
+    game.Tap("Controls/Back");
+    AwaitScene(game, "Character Select");
+}
+
+Journeys::Attempt Journeys::PlayStoryStage(Game& game, const std::string& stage,
+                                           const std::function<void(TestPlayer&)>& prepare) {
+    const size_t hyphen = stage.find('-');
+    const std::string chapter = stage.substr(0, hyphen);
+    const std::string number = stage.substr(hyphen + 1);
+    game.Tap("Main Menu/Play");
+    game.Run(0.5);
+    game.Tap("Stage Select Window/Chapters/Chapter " + chapter);
+    game.Run(0.5);
+    game.Tap(fmt::format("{}/Stage {}", chapter == "1" ? "Chapter 1 Map/Stages" : "Story Stage Window/Grid", number));
+    game.AwaitText("Stage " + stage);
+    game.Run(0.3);
+    if (StageSelect::difficulty != Difficulty::easy) game.Tap("Stage Detail/Frame/Body/Page/Info/Difficulties/Easy");
+    game.Tap("Stage Detail/Start");
+    AwaitStage(game);
+    if (StageSpawner::stageData->id != stage) throw std::runtime_error("Stage " + stage + " did not open");
+    const Attempt attempt = PlayToTheEnd(game, prepare);
+    const std::string answers = attempt.won ? "Win Window/Frame/Body/Answers/Main Menu"
+                                            : "Game Over Window/Frame/Body/Answers/Main Menu";
+    game.RunUntil("the results", [&] { return game.CanTap(answers); }, 30);
+    game.Tap(answers);
+    LeaveFor(game, "Character Select");
+    return attempt;
 }

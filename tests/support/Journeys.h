@@ -1,12 +1,14 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "platform/core/Ref.h"
 
 class Game;
 class SceneObject;
+class TestPlayer;
 class Unit;
 
 /// Steps that many journeys share.
@@ -58,6 +60,30 @@ void AwaitStage(Game& game);
 /// Answers no to each question of the main menu whether to watch a new hero's scene, which come one after another,
 /// and lets half a second pass after each.
 void DeclineHeroScenes(Game& game);
+/// From the prologue's first line, playing both of its fights by the test player, to the main menu.
+void PlayPrologue(Game& game);
+/// In the main menu, deals with what greets the player there as she would: reads the tutorials, takes the free
+/// first pull that the gacha's tutorial offers, looks into the lodge once it opens, leaves the heroes' scenes and
+/// the review for later, and closes what was earned.
+void ClearGreetings(Game& game);
+
+/// From the main menu through the lodge's door, past its opening, and back.
+void VisitLodge(Game& game);
+
+/// How one attempt at a stage went.
+struct Attempt {
+    bool won = false;
+    /// Of the run's timer.
+    float seconds = 0;
+    /// The share of her health left at the end.
+    float health = 0;
+};
+
+/// From the main menu into that story stage ("2-7") on easy, by the chapters' map or list and the stage's detail; the
+/// test player, set up by `prepare`, plays it to its end, and the results lead back to the menu, past the stage's
+/// conversations.
+Attempt PlayStoryStage(Game& game, const std::string& stage, const std::function<void(TestPlayer&)>& prepare = {});
+
 /// Puts the weapon of that id into a slot of the open equipment screen.
 void Equip(Game& game, int slot, const std::string& weapon);
 /// Into the main menu as a returning player who leaves the heroes' scenes for later, and there puts these weapons

@@ -269,6 +269,11 @@ void TestPlayer::Steer(Vec2 direction) {
 }
 
 void TestPlayer::Trigger(bool hold) {
+    // A weapon that fires once a press wants the finger lifted between shots.
+    if (hold && shooting && slotTaps && (*slotTaps)[static_cast<size_t>(slot)] && game.CanTap(slotNames[slot])) {
+        game.Release(fingerOnTrigger);
+        shooting = false;
+    }
     if (hold == shooting) return;
     if (hold) {
         const char* const button = game.CanTap(slotNames[slot]) ? slotNames[slot] : singleWeapon;

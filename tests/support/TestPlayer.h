@@ -41,6 +41,8 @@ public:
     bool useUltimate = true;
     /// When set, the reach that it wants with the weapon of each slot, taken up as it takes that slot in hand.
     std::optional<std::array<float, 3>> slotReach;
+    /// When set, whether the weapon of each slot fires once a press, so that it taps the trigger rather than holds it.
+    std::optional<std::array<bool, 3>> slotTaps;
     /// Besides the bears, what it sees on the field and means to break first, such as a boss's fists, pillars or
     /// loose head: points on the ground, the nearest fought first while any is in view.
     std::function<std::vector<Vec3>()> breakFirst;

@@ -29,9 +29,15 @@ constexpr int levelsAnEvolve = 20;
 constexpr int craftingLevel = 10;
 constexpr const char* blueprintPrefix = "blueprint_";
 constexpr const char* tieredMaterial = "quivlet_t";
+constexpr const char* goldMaterial = "gold";
 /// The paper's ink; a price that the purse cannot cover turns red.
 constexpr Color affordable{59 / 255.f, 42 / 255.f, 53 / 255.f, 1};
 constexpr Color tooDear{1, 0, 0, 1};
+
+/// What crafting takes from the purse: its price, and the gold that its materials may name besides.
+int CraftGold(int craftPrice, const UpgradeEquipment::ItemCounts& materials) {
+    return craftPrice + materials.ValueOr(goldMaterial);
+}
 
 bool IsEvolveStep(int level) {
     return level % levelsAnEvolve == 0;
@@ -176,7 +182,7 @@ void UpgradeEquipment::RefreshText() {
         matsReq = Inventory::ParseItemsReq(selected->weaponData->materials, true);
         const bool held = ShowRequired() && Inventory::CheckInventoryItem(matsReq);
         const int craftPrice = upgraded->Price();
-        craftButton->SetInteractable(selected->weaponData->craftAble && held && gold >= craftPrice);
+        craftButton->SetInteractable(selected->weaponData->craftAble && held && gold >= CraftGold(craftPrice, matsReq));
         priceText->SetText(fmt::format("{}", craftPrice));
         priceText->SetColor(gold >= craftPrice ? affordable : tooDear);
     }
@@ -202,7 +208,8 @@ void UpgradeEquipment::Craft() {
     SetUpgradedLevel(craftingLevel);
     const int craftPrice = upgraded->Price();
     Close();
-    if (!selected->weaponData->craftAble || !Inventory::CheckInventoryItem(matsReq) || DataStorage::GetGold() < craftPrice) {
+    if (!selected->weaponData->craftAble || !Inventory::CheckInventoryItem(matsReq) ||
+        DataStorage::GetGold() < CraftGold(craftPrice, matsReq)) {
         craftButton->SetInteractable(false);
         return;
     }

@@ -332,6 +332,19 @@ TEST_F(Workshop, CraftingTakesTheMaterialsAndThePriceAtLevelTenAndHandsTheWeapon
     EXPECT_TRUE(At("Frame/Body/Page/Loadout/Actions/Equip").IsActive()) << "offered to equip";
 }
 
+TEST_F(Workshop, CraftingNeedsGoldForBothItsPriceAndTheGoldAmongItsMaterials) {
+    const Ref<UpgradeEquipment> panel = OpenOn("sn_t2");
+    Inventory::AddItem("quivlet_t1", 3);
+    const int price = static_cast<int>(FormulaData::GetFormulaValue("priceWeapon", 10, 50));
+    DataStorage::currentData->gold = price + 99;
+    panel->RefreshText();
+    EXPECT_FALSE(PanelButton("Make").IsInteractable()) << "the price is there, but not the 100 gold of the materials";
+    panel->Craft();
+    EXPECT_FALSE(Lists::Contains(DataStorage::currentData->unlockedWeapons, "sn_t2"));
+    EXPECT_EQ(DataStorage::currentData->gold, price + 99) << "the purse never goes below nothing";
+    EXPECT_EQ(Inventory::GetItemQty("quivlet_t1"), 3);
+}
+
 TEST_F(Workshop, CraftingStillPaysAndSavesWhenAFilterHasTakenTheWeaponOffTheList) {
     const Ref<UpgradeEquipment> panel = OpenOn("sn_t2");
     Inventory::AddItem("quivlet_t1", 3);
