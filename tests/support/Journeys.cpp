@@ -270,6 +270,7 @@ void Journeys::ClearGreetings(Game& game) {
     for (int look = 0; look < 60 && quietLooks < 3; ++look) {
         game.Run(0.6);
         ++quietLooks;
+        CloseFirstSights(game);
         if (game.CanTap("Announcement Window/OK")) {
             game.Tap("Announcement Window/OK");
         } else if (game.CanTap("Items Earned/Body/OK")) {
@@ -300,6 +301,8 @@ void Journeys::ClearGreetings(Game& game) {
 }
 
 void Journeys::VisitLodge(Game& game) {
+    game.Run(0.6);
+    CloseFirstSights(game);
     game.Tap("Right Dock/Lodge");
     game.RunUntil("the lodge or its opening", [] { return InScene("Lodge") || InScene("Dialogue"); });
     if (InScene("Dialogue")) SkipConversation(game);

@@ -64,7 +64,7 @@ void DeclineHeroScenes(Game& game);
 void PlayPrologue(Game& game);
 /// In the main menu, deals with what greets the player there as she would: reads the tutorials, takes the free
 /// first pull that the gacha's tutorial offers, looks into the lodge once it opens, leaves the heroes' scenes and
-/// the review for later, and closes what was earned.
+/// the review for later, and closes what was earned and the offers that she sees for the first time, buying nothing.
 void ClearGreetings(Game& game);
 
 /// From the main menu through the lodge's door, past its opening, and back.
