@@ -11,6 +11,7 @@
 #include "platform/scene/Spawn.h"
 #include "platform/scene/World.h"
 #include "stages/StageFixture.h"
+#include "stages/enemies/EnemyData.h"
 #include "stages/enemies/EnemyEntity.h"
 #include "stages/run/GameController.h"
 #include "stages/select/StageSelect.h"
@@ -64,7 +65,9 @@ TEST_F(EnemyStats, AStageBossIsAStrongerLargerBearWhoseSecondCountingAdjustsTheC
     bear->MakeStageBoss();
     EXPECT_TRUE(bear->isBoss);
     EXPECT_FLOAT_EQ(bear->Self().LocalScale().x, 1.5f);
-    EXPECT_FLOAT_EQ(bear->unit->GetMaxHealth(), 80);
+    const float bigger = SHVAsset::Main().GetFromSheet<EnemyData>(std::string("normal_boss"))->healthMultiplier;
+    EXPECT_GT(bigger, 1);
+    EXPECT_FLOAT_EQ(bear->unit->GetMaxHealth(), bigger * static_cast<float>(row.baseHealth));
     EXPECT_FLOAT_EQ(Chance(*bear->unit, "Coin"), 0.6f);
 
     row.baseGold = 0;

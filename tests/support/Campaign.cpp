@@ -244,6 +244,8 @@ void Campaign::Prepare(TestPlayer& player) {
     player.slotReach = reach;
     player.reach = reach[0];
     player.dodgeMarks = true;
+    player.freeCaptives = true;
+    player.takeWeapons = true;
 }
 
 Journeys::Attempt Campaign::PlayAndSpend(Game& game, const std::string& stage, int attempt, const Habits& habits) {

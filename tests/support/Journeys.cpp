@@ -232,11 +232,22 @@ bool RunEnded() {
     return GameController::instance->IsWinShowing() || GameController::instance->IsGameOverShowing();
 }
 
-/// Plays the stage on screen to its end.
+/// Plays the stage on screen to its end. A run that she cannot end in time she gives up through the pause window.
 Journeys::Attempt PlayToTheEnd(Game& game, const std::function<void(TestPlayer&)>& prepare) {
     TestPlayer player(game);
     if (prepare) prepare(player);
-    player.PlayUntil(StageSpawner::stageData->id, RunEnded, stageLimit);
+    try {
+        player.PlayUntil(StageSpawner::stageData->id, RunEnded, stageLimit);
+    } catch (const std::runtime_error& error) {
+        if (!std::string(error.what()).starts_with("Played ")) throw;
+        Journeys::Attempt late{.seconds = GameController::instance->ElapsedTime(),
+                               .health = PlayerController::Instance()->unit->GetHealthPercent()};
+        game.Tap("Top Right/Pause");
+        game.Tap("Pause Window/Frame/Body/Answers/Main Menu");
+        game.Run(0.5);
+        if (game.CanTap("Confirmation/Frame/Body/Answers/Yes")) game.Tap("Confirmation/Frame/Body/Answers/Yes");
+        return late;
+    }
     const Ref<Unit> hero = PlayerController::Instance()->unit;
     return {.won = GameController::instance->IsWinShowing(),
             .seconds = GameController::instance->ElapsedTime(),
@@ -328,6 +339,10 @@ Journeys::Attempt Journeys::PlayStoryStage(Game& game, const std::string& stage,
     AwaitStage(game);
     if (StageSpawner::stageData->id != stage) throw std::runtime_error("Stage " + stage + " did not open");
     const Attempt attempt = PlayToTheEnd(game, prepare);
+    if (!attempt.won && (!GameController::instance || !RunEnded())) {
+        LeaveFor(game, "Character Select");
+        return attempt;
+    }
     const std::string answers = attempt.won ? "Win Window/Frame/Body/Answers/Main Menu"
                                             : "Game Over Window/Frame/Body/Answers/Main Menu";
     game.RunUntil("the results", [&] { return game.CanTap(answers); }, 30);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "combat/pickups/WeaponPickup.h"
 #include "combat/units/Unit.h"
 #include "combat/player/PlayerController.h"
 #include "platform/render/Camera.h"
@@ -37,6 +38,8 @@ constexpr float bodyShows = 70;
 /// Near enough to a captive, in pixels, to free her: in depth a unit is fewer pixels than across.
 constexpr float besideCaptive = 24;
 const char* const ultimateButton = "Stage HUD/Ultimate";
+const char* const dashButton = "Stage HUD/Dash";
+const char* const pickupButton = "Combat Controls/Pickup";
 const char* const singleWeapon = "Stage HUD/Single Weapon";
 const char* const slotNames[] = {"Stage HUD/Attack", "Stage HUD/Slot 2", "Stage HUD/Slot 3"};
 
@@ -116,6 +119,12 @@ TestPlayer::Sight TestPlayer::Look() const {
         if (ally && ally->rescue && friendly->Health() > 0 && onScreen(friendly->Self().Position(), at, 0))
             sight.captives.push_back(at);
     }
+    if (takeWeapons) {
+        for (const Ref<WeaponPickup>& lying : World::FindComponents<WeaponPickup>()) {
+            Vec2 at;
+            if (lying && onScreen(lying->Self().Position(), at, 0)) sight.weapons.push_back(at);
+        }
+    }
     if (breakFirst) {
         for (const Vec3 point : breakFirst()) {
             Vec2 at;
@@ -167,7 +176,17 @@ void TestPlayer::Act() {
         game.Tap(ultimateButton);
     }
     const std::vector<Vec2>& foes = sight.marks.empty() ? sight.bears : sight.marks;
-    if (sight.wayOut && glm::length(*sight.wayOut) > 0) {
+    if (takeWeapons && game.CanTap(pickupButton)) {
+        Trigger(false);
+        game.Tap(pickupButton);
+    } else if (!sight.weapons.empty() && sight.health >= hurt && !sight.wayOut) {
+        // A weapon lying in the field is worth a detour, shooting on the way.
+        const Vec2 nearest = *std::ranges::min_element(sight.weapons, {}, [&](Vec2 weapon) {
+            return glm::distance(weapon, sight.hero);
+        });
+        Steer(nearest - sight.hero);
+        Trigger(!foes.empty());
+    } else if (sight.wayOut && glm::length(*sight.wayOut) > 0) {
         Steer(*sight.wayOut);
         Trigger(!foes.empty());
     } else if (foes.empty() && freeCaptives && !sight.captives.empty()) {
@@ -186,7 +205,11 @@ void TestPlayer::Act() {
         // Backing away only helps while she can: pressed against the field's edge she turns and fights.
         const bool pinned = backingAway && std::abs(sight.ground - backedFrom) < progress;
         backingAway = false;
-        if (!pinned && distance < comfort) {
+        if (pinned && distance < tooClose && game.CanTap(dashButton)) {
+            // Pressed against the field's edge with a bear upon her, she dashes past it into the open.
+            Steer({to.x > 0 ? 1.f : -1.f, 0});
+            game.Tap(dashButton);
+        } else if (!pinned && distance < comfort) {
             // Shots fly across: she keeps her distance along the field and comes into the bear's row meanwhile.
             backingAway = true;
             backedFrom = sight.ground;
@@ -248,6 +271,8 @@ void TestPlayer::ChooseSlot(const Sight& sight) {
 
 void TestPlayer::UseSlot(int index) {
     Trigger(false);
+    // The stage's end may have come over the buttons meanwhile.
+    if (!game.CanTap(slotNames[index])) return;
     slot = index;
     if (slotReach) reach = (*slotReach)[static_cast<size_t>(slot)];
     game.Tap(slotNames[slot]);

@@ -33,6 +33,8 @@ public:
     float reach = 260;
     /// With no bear about, it goes to a tied-up companion and stands by her until she is free.
     bool freeCaptives = false;
+    /// It goes to a weapon that lies in the field, such as the launcher that a great bear drops, and takes it up.
+    bool takeWeapons = false;
     /// Nearer than this, it steps back before it fights on.
     float comfort = 0;
     /// It steps out of what is marked on the ground before it lands, shooting on as it goes.
@@ -57,6 +59,8 @@ private:
         std::vector<Vec2> marks;
         /// A bear that shows its level over its head, the treasure bear, which she chases before the rest.
         std::optional<Vec2> quarry;
+        /// Weapons lying in the field, for her to take up.
+        std::vector<Vec2> weapons;
         /// Companions tied up in view, waiting for her to stand by them.
         std::vector<Vec2> captives;
         /// The share of its health left, from the health label.
