@@ -345,8 +345,19 @@ Journeys::Attempt Journeys::PlayStoryStage(Game& game, const std::string& stage,
     }
     const std::string answers = attempt.won ? "Win Window/Frame/Body/Answers/Main Menu"
                                             : "Game Over Window/Frame/Body/Answers/Main Menu";
-    game.RunUntil("the results", [&] { return game.CanTap(answers); }, 30);
-    game.Tap(answers);
-    LeaveFor(game, "Character Select");
+    // The stage's closing conversation may come before its results, or after them.
+    for (int step = 0; step < 4 && !InScene("Character Select"); ++step) {
+        game.RunUntil(
+            "the results or the story", [&] { return game.CanTap(answers) || InScene("Dialogue") || InScene("Character Select"); },
+            60);
+        if (InScene("Dialogue")) {
+            SkipConversation(game);
+            game.RunUntil("the end of the conversation", [] { return !InScene("Dialogue"); });
+        } else if (game.CanTap(answers)) {
+            game.Tap(answers);
+            game.Run(0.5);
+        }
+    }
+    AwaitScene(game, "Character Select");
     return attempt;
 }

@@ -178,7 +178,8 @@ void TestPlayer::Act() {
     const std::vector<Vec2>& foes = sight.marks.empty() ? sight.bears : sight.marks;
     if (takeWeapons && game.CanTap(pickupButton)) {
         Trigger(false);
-        game.Tap(pickupButton);
+        // Lifting the trigger finger takes a moment, in which she may have stepped away from it.
+        if (game.CanTap(pickupButton)) game.Tap(pickupButton);
     } else if (!sight.weapons.empty() && sight.health >= hurt && !sight.wayOut) {
         // A weapon lying in the field is worth a detour, shooting on the way.
         const Vec2 nearest = *std::ranges::min_element(sight.weapons, {}, [&](Vec2 weapon) {
