@@ -116,5 +116,4 @@ private:
     std::vector<BoundBone> bones;
     std::vector<float> values;
     std::vector<LayerState> layers;
-    std::vector<float> pose;
 };

@@ -11,6 +11,27 @@ Channel ChannelAt(size_t slot) {
     return static_cast<Channel>(slot % AnimationTrack::channelCount);
 }
 
+/// The pose that an animator works out before it moves its bones. One serves all of them, so that it stays in the
+/// cache for a crowd, unless a bone's change poses another model meanwhile.
+std::vector<float> sharedPose;
+bool sharedPoseInUse = false;
+
+/// Lends the shared pose, or a pose of its own to a model posed while another is.
+class PoseLoan {
+public:
+    PoseLoan() : shared(!std::exchange(sharedPoseInUse, true)) {}
+    PoseLoan(const PoseLoan&) = delete;
+    ~PoseLoan() {
+        if (shared) sharedPoseInUse = false;
+    }
+
+    std::vector<float>& Pose() { return shared ? sharedPose : own; }
+
+private:
+    bool shared;
+    std::vector<float> own;
+};
+
 float Mix(Channel channel, float under, float over, float weight) {
     return AnimationTrack::IsStepped(channel) ? over : under + (over - under) * weight;
 }
@@ -147,6 +168,8 @@ void Animator::PoseBones() {
     const auto isLost = [](const BoundBone& bone) { return bone.Target().WasDestroyed(); };
     if (bones.size() != controller->bones.size() || std::ranges::any_of(bones, isLost)) BindBones();
 
+    PoseLoan loan;
+    std::vector<float>& pose = loan.Pose();
     pose = controller->neutralPose;
     for (int layer = 0; layer < LayerCount(); ++layer) {
         const LayerState& own = layers[layer];

@@ -36,8 +36,8 @@ T* BoundBone::FieldOf(std::string_view name) const {
 
 BoundBone::BoundBone(SceneObject& target)
     : object(target),
-      position(target.LocalPosition()),
       angles(target.LocalAngles()),
+      position(target.LocalPosition()),
       scale(target.LocalScale()),
       active(target.IsActive()) {
     if (const auto* own = FieldOf<Color>("color")) color = *own;

@@ -29,12 +29,13 @@ private:
     T* FieldOf(std::string_view name) const;
     void ApplyColor(std::span<const float> channels) const;
 
+    // What each frame reads first, the rest pose of the channels that rarely move last.
     Ref<SceneObject> object;
-    Vec3 position{0};
+    std::array<float, AnimationTrack::channelCount> applied{};
     Vec3 angles{0};
+    Vec3 position{0};
     Vec3 scale{1};
     Color color;
-    bool active = true;
     Ref<Sprite> sprite;
-    std::array<float, AnimationTrack::channelCount> applied{};
+    bool active = true;
 };

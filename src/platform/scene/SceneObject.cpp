@@ -164,7 +164,7 @@ Ref<Component> SceneObject::AddComponent(const TypeInfo& type) {
 
 SceneObject& SceneObject::Adopt(std::unique_ptr<SceneObject> child) {
     child->parent = this;
-    child->InvalidatePose();
+    child->poseStale = true;
     return *children.emplace_back(std::move(child));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
@@ -23,7 +24,7 @@ enum class Keep { worldPose, localPose };
 
 /// A named node of the scene: it has a pose, children and components. The component templates are defined in
 /// Component.h.
-class SceneObject final : public Object {
+class alignas(64) SceneObject final : public Object {
 public:
     static void Describe(Type<SceneObject>& type);
     /// An empty, active object under `parent`, or at the top of the scene.
@@ -115,7 +116,9 @@ public:
     Vec3 Forward() const { return Rotation() * Vec3(0, 0, 1); }
 
     const Mat4& WorldMatrix() const {
-        if (poseStale) RefreshPose();
+        const SceneObject* above = parent && parent->parent ? parent : nullptr;
+        if (above) above->WorldMatrix();
+        if (poseStale || (above && placedUnder != above->poseStamp)) RefreshPose();
         return worldMatrix;
     }
     Vec3 ToWorld(Vec3 localPoint) const { return WorldMatrix() * Vec4(localPoint, 1); }
@@ -139,24 +142,32 @@ private:
     /// Brings the activity of the subtree up to date and calls the hooks that follow from it.
     void SyncActivity();
     void Notify(void (Component::*hook)());
-    void InvalidatePose();
     void RefreshPose() const;
 
-    std::string name;
-    std::string tag;
-    Layer layer;
-    bool active = true;
-    bool activeInHierarchy = false;
-    bool dying = false;
-    mutable bool poseStale = true;
-
-    /// Null only for the world's hidden roots.
-    SceneObject* parent = nullptr;
-    std::vector<std::unique_ptr<SceneObject>> children;
-    std::vector<std::unique_ptr<Component>> components;
-
+    // The pose leads, in one cache line with the object's header: an animator writes hundreds of bones a frame and
+    // reads nothing else of them.
     Vec3 localPosition{0};
     Quat localRotation{1, 0, 0, 0};
     Vec3 localScale{1};
+    /// Its own pose has changed since its world matrix was worked out.
+    mutable bool poseStale = true;
+    bool active = true;
+    bool activeInHierarchy = false;
+    bool dying = false;
+    Layer layer;
+
+    /// Null only for the world's hidden roots.
+    SceneObject* parent = nullptr;
+    // A move tells no descendant: each finds out when asked, by the stamp of the matrix that it stands on. So moving a
+    // model costs the same however many parts it has, and parts that nobody asks about cost nothing.
+    /// Rises with each world matrix worked out, by any object.
+    mutable uint64_t poseStamp = 0;
+    /// The parent's stamp when this one's world matrix was worked out.
+    mutable uint64_t placedUnder = 0;
     mutable Mat4 worldMatrix{1};
+    std::vector<std::unique_ptr<SceneObject>> children;
+    std::vector<std::unique_ptr<Component>> components;
+
+    std::string name;
+    std::string tag;
 };

@@ -1,18 +1,24 @@
 #include "platform/scene/SceneObject.h"
 
+namespace {
+
+uint64_t lastPoseStamp = 0;
+
+}  // namespace
+
 void SceneObject::SetLocalPosition(Vec3 value) {
     localPosition = value;
-    InvalidatePose();
+    poseStale = true;
 }
 
 void SceneObject::SetLocalRotation(Quat value) {
     localRotation = value;
-    InvalidatePose();
+    poseStale = true;
 }
 
 void SceneObject::SetLocalScale(Vec3 value) {
     localScale = value;
-    InvalidatePose();
+    poseStale = true;
 }
 
 void SceneObject::SetPosition(Vec3 value) {
@@ -40,16 +46,14 @@ Vec3 SceneObject::ToLocal(Vec3 worldPoint) const {
     return glm::mix(scaled / localScale, Vec3(0), glm::equal(localScale, Vec3(0)));
 }
 
-void SceneObject::InvalidatePose() {
-    if (poseStale) return;
-    poseStale = true;
-    for (const auto& child : children) child->InvalidatePose();
-}
-
+// The parent's matrix is up to date: `WorldMatrix` asks for it first.
 void SceneObject::RefreshPose() const {
     const glm::mat3 axes = glm::mat3_cast(localRotation);
     const Mat4 local(Vec4(axes[0] * localScale.x, 0), Vec4(axes[1] * localScale.y, 0), Vec4(axes[2] * localScale.z, 0),
                      Vec4(localPosition, 1));
-    worldMatrix = parent && parent->parent ? parent->WorldMatrix() * local : local;
+    const SceneObject* above = parent && parent->parent ? parent : nullptr;
+    worldMatrix = above ? above->worldMatrix * local : local;
+    placedUnder = above ? above->poseStamp : 0;
+    poseStamp = ++lastPoseStamp;
     poseStale = false;
 }

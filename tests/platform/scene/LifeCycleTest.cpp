@@ -115,6 +115,27 @@ TEST_F(LifeCycle, ReparentingKeepsTheWorldPoseUnderUnevenScale) {
     EXPECT_THROW(parent->SetParent(child), std::logic_error);
 }
 
+TEST_F(LifeCycle, DescendantsFollowEveryMoveOfTheirAncestorsWhicheverIsAskedFirst) {
+    const auto root = game.SpawnXml(R"(<Object position="1 0 0">
+        <Object name="Mid" position="0 1 0"><Object name="Leaf" position="0 0 1"/></Object></Object>)");
+    SceneObject& mid = root->At("Mid");
+    SceneObject& leaf = mid.At("Leaf");
+    EXPECT_EQ(leaf.Position(), Vec3(1, 1, 1));
+    root->SetLocalPosition({2, 0, 0});
+    EXPECT_EQ(mid.Position(), Vec3(2, 1, 0)) << "the parent is asked first";
+    root->SetLocalPosition({3, 0, 0});
+    mid.SetLocalPosition({0, 2, 0});
+    EXPECT_EQ(leaf.Position(), Vec3(3, 2, 1));
+    root->SetLocalAngles({0, 90, 0});
+    EXPECT_LT(glm::distance(leaf.Position(), Vec3(4, 2, 0)), 1e-5f);
+
+    const auto other = game.SpawnXml(R"(<Object position="0 5 0"/>)");
+    leaf.SetParent(other, Keep::localPose);
+    EXPECT_EQ(leaf.Position(), Vec3(0, 5, 1));
+    other->SetLocalPosition({0, 6, 0});
+    EXPECT_EQ(leaf.ToWorld(Vec3(1, 0, 0)), Vec3(1, 6, 1));
+}
+
 TEST_F(LifeCycle, AnEventSurvivesChangesWhileItIsRaised) {
     const auto a = Probe::Make("A"), b = Probe::Make("B"), c = Probe::Make("C"), d = Probe::Make("D");
     auto event = std::make_unique<Event<std::string>>();
