@@ -43,9 +43,9 @@ void Journeys::QuitTutorial(Game& game) {
     game.Tap("Confirmation/Frame/Body/Answers/Yes");
 }
 
-void Journeys::LeaveTitle(Game& game, bool asGuest) {
+void Journeys::LeaveTitle(Game& game, bool asGuest, const std::string& language) {
     game.Run(1);
-    if (game.Sees("English")) game.Tap("English");
+    if (game.Sees("English")) game.Tap(language);
     AwaitScene(game, "Start");
     if (game.CanTap("Privacy Notice/Accept")) game.Tap("Privacy Notice/Accept");
     game.Tap("Canvas/Start");
@@ -109,8 +109,8 @@ bool Journeys::CloseCalendarOver(Game& game, SceneObject& covered) {
     return true;
 }
 
-void Journeys::ReachMenu(Game& game, bool asGuest) {
-    LeaveTitle(game, asGuest);
+void Journeys::ReachMenu(Game& game, bool asGuest, const std::string& language) {
+    LeaveTitle(game, asGuest, language);
     AwaitScene(game, "Character Select");
     CloseFirstSights(game);
     if (game.CanTap("Announcement Window/OK")) game.Tap("Announcement Window/OK");

@@ -25,9 +25,9 @@ void SkipConversation(Game& game);
 void SkipPrologue(Game& game);
 /// From a stage of the tutorial to the main menu through the pause window, agreeing to skip the rest.
 void QuitTutorial(Game& game);
-/// From the splash through the title's start button, in English unless a language was chosen before. A player who
-/// plays without an account cancels the sign-in prompt instead of signing in as a guest.
-void LeaveTitle(Game& game, bool asGuest = true);
+/// From the splash through the title's start button, in `language` (as its own button names it) unless one was
+/// chosen before. A player who plays without an account cancels the sign-in prompt instead of signing in as a guest.
+void LeaveTitle(Game& game, bool asGuest = true, const std::string& language = "English");
 /// Closes the windows that open by themselves over the main menu, topmost first: the offers and the starter pack that
 /// the player sees for the first time, and the sign-in calendars with a day to claim, left unclaimed. It stops at one
 /// that something else covers.
@@ -44,7 +44,7 @@ constexpr double guidePause = 1.5;
 /// Waits `pause` for that guide and taps through it.
 void SkipGuide(Game& game, double pause = guidePause);
 /// Plays from the splash into the main menu as whoever launches, and closes what greets the player there.
-void ReachMenu(Game& game, bool asGuest = true);
+void ReachMenu(Game& game, bool asGuest = true, const std::string& language = "English");
 /// From the splash through the roguelike's door and its camp onto the run's map, once its intro is watched.
 void OpenRoguelikeMap(Game& game);
 /// The bear nearest the hero of the stage, or none.

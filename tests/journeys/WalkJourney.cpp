@@ -1,0 +1,126 @@
+#include "app/navigation/UIFunctions.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/Scenes.h"
+#include "stages/run/GameController.h"
+#include "support/Game.h"
+#include "support/Journeys.h"
+#include "support/Walk.h"
+
+namespace {
+
+using Journeys::AwaitScene;
+
+/// Who walks, in which language, on which screen.
+struct Walker {
+    bool lateGame;
+    Walk::Language language;
+    Walk::Shape shape;
+};
+
+std::string WalkerName(const testing::TestParamInfo<Walker>& info) {
+    std::string shape = info.param.shape.name;
+    shape.replace(shape.find('x'), 1, "By");
+    return fmt::format("{}{}{}", info.param.lateGame ? "Late" : "New", info.param.language.code, shape);
+}
+
+std::vector<Walker> Walkers() {
+    std::vector<Walker> all;
+    for (const bool late : {false, true}) {
+        for (const Walk::Language& language : Walk::languages) {
+            for (const Walk::Shape& shape : Walk::shapes) all.push_back({late, language, shape});
+        }
+    }
+    return all;
+}
+
+/// One area of the game a test, walked by each walker in a process of its own.
+class WalkJourney : public testing::TestWithParam<Walker> {
+protected:
+    /// Launches on the walker's save into the main menu and lets `walk` go on from there.
+    void Go(const std::function<void(Game&, Walk&)>& walk) {
+        const Walker& walker = GetParam();
+        Screen::SetSize(walker.shape.size);
+        if (walker.lateGame) Walk::MakeLateGameSave(install, walker.language.name);
+        ASSERT_TRUE(install.Launch([&](Game& game) {
+            game.errors.Allow("Can't connect to server");
+            Journeys::ReachMenu(game, true, walker.language.name);
+            Walk tour(game, walker.lateGame ? "late" : "new", walker.language.code, walker.shape.name);
+            walk(game, tour);
+        }));
+    }
+
+    Install install;
+};
+
+void ToMenu(Game& game) {
+    game.RunUntil("the main menu", [] { return Scenes::ActiveName() == "Character Select" && !UIFunctions::IsLoading(); },
+                  20);
+    game.Run(1);
+    Journeys::CloseFirstSights(game);
+}
+
+TEST_P(WalkJourney, MainMenuDoors) {
+    Go([](Game& game, Walk& walk) {
+        walk.Look("menu");
+        walk.Window("mailbox", "Top Bar/Mailbox", "Mailbox Window");
+        walk.Window("account", "Top Bar/Account", "Account Window");
+        walk.Window("coupon", "Top Bar/Coupon", "Coupon Window");
+        walk.Window("settings", "Top Bar/Settings", "Settings Window");
+        walk.Window("news", "Left Dock/News", "Announcement Window");
+        walk.Window("muffin shop", "Left Dock/Muffin Shop", "Muffin Shop Window");
+        walk.Window("customize", "Left Dock/Customize", "Customize Window");
+        walk.Window("gacha", "Left Dock/Gacha", "Gacha Window");
+        walk.Window("talents", "Left Dock/Talents", "Talent Window");
+        walk.Window("bond", "Left Dock/Bond", "Bond Window");
+        walk.Window("quests", "Right Dock/Quests", "Quest Window");
+        walk.Window("sign-in", "Right Dock/Sign-in", "Sign-in Window");
+        walk.Window("cards", "Bottom Bar/Cards", "Cards Window");
+        walk.Window("inventory", "Bottom Bar/Inventory", "Inventory Window");
+        walk.Window("equipment", "Bottom Bar/Equipment", "Equipment Window");
+        (void)game;
+    });
+}
+
+TEST_P(WalkJourney, StagesAndAStage) {
+    Go([](Game& game, Walk& walk) {
+        walk.Stop("stage select", [&] {
+            game.Tap("Main Menu/Play");
+            walk.Look("stage select");
+        });
+        walk.Tabs("stage select", {"Chapter 2", "Chapter 3", "Extra", "Blueprints", "Survival", "Gold Rush",
+                                   "Sack Race", "Sprint", "Companions", "Surf", "Trials", "Cave", "Boss Rush",
+                                   "Chapter 1"});
+        walk.Stop("stage detail", [&] {
+            game.Tap("Chapter 1 Map/Stages/Stage 1");
+            walk.Look("stage detail");
+            game.Tap("Stage Detail/Start");
+            Journeys::AwaitStage(game);
+            walk.Look("stage hud");
+        });
+        walk.Stop("pause", [&] {
+            game.Tap("Top Right/Pause");
+            walk.Look("pause");
+            game.Tap("Pause Window/Frame/Body/Answers/Resume");
+            game.Run(0.5);
+        });
+        walk.Stop("game over", [&] {
+            GameController::instance->GameOver();
+            game.RunUntil("the game over window", [&] { return game.CanTap("Game Over Window/Frame/Body/Answers/Retry"); });
+            walk.Look("game over");
+            game.Tap("Game Over Window/Frame/Body/Answers/Retry");
+            AwaitScene(game, "Main");
+        });
+        walk.Stop("win", [&] {
+            GameController::instance->ClearStage();
+            game.RunUntil("the results", [&] { return game.CanTap("Win Window/Frame/Body/Answers/Main Menu"); }, 20);
+            walk.Look("win");
+            game.Tap("Win Window/Frame/Body/Answers/Main Menu");
+            ToMenu(game);
+            walk.Look("menu after a win");
+        });
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Walkers, WalkJourney, testing::ValuesIn(Walkers()), WalkerName);
+
+}  // namespace

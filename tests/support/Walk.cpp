@@ -1,0 +1,100 @@
+#include "support/Walk.h"
+
+#include "data/hub/DataStorage.h"
+#include "data/save/SaveDataSecure.h"
+#include "data/tables/SHVAsset.h"
+#include "platform/core/Lists.h"
+#include "platform/scene/World.h"
+#include "progression/inventory/Inventory.h"
+#include "progression/inventory/Item.h"
+#include "stages/run/StageData.h"
+#include "story/ConversationParser.h"
+#include "support/Game.h"
+#include "support/Journeys.h"
+
+namespace {
+
+/// What a player near the end has put by.
+constexpr int lateGold = 250000;
+constexpr int lateMuffins = 5000;
+constexpr int lateItemCount = 40;
+/// A clear's seconds on each difficulty, as a good player's.
+const std::vector<float> lateTimes{95, 120, 150};
+
+bool IsOpen(const std::string& window) {
+    const Ref<SceneObject> found = World::Find(window);
+    return found && found->IsActiveInHierarchy();
+}
+
+}  // namespace
+
+Walk::Walk(Game& game, const std::string& save, const std::string& language, const std::string& shape)
+    : game(game), prefix(fmt::format("walk/{} {} {} ", save, language, shape)) {}
+
+void Walk::Look(const std::string& screen) {
+    SCOPED_TRACE(screen);
+    game.Run(0.6);
+    game.ExpectTidyText();
+    game.Screenshot(prefix + screen);
+}
+
+void Walk::Stop(const std::string& screen, const std::function<void()>& stop) {
+    try {
+        stop();
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << screen << ": " << error.what();
+        game.Screenshot(prefix + screen + " (failed)");
+    }
+}
+
+void Walk::Window(const std::string& screen, const Target& door, const std::string& window) {
+    Stop(screen, [&] {
+        game.Tap(door);
+        game.RunUntil(window, [&] { return IsOpen(window); }, 5);
+        Look(screen);
+        if (game.CanTap(window + "/Frame/Close")) {
+            game.Tap(window + "/Frame/Close");
+        } else {
+            game.PressBack();
+        }
+        game.RunUntil(window + " to close", [&] { return !IsOpen(window); }, 3);
+    });
+}
+
+void Walk::Tabs(const std::string& screen, std::initializer_list<const char*> tabs) {
+    for (const char* tab : tabs) {
+        Stop(fmt::format("{} {}", screen, tab), [&] {
+            game.Tap(tab);
+            Look(fmt::format("{} {}", screen, tab));
+        });
+    }
+}
+
+void Walk::MakeLateGameSave(Install& install, const std::string& language) {
+    const bool made = install.Launch([&](Game& game) {
+        Journeys::ReachMenu(game, true, language);
+        SaveDataSecure& save = *DataStorage::currentData;
+        for (const std::shared_ptr<StageData>& row : SHVAsset::Main().GetSheet<StageData>()) {
+            save.stageResults[row->id] = lateTimes;
+        }
+        for (const Ref<Item>& item : Inventory::AllItemsArray()) Inventory::AddItem(item->Id(), lateItemCount);
+        for (auto& [hero, progress] : save.charactersProgress) {
+            progress.level = CharacterProgressSecure::HighestLevel();
+            progress.bondLevel = 5;
+        }
+        // The tutorials, the review question and the stories are behind such a player.
+        save.firstGacha = true;
+        save.reviewAsked = true;
+        if (ConversationParser::allConversations) {
+            for (const auto& [name, conversation] : *ConversationParser::allConversations) {
+                Lists::AddUnique(save.conversationsWatched, name);
+            }
+        }
+        DataStorage::AddGold(lateGold);
+        save.muffin += lateMuffins;
+        DataStorage::Save();
+        game.Run(1);
+        EXPECT_TRUE(ConversationParser::allConversations) << "the stories to mark as watched";
+    });
+    ASSERT_TRUE(made) << "the late-game save";
+}

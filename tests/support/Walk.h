@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "support/Hands.h"
+
+class Game;
+class Install;
+
+/// A look at every screen on a way through the game, as a tester who opens each one does: each must read tidily and
+/// must let the player out again, and each leaves a screenshot under "walk/", named for the save, the language and
+/// the shape of the screen. A stop that fails is reported and the walk goes on from the main menu's state.
+class Walk {
+public:
+    /// The shapes of screen that the walk is taken at, by name.
+    struct Shape {
+        const char* name;
+        Vec2 size;
+    };
+    static constexpr Shape shapes[] = {{"16x9", {1280, 720}}, {"4x3", {1024, 768}}, {"21x9", {1680, 720}}};
+    /// The languages, by the code the screenshots use and the name that the language's own button shows.
+    struct Language {
+        const char* code;
+        const char* name;
+    };
+    static constexpr Language languages[] = {{"EN", "English"}, {"ES", "Español"}, {"JP", "日本語"}};
+
+    Walk(Game& game, const std::string& save, const std::string& language, const std::string& shape);
+
+    /// Lets the screen settle, fails for each untidy text on it and leaves its screenshot.
+    void Look(const std::string& screen);
+    /// Runs `stop`, reporting what it throws as a failure of `screen`, so that the walk goes on.
+    void Stop(const std::string& screen, const std::function<void()>& stop);
+    /// Opens a window through its door, looks at it, and leaves it through its close button or the back key, which
+    /// must close it.
+    void Window(const std::string& screen, const Target& door, const std::string& window);
+    /// Taps each tab of an open window and looks at the page that it shows.
+    void Tabs(const std::string& screen, std::initializer_list<const char*> tabs);
+
+    /// In its own launch, builds the record of a player near the end of the campaign through the game's own calls:
+    /// every stage row cleared on every difficulty, every item owned, the heroes raised, the stories watched and a
+    /// purse to spend, in `language`.
+    static void MakeLateGameSave(Install& install, const std::string& language);
+
+private:
+    Game& game;
+    std::string prefix;
+};
