@@ -121,6 +121,64 @@ TEST_P(WalkJourney, StagesAndAStage) {
     });
 }
 
+TEST_P(WalkJourney, ShopAndLodge) {
+    Go([](Game& game, Walk& walk) {
+        walk.Stop("shop", [&] {
+            game.Tap("Bottom Bar/Shop");
+            AwaitScene(game, "Shop");
+            walk.Look("shop");
+        });
+        walk.EachOf("shop", "Shop Window/Frame/Body/Columns/Side/Tabs");
+        walk.Stop("shop closed", [&] {
+            game.Tap("Shop Window/Frame/Close");
+            ToMenu(game);
+        });
+        walk.Stop("lodge", [&] {
+            game.Tap("Right Dock/Lodge");
+            game.RunUntil("the lodge or its opening", [] {
+                return (Scenes::ActiveName() == "Lodge" || Scenes::ActiveName() == "Dialogue") && !UIFunctions::IsLoading();
+            });
+            if (Scenes::ActiveName() == "Dialogue") {
+                walk.Look("lodge opening");
+                Journeys::SkipConversation(game);
+            }
+            AwaitScene(game, "Lodge");
+            walk.Look("lodge living room");
+        });
+    });
+}
+
+TEST_P(WalkJourney, Roguelike) {
+    Go([](Game& game, Walk& walk) {
+        walk.Stop("roguelike", [&] {
+            if (game.CanTap("Right Dock/Roguelike/Roguelike Lock")) {
+                game.Tap("Right Dock/Roguelike/Roguelike Lock");
+                return walk.Look("roguelike locked");
+            }
+            game.Tap("Right Dock/Roguelike");
+            game.Run(1);
+            if (Scenes::ActiveName() == "Dialogue") {
+                walk.Look("roguelike intro");
+                Journeys::SkipConversation(game);
+            }
+            AwaitScene(game, "Roguelike");
+            walk.Look("roguelike landing");
+            game.Tap("Landing Panel/Enter");
+            walk.Look("roguelike camp");
+        });
+        if (Scenes::ActiveName() != "Roguelike") return;
+        walk.Window("roguelike guild", "Main Panel/Doors/Guild", "Guild Window");
+        walk.Stop("roguelike set out", [&] {
+            game.Tap("Main Panel/Doors/Set Out");
+            walk.Look("roguelike hero choice");
+            game.Tap("Character Choice/Frame/Body/Offers/Character Offer(Clone)");
+            walk.Look("roguelike loadout");
+            game.Tap("Loadout Window/Frame/Body/Page/Words/Go");
+            walk.Look("roguelike map");
+        });
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Walkers, WalkJourney, testing::ValuesIn(Walkers()), WalkerName);
 
 }  // namespace

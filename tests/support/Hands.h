@@ -59,7 +59,8 @@ public:
     bool Sees(const std::string& piece) const;
     /// Plays until it does; throws, with what there is to read, when `limit` seconds pass first.
     void AwaitText(const std::string& piece, double limit = 10);
-    /// Fails the test for each visible text that is under 20 px, does not fit, is cut off or overlaps another.
+    /// Fails the test for each visible text that is under 20 px, does not fit, breaks a word, is cut off or overlaps
+    /// another.
     void ExpectTidyText() const;
 
 protected:

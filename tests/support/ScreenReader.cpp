@@ -45,6 +45,7 @@ struct Print {
     /// In canvas units.
     float fontSize = 0;
     bool overflows = false;
+    bool cutsWord = false;
     std::vector<Rect> lines;
     std::vector<Rect> visibleLines;
 };
@@ -57,6 +58,7 @@ Print::Print(SceneObject& label) : name(fmt::format("\"{}\" ({})", ScreenReader:
     const TextLayout& layout = block.Layout(box.Size());
     fontSize = layout.fontSize * std::abs(label.WorldScale().y) / label.GetComponentInParent<Canvas>()->ScaleFactor();
     overflows = layout.overflows;
+    cutsWord = layout.cutsWord;
     for (const TextLayout::Line& line : layout.lines) {
         if (line.width <= 0) continue;
         const Vec2 pen = Vec2(box.min.x, box.max.y) + layout.origins[line.begin];
@@ -147,6 +149,7 @@ std::vector<std::string> ScreenReader::Problems() const {
             problems.push_back(fmt::format("{} is only {:.1f} px high", print.name, print.fontSize));
         }
         if (print.overflows) problems.push_back(print.name + " does not fit its box");
+        if (print.cutsWord) problems.push_back(print.name + " breaks a word in two");
         if (IsCutOff(print, *element)) problems.push_back(print.name + " is cut off");
         for (const Print& other : earlier) {
             if (Collide(print, other)) problems.push_back(print.name + " overlaps " + other.name);

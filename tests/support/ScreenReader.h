@@ -19,7 +19,7 @@ public:
 
     /// The texts that are shown and not behind another window.
     std::vector<std::string> Texts() const;
-    /// A line for each of them that is too small, does not fit, is cut off or overlaps another.
+    /// A line for each of them that is too small, does not fit, breaks a word, is cut off or overlaps another.
     std::vector<std::string> Problems() const;
 
 private:

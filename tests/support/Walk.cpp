@@ -1,5 +1,7 @@
 #include "support/Walk.h"
 
+#include <array>
+
 #include "data/hub/DataStorage.h"
 #include "data/save/SaveDataSecure.h"
 #include "data/tables/SHVAsset.h"
@@ -18,6 +20,10 @@ namespace {
 constexpr int lateGold = 250000;
 constexpr int lateMuffins = 5000;
 constexpr int lateItemCount = 40;
+constexpr int lateLevel = 35;
+constexpr int lateBond = 5;
+/// What the leader carries into the last chapter.
+const std::array<std::string, 3> lateWeapons{"melee_t3", "ar_t3", "rpg_t2"};
 /// A clear's seconds on each difficulty, as a good player's.
 const std::vector<float> lateTimes{95, 120, 150};
 
@@ -70,6 +76,20 @@ void Walk::Tabs(const std::string& screen, std::initializer_list<const char*> ta
     }
 }
 
+void Walk::EachOf(const std::string& screen, const std::string& parent) {
+    const Ref<SceneObject> holder = World::Find(parent);
+    if (!holder) return ADD_FAILURE() << screen << ": no " << parent;
+    int shown = 0;
+    for (const Ref<SceneObject>& child : holder->Children()) {
+        if (!child->IsActiveInHierarchy()) continue;
+        const std::string page = fmt::format("{} {}", screen, ++shown);
+        Stop(page, [&] {
+            game.Tap(Target(child));
+            Look(page);
+        });
+    }
+}
+
 void Walk::MakeLateGameSave(Install& install, const std::string& language) {
     const bool made = install.Launch([&](Game& game) {
         Journeys::ReachMenu(game, true, language);
@@ -79,8 +99,8 @@ void Walk::MakeLateGameSave(Install& install, const std::string& language) {
         }
         for (const Ref<Item>& item : Inventory::AllItemsArray()) Inventory::AddItem(item->Id(), lateItemCount);
         for (auto& [hero, progress] : save.charactersProgress) {
-            progress.level = CharacterProgressSecure::HighestLevel();
-            progress.bondLevel = 5;
+            progress.level = lateLevel;
+            progress.bondLevel = lateBond;
         }
         // The tutorials, the review question and the stories are behind such a player.
         save.firstGacha = true;
@@ -93,6 +113,10 @@ void Walk::MakeLateGameSave(Install& install, const std::string& language) {
         DataStorage::AddGold(lateGold);
         save.muffin += lateMuffins;
         DataStorage::Save();
+        game.Tap("Main Menu/Bottom Bar/Equipment");
+        game.Run(0.5);
+        for (int slot = 0; slot < std::ssize(lateWeapons); ++slot) Journeys::Equip(game, slot + 1, lateWeapons[slot]);
+        game.PressBack();
         game.Run(1);
         EXPECT_TRUE(ConversationParser::allConversations) << "the stories to mark as watched";
     });

@@ -38,6 +38,9 @@ public:
     /// Taps each tab of an open window and looks at the page that it shows.
     void Tabs(const std::string& screen, std::initializer_list<const char*> tabs);
 
+    /// Taps each shown child of `parent` in turn, tabs that the game lays out for itself, and looks at what each shows.
+    void EachOf(const std::string& screen, const std::string& parent);
+
     /// In its own launch, builds the record of a player near the end of the campaign through the game's own calls:
     /// every stage row cleared on every difficulty, every item owned, the heroes raised, the stories watched and a
     /// purse to spend, in `language`.

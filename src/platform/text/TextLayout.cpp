@@ -70,7 +70,7 @@ public:
 
     /// The result of the last try.
     TextLayout Place() const {
-        TextLayout layout{fontSize, extent * fontSize, Overflows(), lines};
+        TextLayout layout{fontSize, extent * fontSize, Overflows(), cutsWord, lines};
         const float top = (box.y - layout.size.y) * Fraction(style.verticalAlign);
         Vec2 pen;
         for (size_t i = 0; i < lines.size(); ++i) {

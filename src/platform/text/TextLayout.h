@@ -25,6 +25,8 @@ struct TextLayout {
     Vec2 size;
     /// The text is wider or taller than the box, even at its smallest size.
     bool overflows = false;
+    /// A word had to be broken between two of its letters, for want of room.
+    bool cutsWord = false;
     std::vector<Line> lines;
     /// The pen on the baseline before each letter, and one more after the last.
     std::vector<Vec2> origins;

@@ -65,6 +65,15 @@ TEST_F(TextBlockTest, WrapsAsEachScriptDoes) {
     EXPECT_THAT(Lines("WWW", 5), ElementsAre("W", "W", "W"));
 }
 
+TEST_F(TextBlockTest, SaysWhenAWordHadToBeBrokenForWantOfRoom) {
+    EXPECT_FALSE(Arrange("Bears are bold", {100, 0}).cutsWord);
+    EXPECT_FALSE(Arrange("デイリーマフィン", {125, 0}).cutsWord) << "a Japanese line may end between any two letters";
+    EXPECT_TRUE(Arrange("Personalizar", {100, 0}).cutsWord);
+    EXPECT_TRUE(Arrange("A Próximamente", {100, 0}).cutsWord) << "the long word on the second line";
+    const TextStyle shrinking{.fontSize = 20, .minFontSize = 12};
+    EXPECT_FALSE(Arrange("Personalizar", {100, 0}, shrinking).cutsWord) << "it shrinks rather than break";
+}
+
 TEST_F(TextBlockTest, EveryFontCoversAllSevenLanguagesWithItsOwnIdeographs) {
     std::set<unsigned> forms;
     for (const char* name : {"fonts/Chinese", "fonts/Japanese", "fonts/Korean"}) {
