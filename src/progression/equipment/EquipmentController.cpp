@@ -87,6 +87,7 @@ void EquipmentController::Describe(Type<EquipmentController>& type) {
     type.Field("equipSFX", &EquipmentController::equipSFX);
     type.Field("selectSlotSFX", &EquipmentController::selectSlotSFX);
     type.Field("equipmentWindow", &EquipmentController::equipmentWindow);
+    type.Field("inspectHint", &EquipmentController::inspectHint);
     type.Field("equipButton", &EquipmentController::equipButton);
     type.Field("upgradeButton", &EquipmentController::upgradeButton);
     type.Field("characterObj", &EquipmentController::characterObj);
@@ -226,6 +227,7 @@ void EquipmentController::InspectSlot() {
         if (evolveIndicator) evolveIndicator->SetWeapon(*selectedWeapon);
     } else {
         if (evolveIndicator) evolveIndicator->SetLevel(0, 0);
+        weaponNameText->SetText("");
         equippedStatsText->SetText("");
         SetTrigger(idleTrigger);
     }
@@ -422,6 +424,7 @@ void EquipmentController::RefreshUpgradeButton() {
 void EquipmentController::RefreshInfo() {
     if (statNames) statNames->SetActive(!statsText->Text().empty() || !equippedStatsText->Text().empty());
     if (detailButton) detailButton->Self().SetActive(bool(selectedWeapon));
+    if (inspectHint) inspectHint->SetActive(weaponNameText->Text().empty());
     // The hints point at the upgrade button, and would stand on the stats without it.
     if (!upgradeButton->Self().IsActive()) {
         if (tutorialCraft) tutorialCraft->SetActive(false);

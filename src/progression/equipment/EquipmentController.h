@@ -98,6 +98,8 @@ private:
     Ref<SceneObject> statEffectWindow;
     Ref<Label> statEffectDesc;
     Ref<Button> detailButton;
+    /// Says how to choose a weapon while the card has none to show.
+    Ref<SceneObject> inspectHint;
     Ref<SceneObject> talentWindow;
 
     Ref<AudioSource> audioSource;
