@@ -70,22 +70,6 @@ void ReopenOnTheNewDay(Game& game, const std::string& screenshot) {
     game.Run(0.5);
 }
 
-void WinTheFirstStage(Game& game) {
-    Journeys::OpenFirstStage(game);
-    game.RunUntil(
-        "the win",
-        [&] {
-            Journeys::FightOn(game);
-            return GameController::instance->IsWinShowing() || GameController::instance->IsGameOverShowing();
-        },
-        400);
-    game.Run(1);
-    ASSERT_TRUE(GameController::instance->IsWinShowing());
-    game.RunUntil("the results", [&] { return game.CanTap("Win Window/Frame/Body/Answers/Main Menu"); }, 20);
-    game.Tap("Win Window/Frame/Body/Answers/Main Menu");
-    Journeys::AwaitScene(game, "Character Select");
-}
-
 void CloseCalendar(Game& game, const std::string& calendar) {
     game.Tap(calendar + "/Close");
     game.Run(0.5);
@@ -110,7 +94,10 @@ void ClaimDay(Game& game, const std::string& calendar) {
 TEST(LiveOpsJourney, QuestsOfAWonStagePayTheirPointsTheDaysBarAndAPassRankAndStartOverOnMonday) {
     // Wednesday, the game's noon.
     Install install;
-    ASSERT_TRUE(install.Launch([](Game& game) { WinTheFirstStage(game); }));
+    ASSERT_TRUE(install.Launch([](Game& game) {
+        Journeys::OpenFirstStage(game);
+        Journeys::WinOnToTheMenu(game);
+    }));
 
     ASSERT_TRUE(install.Launch([](Game& game) {
         ReachMenu(game);

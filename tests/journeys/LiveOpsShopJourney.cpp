@@ -77,17 +77,7 @@ void OpenShop(Game& game) {
 
 void WinFirstStage(Game& game) {
     Journeys::StartFirstStage(game);
-    game.RunUntil(
-        "the end of the run",
-        [&] {
-            Journeys::FightOn(game);
-            return GameController::instance->IsWinShowing() || GameController::instance->IsGameOverShowing();
-        },
-        400);
-    ASSERT_TRUE(GameController::instance->IsWinShowing());
-    game.RunUntil("the results", [&] { return game.CanTap("Win Window/Frame/Body/Answers/Main Menu"); }, 20);
-    game.Tap("Win Window/Frame/Body/Answers/Main Menu");
-    Journeys::AwaitScene(game, "Character Select");
+    Journeys::WinOnToTheMenu(game);
     game.Run(1);
 }
 

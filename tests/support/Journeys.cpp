@@ -154,6 +154,20 @@ void Journeys::StartFirstStage(Game& game) {
     AwaitStage(game);
 }
 
+void Journeys::WinOnToTheMenu(Game& game) {
+    game.RunUntil(
+        "the end of the run",
+        [&] {
+            FightOn(game);
+            return GameController::instance->IsWinShowing() || GameController::instance->IsGameOverShowing();
+        },
+        400);
+    if (!GameController::instance->IsWinShowing()) throw std::runtime_error("The stage was lost");
+    game.RunUntil("the results", [&] { return game.CanTap("Win Window/Frame/Body/Answers/Main Menu"); }, 20);
+    game.Tap("Win Window/Frame/Body/Answers/Main Menu");
+    AwaitScene(game, "Character Select");
+}
+
 void Journeys::AwaitStage(Game& game) {
     game.RunUntil("the stage or its opening", [] {
         return (Scenes::ActiveName() == "Main" || Scenes::ActiveName() == "Dialogue") && !UIFunctions::IsLoading();

@@ -55,6 +55,8 @@ void FightOn(Game& game);
 void OpenFirstStage(Game& game);
 /// The same from the main menu, as whoever is chosen there.
 void StartFirstStage(Game& game);
+/// Fights the open stage to its end, which must be a win, and leaves its results for the main menu.
+void WinOnToTheMenu(Game& game);
 /// From a tap on a stage's start button into the stage, past its opening conversation.
 void AwaitStage(Game& game);
 /// Answers no to each question of the main menu whether to watch a new hero's scene, which come one after another,
