@@ -63,7 +63,7 @@ void StartStage(Game& game, int stage) {
     game.Run(0.5);
     game.Tap("Stage Select Window/Chapters/Chapter 3");
     game.Run(0.5);
-    game.Tap(fmt::format("Story Stage Window/Grid/Stage {}", stage));
+    game.Tap(fmt::format("Chapter 3 Map/Stages/Stage {}", stage));
     game.AwaitText(fmt::format("Stage 3-{}", stage));
     game.Run(0.5);
     game.Tap("Stage Detail/Start");

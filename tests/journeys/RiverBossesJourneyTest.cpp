@@ -51,7 +51,7 @@ void OpenRiverStage(Game& game, int stage) {
     game.Tap("Main Menu/Play");
     game.Tap("Stage Select Window/Chapters/Chapter 2");
     game.Run(0.5);
-    game.Tap(fmt::format("Story Stage Window/Grid/Stage {}", stage));
+    game.Tap(fmt::format("Chapter 2 Map/Stages/Stage {}", stage));
     game.Tap("Stage Detail/Start");
     Journeys::AwaitStage(game);
     ASSERT_EQ(StageSpawner::stageData->id, fmt::format("2-{}", stage));

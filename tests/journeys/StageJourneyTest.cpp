@@ -423,8 +423,8 @@ TEST(StageJourney, ChapterOneMapLeadsThroughTheFirstStageAndRemembersItsClear) {
         game.Tap("Stage Select Window/Chapters/Viewport/Content/Chapter 2");
         game.Run(0.5);
         game.Screenshot("stage select/chapter 2");
-        EXPECT_TRUE(game.CanTap("Story Stage Window/Grid/Stage 15/Locked")) << "2-15 has a row";
-        EXPECT_TRUE(game.CanTap("Story Stage Window/Grid/Stage 1/Locked")) << "the second chapter waits for 1-15";
+        EXPECT_TRUE(game.CanTap("Chapter 2 Map/Stages/Stage 15/Locked")) << "2-15 has a row";
+        EXPECT_TRUE(game.CanTap("Chapter 2 Map/Stages/Stage 1/Locked")) << "the second chapter waits for 1-15";
         game.ExpectTidyText();
 
         // The event of the season has a chapter of its own.

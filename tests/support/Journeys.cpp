@@ -345,7 +345,7 @@ Journeys::Attempt Journeys::PlayStoryStage(Game& game, const std::string& stage,
     game.Run(0.5);
     game.Tap("Stage Select Window/Chapters/Chapter " + chapter);
     game.Run(0.5);
-    game.Tap(fmt::format("{}/Stage {}", chapter == "1" ? "Chapter 1 Map/Stages" : "Story Stage Window/Grid", number));
+    game.Tap(fmt::format("Chapter {} Map/Stages/Stage {}", chapter, number));
     game.AwaitText("Stage " + stage);
     game.Run(0.3);
     if (StageSelect::difficulty != Difficulty::easy) game.Tap("Stage Detail/Frame/Body/Page/Info/Difficulties/Easy");
