@@ -23,12 +23,16 @@ void Animator::Describe(Type<Animator>& type) {
 REGISTER_TYPE(Animator);
 
 void Animator::UpdateAll() {
+    // The list is swept only when the pass meets a destroyed one, so that a crowd's animators are read once a frame.
+    // One destroyed behind the pass is met on the next.
+    bool anyGone = false;
     for (size_t i = 0; i < animators.size(); ++i) {
         Animator* animator = animators[i].Get();
+        anyGone = anyGone || !animator;
         if (!animator || !animator->IsActiveAndEnabled()) continue;
         Log::Guard([animator] { animator->Advance(animator->realTime ? Time::RealDelta() : Time::Delta()); });
     }
-    std::erase(animators, nullptr);
+    if (anyGone) std::erase(animators, nullptr);
 }
 
 void Animator::OnCreate() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numeric>
 
 #include "platform/physics/Solid.h"
 
@@ -100,31 +101,41 @@ void CrowdDispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairs, c
     touches.clear();
     FillGrid();
     // Each pair once: within a column by the one sorted first, across columns by the one on the left.
-    for (size_t first = 0; first < members.size();) {
-        const int64_t cell = members[first].cell;
+    for (size_t first = 0; first < cells.size();) {
+        const int64_t cell = cells[first];
         const size_t end = FirstIn(cell + 1);
         const size_t columnEnd = FirstIn(cell + 2);
         const size_t besideFirst = FirstIn(cell + columnSpan - 1);
         const size_t besideEnd = FirstIn(cell + columnSpan + 2);
         for (size_t index = first; index < end; ++index) {
-            MeetAll(members[index], index + 1, columnEnd, info.m_timeStep);
-            MeetAll(members[index], besideFirst, besideEnd, info.m_timeStep);
+            MeetAll(index, index + 1, columnEnd, info.m_timeStep);
+            MeetAll(index, besideFirst, besideEnd, info.m_timeStep);
         }
         first = end;
     }
     // Last, so that no member is left pushed into the ground or a wall.
     MeetBlocks(info.m_timeStep);
+    StoreMembers();
     btCollisionDispatcher::dispatchAllCollisionPairs(pairs, info, dispatcher);
 }
 
-void CrowdDispatcher::MeetAll(Member& one, size_t first, size_t end, btScalar step) {
+void CrowdDispatcher::MeetAll(size_t one, size_t first, size_t end, btScalar step) {
+    Spot& spot = spots[one];
     for (size_t index = first; index < end; ++index) {
-        Member& other = members[index];
-        const btScalar across = one.at.x() - other.at.x();
-        const btScalar deep = one.at.z() - other.at.z();
-        const btScalar touching = one.radius + other.radius;
+        Spot& near = spots[index];
+        const btScalar across = spot.x - near.x;
+        const btScalar deep = spot.z - near.z;
+        const btScalar touching = spot.radius + near.radius;
         // Most are out of reach across the ground alone, which standing at other heights only widens.
-        if (across * across + deep * deep < touching * touching && Meet(one, other)) Separate(one, other, step);
+        if (across * across + deep * deep >= touching * touching) continue;
+        Member& first = members[order[one]];
+        Member& second = members[order[index]];
+        if (!Meet(first, second)) continue;
+        Separate(first, second, step);
+        spot.x = first.at.x();
+        spot.z = first.at.z();
+        near.x = second.at.x();
+        near.z = second.at.z();
     }
 }
 
@@ -141,17 +152,57 @@ bool CrowdDispatcher::Meet(const Member& one, const Block& block) {
 
 void CrowdDispatcher::FillGrid() {
     for (Member& member : members) {
-        member.at = member.body->getWorldTransform().getOrigin();
+        const btRigidBody& body = *member.body;
+        member.at = body.getWorldTransform().getOrigin();
+        member.velocity = body.getLinearVelocity();
+        member.linearFactor = body.getLinearFactor();
+        member.force = body.getTotalForce();
+        member.inverseMass = body.getInvMass();
         const auto column = static_cast<int64_t>(std::floor(member.at.x() / cellSize));
         const auto row = static_cast<int64_t>(std::floor(member.at.z() / cellSize));
         member.cell = column * columnSpan + firstRow + row;
     }
-    // Stable, so that the pairs meet in the same order on every run.
-    std::ranges::stable_sort(members, {}, &Member::cell);
+    SortByCell();
+    spots.clear();
+    cells.clear();
+    for (const uint32_t index : order) {
+        const Member& member = members[index];
+        spots.push_back({member.at.x(), member.at.z(), member.radius});
+        cells.push_back(member.cell);
+    }
+}
+
+void CrowdDispatcher::SortByCell() {
+    const auto before = [this](uint32_t one, uint32_t other) {
+        return std::pair(members[one].cell, one) < std::pair(members[other].cell, other);
+    };
+    if (order.size() != members.size()) {
+        order.resize(members.size());
+        std::iota(order.begin(), order.end(), 0);
+    }
+    // Insertion from last step's order, unless members have come or gone and shuffled it.
+    size_t moves = 0;
+    const size_t mostMoves = 4 * order.size();
+    for (size_t next = 1; next < order.size() && moves <= mostMoves; ++next) {
+        const uint32_t index = order[next];
+        size_t at = next;
+        for (; at > 0 && before(index, order[at - 1]); --at) order[at] = order[at - 1];
+        order[at] = index;
+        moves += next - at;
+    }
+    if (moves > mostMoves) std::ranges::sort(order, before);
+}
+
+void CrowdDispatcher::StoreMembers() {
+    for (const Member& member : members) {
+        if (!member.changed) continue;
+        member.body->getWorldTransform().setOrigin(member.at);
+        member.body->setLinearVelocity(member.velocity);
+    }
 }
 
 size_t CrowdDispatcher::FirstIn(int64_t cell) const {
-    return static_cast<size_t>(std::ranges::lower_bound(members, cell, {}, &Member::cell) - members.begin());
+    return static_cast<size_t>(std::ranges::lower_bound(cells, cell) - cells.begin());
 }
 
 void CrowdDispatcher::Separate(Member& one, Member& other, btScalar step) {
@@ -167,27 +218,23 @@ void CrowdDispatcher::Separate(Member& one, Member& other, btScalar step) {
     const btVector3 normal = distance > SIMD_EPSILON ? gap / distance : btVector3(1, 0, 0);
 
     // They stop closing in, and half of what they overlap is taken back by moving them, not by a speed that stays.
-    btRigidBody& first = *one.body;
-    btRigidBody& second = *other.body;
-    const btScalar total = first.getInvMass() + second.getInvMass();
-    const btScalar closing = (first.getLinearVelocity() - second.getLinearVelocity()).dot(normal);
+    const btScalar total = one.inverseMass + other.inverseMass;
+    const btScalar closing = (one.velocity - other.velocity).dot(normal);
     if (closing < 0) {
         const btVector3 impulse = normal * (-closing / total);
-        first.setLinearVelocity(first.getLinearVelocity() + impulse * first.getInvMass() * first.getLinearFactor());
-        second.setLinearVelocity(second.getLinearVelocity() - impulse * second.getInvMass() * second.getLinearFactor());
+        one.velocity = one.velocity + impulse * one.inverseMass * one.linearFactor;
+        other.velocity = other.velocity - impulse * other.inverseMass * other.linearFactor;
     }
     const btVector3 shift = normal * (std::min(overlap * overlapShare, fastestPush * step) / total);
-    const btVector3 firstShift = shift * first.getInvMass() * first.getLinearFactor();
-    const btVector3 secondShift = -shift * second.getInvMass() * second.getLinearFactor();
-    first.translate(firstShift);
-    second.translate(secondShift);
-    one.at += firstShift;
-    other.at += secondShift;
+    one.at += shift * one.inverseMass * one.linearFactor;
+    other.at += -shift * other.inverseMass * other.linearFactor;
+    one.changed = other.changed = true;
 }
 
 void CrowdDispatcher::MeetBlocks(btScalar step) {
     if (blocks.empty()) return;
-    for (Member& one : members) {
+    for (const uint32_t index : order) {
+        Member& one = members[index];
         const btScalar side = one.radius + touchingGap;
         const btVector3 reach(side, one.halfHeight + side, side);
         const btVector3 low = one.at - reach, high = one.at + reach;
@@ -232,9 +279,8 @@ void CrowdDispatcher::Stand(Member& one, const Block& block, btScalar step) {
 
 void CrowdDispatcher::Rebound(Member& one, const Block& block, const btVector3& normal, btScalar overlap,
                               btScalar step) {
-    btRigidBody& body = *one.body;
     // The solver adds this step's gravity after the dispatch, and the block is to hold against it too.
-    const btVector3 velocity = body.getLinearVelocity() + body.getTotalForce() * body.getInvMass() * step;
+    const btVector3 velocity = one.velocity + one.force * one.inverseMass * step;
     const btScalar closing = velocity.dot(normal);
     const btScalar allowed = overlap < 0 ? -overlap / step : 0;
     if (closing < -allowed) {
@@ -244,10 +290,10 @@ void CrowdDispatcher::Rebound(Member& one, const Block& block, const btVector3& 
         const btScalar grip = std::min((away - closing) * one.friction * block.friction, slidingSpeed);
         btVector3 change = normal * (away - closing);
         if (slidingSpeed > SIMD_EPSILON) change -= sliding * (grip / slidingSpeed);
-        body.setLinearVelocity(body.getLinearVelocity() + change * body.getLinearFactor());
+        one.velocity = one.velocity + change * one.linearFactor;
+        one.changed = true;
     }
     if (overlap <= 0) return;
-    const btVector3 shift = normal * std::min(overlap * overlapShare, fastestPush * step) * body.getLinearFactor();
-    body.translate(shift);
-    one.at += shift;
+    one.at += normal * std::min(overlap * overlapShare, fastestPush * step) * one.linearFactor;
+    one.changed = true;
 }

@@ -44,9 +44,15 @@ public:
     const std::vector<Touch>& Touches() const { return touches; }
 
 private:
-    /// What the pass reads of a member, kept together so that the pass stays in the cache.
+    /// What the pass reads and changes of a member, kept together so that the pass stays in the cache. The pass
+    /// moves and slows this copy, and the body takes it back at the end.
     struct Member {
         btVector3 at;
+        btVector3 velocity;
+        btVector3 linearFactor;
+        /// This step's forces, which the solver adds after the dispatch.
+        btVector3 force;
+        btScalar inverseMass = 0;
         btScalar radius = 0;
         btScalar halfHeight = 0;
         btRigidBody* body = nullptr;
@@ -55,10 +61,19 @@ private:
         uint32_t layer = 0;
         uint32_t meets = 0;
         bool ignoresSome = false;
+        /// Whether the pass has moved or slowed it.
+        bool changed = false;
         btScalar friction = 0;
         btScalar bounce = 0;
         /// The grid cell, across and in depth, packed to sort by.
         int64_t cell = 0;
+    };
+
+    /// The little that the search for pairs reads of each member, in the order of the grid.
+    struct Spot {
+        btScalar x = 0;
+        btScalar z = 0;
+        btScalar radius = 0;
     };
 
     /// What the pass reads of a block.
@@ -80,11 +95,17 @@ private:
     static bool IsBlock(const btRigidBody& body);
     /// Sets or clears a group bit of the body; its pairs are dropped and found anew under its new group.
     static void Mark(btDiscreteDynamicsWorld& world, btRigidBody& body, int group, bool marked);
+    /// Takes each member's state from its body and sorts the members by their cells.
     void FillGrid();
-    /// The first member at or after `cell` in the sorted grid.
+    /// Orders `order` by cell, and by the order of gathering within a cell, so that the pairs meet in the same order
+    /// on every run. A crowd moves little in a step, so last step's order is nearly sorted already.
+    void SortByCell();
+    /// Hands the bodies what the pass has made of them.
+    void StoreMembers();
+    /// The place of the first member at or after `cell` in the grid.
     size_t FirstIn(int64_t cell) const;
-    /// Meets `one` with the members from `first` up to `end`.
-    void MeetAll(Member& one, size_t first, size_t end, btScalar step);
+    /// Meets the member at `one` in the grid with those from `first` up to `end`.
+    void MeetAll(size_t one, size_t first, size_t end, btScalar step);
     static bool Meet(const Member& one, const Member& other);
     static bool Meet(const Member& one, const Block& block);
     /// Moves two members apart when they overlap.
@@ -99,7 +120,13 @@ private:
     /// block turns back.
     static void Rebound(Member& one, const Block& block, const btVector3& normal, btScalar overlap, btScalar step);
 
+    /// In the order of gathering.
     std::vector<Member> members;
+    /// Positions in `members`, sorted by cell: last step's order is where the next sort starts.
+    std::vector<uint32_t> order;
+    /// In the order of the grid.
+    std::vector<Spot> spots;
+    std::vector<int64_t> cells;
     std::vector<Block> blocks;
     std::vector<Touch> touches;
     btScalar cellSize = 1;

@@ -8,15 +8,17 @@
 
 /// A started routine and what it waits for.
 struct RoutineTask {
-    std::optional<Routine> root;
-    /// The innermost awaited routine: the one to resume.
-    Routine::Frame current;
-    Wait wait;
-    int64_t waitingSince = 0;
-    double deadline = 0;
+    // What a pass over all tasks reads of each leads, beside the kind of wait that opens `wait`, so that it mostly
+    // stays in one cache line.
     bool stopped = false;
     /// Its code is on the stack, so its frames must not be freed yet.
     bool executing = false;
+    int64_t waitingSince = 0;
+    double deadline = 0;
+    Wait wait;
+    std::optional<Routine> root;
+    /// The innermost awaited routine: the one to resume.
+    Routine::Frame current;
 
     void Stop() {
         stopped = true;
