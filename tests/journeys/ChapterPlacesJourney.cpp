@@ -84,8 +84,8 @@ TEST(ChapterPlacesJourney, TheDeepWoodsAndTheMountainHaveTheirMapsTheirSceneryTh
         }
     }));
 
-    for (const Place place : {Place{"2-1", "Deep Woods", "chapter2"}, Place{"2-10", "Deep Woods", "chapter2"},
-                              Place{"3-1", "Mountainside", "chapter3"}, Place{"3-10", "Mountainside", "chapter3"}}) {
+    for (const Place place : {Place{"2-1", "Deep Woods", "chapter2"}, Place{"2-10", "Gorge", "chapter2"},
+                              Place{"3-1", "Mountainside", "chapter3"}, Place{"3-10", "High Pass", "chapter3"}}) {
         SCOPED_TRACE(place.stage);
         ASSERT_TRUE(install.Launch([&](Game& game) {
             StartStage(game, place.stage);
