@@ -1,3 +1,5 @@
+#include <map>
+
 #include "data/hub/DataStorage.h"
 #include "data/save/SaveDataSecure.h"
 #include "stages/run/StageSpawner.h"
@@ -12,7 +14,7 @@ constexpr int triesBeforeAReplay = 2;
 constexpr int replaysAllowed = 3;
 
 /// From the title of a fresh install through the prologue, played, to the main menu.
-void StartANewGame(Game& game) {
+void StartANewGame(Game& game, const Campaign::Habits& habits = {}) {
     game.Run(1);
     if (game.Sees("English")) game.Tap("English");
     Journeys::AwaitScene(game, "Start");
@@ -22,26 +24,77 @@ void StartANewGame(Game& game) {
     game.RunUntil("the prologue", [] { return Scenes::ActiveName() == "Dialogue"; });
     Journeys::AwaitScene(game, "Dialogue");
     Journeys::PlayPrologue(game);
-    Campaign::Spend(game);
+    Campaign::Spend(game, habits);
 }
 
-/// Plays the stages in order up to `last`, each until it is won; a stage lost twice sends her back to replay the one
-/// before it. The stage where she gives up, or none.
+/// What the stages of a chapter took her, every attempt, replay and side stage counted.
+struct Tally {
+    int attempts = 0;
+    int replays = 0;
+    int sideStages = 0;
+    float seconds = 0;
+};
+
+/// The most attempts and replays that a stage took, and which stage, for the summary.
+struct Hardest {
+    std::string stage;
+    int attempts = 0;
+    int replays = 0;
+};
+
+std::string Clock(float seconds) {
+    const int whole = static_cast<int>(seconds);
+    return whole >= 3600 ? fmt::format("{}:{:02}:{:02}", whole / 3600, whole / 60 % 60, whole % 60)
+                         : fmt::format("{}:{:02}", whole / 60, whole % 60);
+}
+
+/// Plays the stages in order up to `last`, each until it is won. After a lost attempt she fetches the blueprints
+/// that her weapons wait for, while the day's tickets last; a stage lost twice more sends her back to replay the one
+/// before it. Prints a summary by chapter. The stage where she gives up, or none.
 std::optional<std::string> PlayTo(Game& game, const std::string& last, const Campaign::Habits& habits = {}) {
     const std::vector<std::string> stages = Campaign::StoryStages();
-    for (size_t index = 0; index < stages.size(); ++index) {
+    std::map<std::string, Tally> chapters;
+    std::vector<Hardest> hardest;
+    std::optional<std::string> stuck;
+    for (size_t index = 0; index < stages.size() && !stuck; ++index) {
         const std::string& stage = stages[index];
+        Tally& chapter = chapters[stage.substr(0, stage.find('-'))];
         int attempt = 1;
-        for (int replays = 0;; ++attempt) {
-            if (Campaign::PlayAndSpend(game, stage, attempt, habits).won) break;
+        int replays = 0;
+        for (;; ++attempt) {
+            const Journeys::Attempt played =
+                Campaign::PlayAndSpend(game, stage, fmt::format("attempt {}", attempt), habits);
+            ++chapter.attempts;
+            chapter.seconds += played.seconds;
+            if (played.won) break;
+            for (const Journeys::Attempt& side : Campaign::FetchBlueprints(game, habits)) {
+                ++chapter.sideStages;
+                chapter.seconds += side.seconds;
+            }
             if (attempt % triesBeforeAReplay != 0) continue;
-            if (index == 0 || replays == replaysAllowed) return stage;
+            if (index == 0 || replays == replaysAllowed) {
+                stuck = stage;
+                break;
+            }
             ++replays;
-            Campaign::PlayAndSpend(game, stages[index - 1], 0, habits);
+            ++chapter.replays;
+            chapter.seconds += Campaign::PlayAndSpend(game, stages[index - 1], "replay", habits).seconds;
         }
-        if (stage == last) return std::nullopt;
+        hardest.push_back({stage, attempt, replays});
+        if (stage == last) break;
     }
-    return std::nullopt;
+    for (const auto& [number, tally] : chapters) {
+        fmt::print("chapter {}: {} attempts, {} replays, {} blueprint stages, {} of play\n", number, tally.attempts,
+                   tally.replays, tally.sideStages, Clock(tally.seconds));
+    }
+    std::ranges::stable_sort(hardest, std::greater{}, [](const Hardest& stage) { return stage.attempts + stage.replays; });
+    hardest.resize(std::min<size_t>(hardest.size(), 5));
+    std::vector<std::string> names;
+    for (const Hardest& stage : hardest)
+        names.push_back(fmt::format("{} ({} attempts, {} replays)", stage.stage, stage.attempts, stage.replays));
+    fmt::print("hardest: {}\n", fmt::join(names, ", "));
+    std::fflush(stdout);
+    return stuck;
 }
 
 }  // namespace
@@ -56,7 +109,7 @@ TEST(CampaignJourney, ANewPlayerPlaysThePrologueAndTheFirstStagesOnWhatSheEarns)
     }));
 }
 
-// Left out of the test run, for `make playthrough`: it plays the whole story, which takes a long while.
+// Left out of the test run, for `make playthrough`: they play the whole story, which takes a long while.
 TEST(Playthrough, FromTheTitleToTheClearOf3_15) {
     Install install;
     ASSERT_TRUE(install.Launch([](Game& game) {
@@ -67,5 +120,19 @@ TEST(Playthrough, FromTheTitleToTheClearOf3_15) {
             FAIL() << "stuck at " << *stuck;
         }
         fmt::print("cleared 3-15\n");
+    }));
+}
+
+// The same player, who never crafts, raises a weapon, learns a talent or fetches blueprints, does not come through the
+// third chapter.
+TEST(Playthrough, WithoutUpgradesChapter3IsLost) {
+    Install install;
+    ASSERT_TRUE(install.Launch([](Game& game) {
+        const Campaign::Habits habits{.upgrade = false};
+        StartANewGame(game, habits);
+        const std::optional<std::string> stuck = PlayTo(game, "3-15", habits);
+        ASSERT_TRUE(stuck) << "she cleared 3-15 without upgrades";
+        fmt::print("without upgrades, stuck at {}\n", *stuck);
+        EXPECT_FALSE(StageSpawner::IsStageCleared("3-15"));
     }));
 }

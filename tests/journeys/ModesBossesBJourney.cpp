@@ -24,9 +24,10 @@
 
 namespace {
 
-/// A player who has come up the mountain to the stage before `stage` of the third chapter, with a seasoned hero.
-std::function<void(Game&)> ComeUpTheMountainTo(int stage) {
-    return [stage](Game& game) {
+/// A player who has come up the mountain to the stage before `stage` of the third chapter, with a seasoned hero of
+/// that level and her weapons raised to `weaponLevel`.
+std::function<void(Game&)> ComeUpTheMountainTo(int stage, int level, int weaponLevel) {
+    return [stage, level, weaponLevel](Game& game) {
         Journeys::ReachMenu(game);
         SaveDataSecure& save = *DataStorage::currentData;
         for (int chapter = 1; chapter <= 2; ++chapter) {
@@ -34,12 +35,12 @@ std::function<void(Game&)> ComeUpTheMountainTo(int stage) {
                 save.stageResults[fmt::format("{}-{}", chapter, number)] = {90};
         }
         for (int number = 1; number < stage; ++number) save.stageResults[fmt::format("3-{}", number)] = {90};
-        for (const auto& [weapon, level] : {std::pair{"ar_t1", 40}, {"ar_t3", 60}, {"hg_t4", 60}}) {
+        for (const char* weapon : {"ar_t1", "ar_t3", "hg_t4"}) {
             save.unlockedWeapons.push_back(weapon);
-            save.levelWeapons[weapon] = level;
+            save.levelWeapons[weapon] = weaponLevel;
         }
         CharacterProgressSecure& vovev = CharacterSelect::SelectedCharacterProgress();
-        vovev.level = 160;
+        vovev.level = level;
         vovev.bondLevel = 6;
         for (const auto& [talent, level] : {std::pair{"vovev_hearty_meal", 5},
                                             {"vovev_spicy_shot", 5},
@@ -163,7 +164,7 @@ bool Holds(const Component& boss, const char* weapon) {
 
 TEST(ModesJourney, TheTestPlayerBeatsDezuzOvozThroughBiteStompChargeAndBeamIn3_10) {
     Install install;
-    ASSERT_TRUE(install.Launch(ComeUpTheMountainTo(10)));
+    ASSERT_TRUE(install.Launch(ComeUpTheMountainTo(10, 40, 30)));
     ASSERT_TRUE(install.Launch([](Game& game) {
         StartStage(game, 10);
         const auto molly = [] { return FindBoss<MollyBearController>(); };
@@ -185,7 +186,7 @@ TEST(ModesJourney, TheTestPlayerBeatsDezuzOvozThroughBiteStompChargeAndBeamIn3_1
 
 TEST(ModesJourney, TheTestPlayerBeatsDuvuroThroughStarsGatesAndRosesIn3_15) {
     Install install;
-    ASSERT_TRUE(install.Launch(ComeUpTheMountainTo(15)));
+    ASSERT_TRUE(install.Launch(ComeUpTheMountainTo(15, 25, 45)));
     ASSERT_TRUE(install.Launch([](Game& game) {
         StartStage(game, 15);
         const auto duvuro = [] { return FindBoss<DuvuroController>(); };

@@ -16,6 +16,7 @@
 #include "stages/run/GameController.h"
 #include "stages/run/StageData.h"
 #include "stages/run/StageSpawner.h"
+#include "support/BossFight.h"
 #include "support/Game.h"
 #include "support/Journeys.h"
 #include "support/TestPlayer.h"
@@ -23,15 +24,15 @@
 namespace {
 
 /// A player who has come down the river to the stage before `stage` of the second chapter, with a hero of that level,
-/// two rifles and a sun lens that never runs dry.
-void ComeDownTheRiver(Game& game, int stage, int level) {
+/// two rifles and a sun lens that never runs dry, raised to `weaponLevel`.
+void ComeDownTheRiver(Game& game, int stage, int level, int weaponLevel) {
     Journeys::ReachMenu(game);
     SaveDataSecure& save = *DataStorage::currentData;
     for (int number = 1; number <= 15; ++number) save.stageResults[fmt::format("1-{}", number)] = {90};
     for (int number = 1; number < stage; ++number) save.stageResults[fmt::format("2-{}", number)] = {120};
     for (const char* weapon : {"ar_t3", "ar_t1", "hg_t4"}) {
         save.unlockedWeapons.push_back(weapon);
-        save.levelWeapons[weapon] = 30;
+        save.levelWeapons[weapon] = weaponLevel;
     }
     CharacterProgressSecure& hero = CharacterSelect::SelectedCharacterProgress();
     hero.level = level;
@@ -55,14 +56,6 @@ void OpenRiverStage(Game& game, int stage) {
     game.Tap("Stage Detail/Start");
     Journeys::AwaitStage(game);
     ASSERT_EQ(StageSpawner::stageData->id, fmt::format("2-{}", stage));
-}
-
-template <class Boss>
-Ref<Boss> FindBoss() {
-    for (const Ref<Unit>& unit : GameController::Units(Alliance::enemy)) {
-        if (const Ref<Boss> boss = unit->GetComponent<Boss>()) return boss;
-    }
-    return nullptr;
 }
 
 Vec3 Ground(Vec3 point) {
@@ -107,17 +100,20 @@ private:
 
 TEST(ModesJourney, TheTestPlayerBeatsDivudAdedThroughItsFistsItsFurnaceAndItsRollingHead) {
     Install install;
-    ASSERT_TRUE(install.Launch([](Game& game) { ComeDownTheRiver(game, 15, 600); }));
+    ASSERT_TRUE(install.Launch([](Game& game) { ComeDownTheRiver(game, 15, 100, 5); }));
     ASSERT_TRUE(install.Launch([](Game& game) {
         OpenRiverStage(game, 15);
         TestPlayer player(game);
         player.slotReach = {{480, 480, 420}};
         player.dodgeMarks = true;
         player.UseSlot(0);
-        player.PlayUntil("the colossus", [] { return bool(FindBoss<UltraBearController>()); }, 900);
-        // A hero this far along would finish the colossus with one blast of her ultimate: she keeps it for its head.
+        player.PlayUntil("the colossus", [] { return bool(BossFight::DivudAded()); }, 900);
+        // She keeps her ultimate for its head.
         player.useUltimate = false;
-        const Ref<UltraBearController> boss = FindBoss<UltraBearController>();
+        const Ref<UltraBearController> boss = BossFight::DivudAded();
+        const Ref<Unit> hero = PlayerController::Instance()->unit;
+        const float arrived = hero->Health();
+        float lowest = arrived;
         game.Run(1);
         EXPECT_TRUE(game.Sees("Divud Aded"));
         Moments moments(game);
@@ -131,30 +127,16 @@ TEST(ModesJourney, TheTestPlayerBeatsDivudAdedThroughItsFistsItsFurnaceAndItsRol
         // What she sees: the loose head once it burns; before, the bears that it called, then its fists while they
         // stand and its furnace while it glows. In its last phase she keeps her distance until she has seen what its
         // eyes do.
+        player.markComfort = BossFight::headRoom;
         player.breakFirst = [&] {
-            std::vector<Vec3> marks;
-            if (head && head->IsActiveInHierarchy()) {
-                if (head->GetLayer() == Layer::Named("Enemy")) marks.push_back(Ground(head->Position()));
-                return marks;
-            }
-            if (!boss) return marks;
-            for (const Ref<Unit>& bear : GameController::Units(Alliance::enemy)) {
-                if (bear != boss->GetComponent<Unit>() && bear->Health() > 0) marks.push_back(bear->Self().Position());
-            }
-            if (!marks.empty()) return marks;
-            if (glow->IsActiveInHierarchy()) return std::vector{Ground(boss->Self().Position())};
-            if (boss->PhaseIndex() >= 3 && !moments.Taken("river bosses/divud aded beam")) return marks;
-            for (const Ref<Unit>& fist : boss->ArmUnits()) {
-                const Ref<Collider> volume = fist->GetComponent<Collider>();
-                if (volume->IsEnabled()) marks.push_back(Ground(fist->Self().ToWorld(volume->Center())));
-            }
-            return marks;
+            return BossFight::BreakFirst(!boss || boss->PhaseIndex() < 3 || moments.Taken("river bosses/divud aded beam"));
         };
         player.PlayUntil(
             "the stage's end",
             [&] {
                 const bool alive = boss && boss->GetComponent<Unit>()->Health() > 0;
-                player.useUltimate = head && head->GetLayer() == Layer::Named("Enemy");
+                lowest = std::min(lowest, hero->Health());
+                player.useUltimate = boss && BossFight::HeadRolls(*boss);
                 const bool swung = alive && (MarkedNear("Circle Warn", boss->Self().At("Left Smash").Position()) ||
                                              MarkedNear("Circle Warn", boss->Self().At("Right Smash").Position()));
                 moments.Take("river bosses/divud aded swing", swung, 0.8f);
@@ -174,6 +156,7 @@ TEST(ModesJourney, TheTestPlayerBeatsDivudAdedThroughItsFistsItsFurnaceAndItsRol
                                    "river bosses/divud aded head"}) {
             EXPECT_TRUE(moments.Taken(moment)) << moment;
         }
+        EXPECT_LT(lowest, arrived * 0.9f) << "a real fight";
         EXPECT_TRUE(StageSpawner::IsStageCleared("2-15"));
         game.Run(2);
         game.ExpectTidyText();
@@ -183,17 +166,20 @@ TEST(ModesJourney, TheTestPlayerBeatsDivudAdedThroughItsFistsItsFurnaceAndItsRol
 
 TEST(ModesJourney, TheTestPlayerBreaksVododIversPillarsAndBeatsItThroughItsLeaps) {
     Install install;
-    ASSERT_TRUE(install.Launch([](Game& game) { ComeDownTheRiver(game, 10, 400); }));
+    ASSERT_TRUE(install.Launch([](Game& game) { ComeDownTheRiver(game, 10, 30, 30); }));
     ASSERT_TRUE(install.Launch([](Game& game) {
         OpenRiverStage(game, 10);
         TestPlayer player(game);
         player.slotReach = {{480, 480, 420}};
         player.dodgeMarks = true;
         player.UseSlot(0);
-        player.PlayUntil("the stone bear", [] { return bool(FindBoss<GolemBearController>()); }, 900);
-        // Her ultimate would shatter the stone bear in one blast.
+        player.PlayUntil("the stone bear", [] { return bool(BossFight::VododIver()); }, 900);
+        // She fights the stone bear itself, without her ultimate.
         player.useUltimate = false;
-        const Ref<GolemBearController> boss = FindBoss<GolemBearController>();
+        const Ref<GolemBearController> boss = BossFight::VododIver();
+        const Ref<Unit> hero = PlayerController::Instance()->unit;
+        const float arrived = hero->Health();
+        float lowest = arrived;
         game.Run(1);
         EXPECT_TRUE(game.Sees("Vodod Iver"));
         Moments moments(game);
@@ -203,18 +189,12 @@ TEST(ModesJourney, TheTestPlayerBreaksVododIversPillarsAndBeatsItThroughItsLeaps
         boss->onPhaseChange.Subscribe(boss, [&](int phase) { phases.push_back(phase); });
         int raisings = 0;
         size_t standing = 0;
-        player.breakFirst = [&] {
-            std::vector<Vec3> pillars;
-            if (!boss) return pillars;
-            for (const Ref<Unit>& pillar : boss->Pillars()) {
-                if (pillar) pillars.push_back(Ground(pillar->Self().Position()));
-            }
-            return pillars;
-        };
+        player.breakFirst = [] { return BossFight::BreakFirst(); };
         player.PlayUntil(
             "the stage's end",
             [&] {
                 const bool alive = boss && boss->GetComponent<Unit>()->Health() > 0;
+                lowest = std::min(lowest, hero->Health());
                 if (alive) {
                     if (boss->Pillars().size() > standing) ++raisings;
                     standing = boss->Pillars().size();
@@ -234,6 +214,7 @@ TEST(ModesJourney, TheTestPlayerBreaksVododIversPillarsAndBeatsItThroughItsLeaps
                                    "river bosses/vodod iver landing", "river bosses/vodod iver stalagmites"}) {
             EXPECT_TRUE(moments.Taken(moment)) << moment;
         }
+        EXPECT_LT(lowest, arrived * 0.9f) << "a real fight";
         EXPECT_TRUE(StageSpawner::IsStageCleared("2-10"));
         game.Run(2);
         game.ExpectTidyText();

@@ -4,8 +4,12 @@
 #include "combat/units/Unit.h"
 #include "data/save/SaveDataSecure.h"
 #include "liveops/offers/OfferSystem.h"
+#include "platform/core/Lists.h"
+#include "platform/physics/Collider.h"
 #include "platform/scene/World.h"
 #include "stages/bosses/DavivezovController.h"
+#include "stages/bosses/GolemBearController.h"
+#include "stages/bosses/UltraBearController.h"
 #include "stages/run/GameController.h"
 #include "stages/run/StageSpawner.h"
 #include "support/Game.h"
@@ -14,6 +18,18 @@
 namespace {
 
 /// Whether she stands in a blow marked on the ground.
+template <class Boss>
+Ref<Boss> FindBoss() {
+    for (const Ref<Unit>& unit : GameController::Units(Alliance::enemy)) {
+        if (const Ref<Boss> boss = unit->GetComponent<Boss>()) return boss;
+    }
+    return nullptr;
+}
+
+Vec3 Ground(Vec3 point) {
+    return {point.x, 0, point.z};
+}
+
 bool Warned(Vec3 hero) {
     const Ref<SceneObject> mark = World::Find("Circle Warn");
     if (!mark) return false;
@@ -40,10 +56,51 @@ Vec3 BossFight::HeroPosition() {
 }
 
 Ref<DavivezovController> BossFight::Davivezov() {
-    for (const Ref<Unit>& unit : GameController::Units(Alliance::enemy)) {
-        if (const Ref<DavivezovController> boss = unit->GetComponent<DavivezovController>()) return boss;
+    return FindBoss<DavivezovController>();
+}
+
+Ref<GolemBearController> BossFight::VododIver() {
+    return FindBoss<GolemBearController>();
+}
+
+Ref<UltraBearController> BossFight::DivudAded() {
+    return FindBoss<UltraBearController>();
+}
+
+bool BossFight::HeadRolls(const UltraBearController& boss) {
+    const Ref<SceneObject> head = boss.HeadDetached();
+    return head && head->IsActiveInHierarchy() && head->GetLayer() == Layer::Named("Enemy");
+}
+
+std::vector<Vec3> BossFight::BreakFirst(bool fists) {
+    std::vector<Vec3> marks;
+    if (const Ref<GolemBearController> golem = VododIver()) {
+        for (const Ref<Unit>& pillar : golem->Pillars()) {
+            if (pillar) marks.push_back(Ground(pillar->Self().Position()));
+        }
+        return marks;
     }
-    return nullptr;
+    const Ref<UltraBearController> colossus = DivudAded();
+    if (!colossus) return marks;
+    // Once loose, the head stays on the field after the body is gone, and only it counts.
+    if (const Ref<SceneObject> head = colossus->HeadDetached(); head && head->IsActiveInHierarchy()) {
+        if (HeadRolls(*colossus)) marks.push_back(Ground(head->Position()));
+        return marks;
+    }
+    const Ref<Unit> body = colossus->GetComponent<Unit>();
+    for (const Ref<Unit>& bear : GameController::Units(Alliance::enemy)) {
+        if (bear != body && bear->Health() > 0 && !Lists::Contains(colossus->ArmUnits(), bear))
+            marks.push_back(bear->Self().Position());
+    }
+    if (!marks.empty()) return marks;
+    if (colossus->Self().Find("Model/Armature/Body/Body Glow")->IsActiveInHierarchy())
+        return {Ground(colossus->Self().Position())};
+    if (!fists) return marks;
+    for (const Ref<Unit>& fist : colossus->ArmUnits()) {
+        const Ref<Collider> volume = fist->GetComponent<Collider>();
+        if (volume->IsEnabled()) marks.push_back(Ground(fist->Self().ToWorld(volume->Center())));
+    }
+    return marks;
 }
 
 void BossFight::WalkTowards(Game& game, Vec3 point) {

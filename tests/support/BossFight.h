@@ -1,11 +1,14 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 
 class DavivezovController;
+class GolemBearController;
+class UltraBearController;
 class SaveDataSecure;
 class Game;
 class SceneObject;
@@ -34,5 +37,18 @@ void FightToRage(Game& game, const DavivezovController& boss);
 void TakeLauncher(Game& game, const DavivezovController& boss);
 /// Fires the launcher at the great bear until it falls.
 void FinishWithLauncher(Game& game, const Ref<DavivezovController>& boss);
+
+/// What a player who knows the river's great bears fights first, as points on the ground: Vodod Iver's standing
+/// pillars, which shield it; of Divud Aded the loose head once it rolls, else the bears that it called, then its
+/// furnace while it glows and, with `fists`, its fists while they stand. Nothing while neither is on the field.
+std::vector<Vec3> BreakFirst(bool fists = true);
+/// How near, in pixels of the screen, she lets what she breaks first come before she steps back: the loose head
+/// rolls after her to blow up, and a fist swings.
+constexpr float headRoom = 200;
+/// Divud Aded's loose head is open to her shots: the moment for an ultimate that she saved.
+bool HeadRolls(const UltraBearController& boss);
+/// The great bear of that kind on the field, or none.
+Ref<GolemBearController> VododIver();
+Ref<UltraBearController> DivudAded();
 
 }  // namespace BossFight

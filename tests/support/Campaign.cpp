@@ -1,6 +1,7 @@
 #include "support/Campaign.h"
 
 #include <algorithm>
+#include <map>
 
 #include "combat/player/PlayerController.h"
 #include "combat/weapons/Weapon.h"
@@ -12,15 +13,20 @@
 #include "platform/core/Lists.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/World.h"
+#include "data/tables/SHVAsset.h"
+#include "stages/run/StageData.h"
 #include "platform/ui/controls/Button.h"
 #include "progression/characters/CharacterSelect.h"
 #include "progression/gacha/GachaHolder.h"
 #include "progression/gacha/GachaPull.h"
 #include "progression/gacha/GachaWindow.h"
+#include "progression/equipment/UpgradeEquipment.h"
 #include "progression/inventory/Inventory.h"
 #include "progression/talents/TalentDetail.h"
 #include "progression/talents/TalentTree.h"
 #include "progression/talents/TalentWindow.h"
+#include "stages/bosses/UltraBearController.h"
+#include "support/BossFight.h"
 #include "support/Game.h"
 #include "support/TestPlayer.h"
 
@@ -119,8 +125,38 @@ void Craft(Game& game) {
     }
 }
 
-void EquipStrongest(Game& game) {
+/// A gun whose shot flies straight to what it hits, rather than bursting on the ground.
+bool FiresStraight(const Weapon& weapon) {
+    const WeaponData& row = *weapon.weaponData;
+    return row.weaponType != WeaponType::melee && row.weaponType != WeaponType::chainsaw && row.radius < 1.5f &&
+           row.ammo > 0;
+}
+
+/// Her three strongest weapons for the slots, the strongest first, among them a gun that fires straight, for what a
+/// blast on the ground does not reach (a great bear's raised fists): the strongest such where the stronger two hold
+/// none.
+std::vector<Ref<Weapon>> ForTheSlots() {
     const std::vector<Ref<Weapon>> owned = Strongest(true);
+    std::vector<Ref<Weapon>> chosen;
+    const auto take = [&](const std::function<bool(const Weapon&)>& kind) {
+        for (const Ref<Weapon>& weapon : owned) {
+            if (chosen.size() < slots && !Lists::Contains(chosen, weapon) && kind(*weapon)) {
+                chosen.push_back(weapon);
+                return;
+            }
+        }
+    };
+    const auto any = [](const Weapon&) { return true; };
+    const auto holds = [&](bool (*kind)(const Weapon&)) { return std::ranges::any_of(chosen, [&](const Ref<Weapon>& weapon) { return kind(*weapon); }); };
+    take(any);
+    take(any);
+    take(holds(FiresStraight) ? std::function<bool(const Weapon&)>(any) : FiresStraight);
+    while (chosen.size() < std::min<size_t>(slots, owned.size())) take(any);
+    return chosen;
+}
+
+void EquipStrongest(Game& game) {
+    const std::vector<Ref<Weapon>> owned = ForTheSlots();
     const DataStorage::WeaponSlots held = DataStorage::EquippedWeapons();
     for (int slot = 0; slot < std::min<int>(slots, std::ssize(owned)); ++slot) {
         if (held[static_cast<size_t>(slot)] == owned[static_cast<size_t>(slot)]) continue;
@@ -131,7 +167,8 @@ void EquipStrongest(Game& game) {
     }
 }
 
-/// Raises the weakest of her weapons a level at a time, while the gold lasts and none waits for an evolve.
+/// Raises the weakest of her weapons a level at a time while the gold lasts; one that waits for an evolve whose
+/// items she lacks she leaves for the next.
 void Upgrade(Game& game) {
     for (bool raised = true; raised;) {
         raised = false;
@@ -152,7 +189,7 @@ void Upgrade(Game& game) {
             }
             raised = weapon.Level() > before;
             CloseWorkshop(game);
-            break;
+            if (raised) break;
         }
     }
 }
@@ -204,6 +241,36 @@ void PullWeapons(Game& game) {
     game.Run(0.6);
 }
 
+/// The blueprint chapters, by the code of their stages and the button of the stage select that opens them.
+constexpr std::array<std::pair<const char*, const char*>, 4> blueprintChapters{
+    {{"DST", "Blueprints"}, {"HCL", "Hollow Cliffs"}, {"RQC", "Rock Quarry"}, {"BIM", "Bear Mill"}}};
+constexpr int blueprintStages = 3;
+
+/// Of the blueprints that the workshop asks for her weapons' next evolves, how many she still lacks, by item.
+std::map<std::string, int> BlueprintsLacking() {
+    std::map<std::string, int> lacking;
+    for (const Ref<Weapon>& weapon : DataStorage::EquippedWeapons()) {
+        if (!weapon || weapon->IsMaxed() || weapon->Level() % 20 != 0) continue;
+        const std::optional<UpgradeEquipment::ItemCounts> needed = UpgradeEquipment::EvolveRequirement(*weapon);
+        if (!needed) continue;
+        for (const auto& [id, quantity] : *needed)
+            if (id.starts_with("blueprint_")) lacking[id] += quantity;
+    }
+    for (auto& [id, quantity] : lacking) quantity -= Inventory::GetItemQty(id);
+    std::erase_if(lacking, [](const auto& entry) { return entry.second <= 0; });
+    return lacking;
+}
+
+/// How much a stage's detail promises of what she lacks: each blueprint that every clear gives counts twice, one
+/// that its bears may drop once.
+int Promise(const StageData& stage, const std::map<std::string, int>& lacking) {
+    const auto id = [](const std::string& entry) { return entry.substr(0, entry.find(';')); };
+    int promise = 0;
+    for (const std::string& entry : stage.fixedDrops) promise += lacking.contains(id(entry)) ? 2 : 0;
+    for (const std::string& entry : stage.drops) promise += lacking.contains(id(entry)) ? 1 : 0;
+    return promise;
+}
+
 }  // namespace
 
 std::vector<std::string> Campaign::StoryStages() {
@@ -246,21 +313,68 @@ void Campaign::Prepare(TestPlayer& player) {
     player.dodgeMarks = true;
     player.freeCaptives = true;
     player.takeWeapons = true;
+    // She has read how the great bears of the river are beaten.
+    player.breakFirst = [] { return BossFight::BreakFirst(); };
+    player.markComfort = BossFight::headRoom;
+    player.ultimateNow = [] {
+        const Ref<UltraBearController> colossus = BossFight::DivudAded();
+        return !colossus || BossFight::HeadRolls(*colossus);
+    };
 }
 
-Journeys::Attempt Campaign::PlayAndSpend(Game& game, const std::string& stage, int attempt, const Habits& habits) {
-    const Journeys::Attempt result = Journeys::PlayStoryStage(game, stage, Prepare);
+namespace {
+
+Journeys::Attempt Report(Game& game, const std::string& stage, const std::string& label,
+                         const Journeys::Attempt& result, const Campaign::Habits& habits) {
     const CharacterProgressSecure& hero = CharacterSelect::SelectedCharacterProgress();
     std::vector<std::string> weapons;
     for (const Ref<Weapon>& weapon : DataStorage::EquippedWeapons()) {
         if (weapon) weapons.push_back(fmt::format("{} lv {}", weapon->Id(), weapon->Level()));
     }
-    const std::string label = attempt > 0 ? fmt::format("attempt {}", attempt) : std::string("replay   ");
-    fmt::print("{:>5}  {}  {:>2}:{:02}  health {:>3}%  {}  (hero lv {}, gold {}, weapons {})\n", stage, label,
+    fmt::print("{:>5}  {:<10} {:>2}:{:02}  health {:>3}%  {}  (hero lv {}, gold {}, weapons {})\n", stage, label,
                static_cast<int>(result.seconds) / 60, static_cast<int>(result.seconds) % 60,
-               static_cast<int>(std::lround(result.health * 100)), result.won ? "won" : "lost", hero.level,
+               static_cast<int>(std::lround(result.health * 100)), result.won ? "won " : "lost", hero.level,
                DataStorage::GetGold(), fmt::join(weapons, ", "));
     std::fflush(stdout);
-    Spend(game, habits);
+    Campaign::Spend(game, habits);
     return result;
+}
+
+}  // namespace
+
+Journeys::Attempt Campaign::PlayAndSpend(Game& game, const std::string& stage, const std::string& label,
+                                         const Habits& habits) {
+    return Report(game, stage, label, Journeys::PlayStoryStage(game, stage, Prepare), habits);
+}
+
+std::vector<Journeys::Attempt> Campaign::FetchBlueprints(Game& game, const Habits& habits) {
+    std::vector<Journeys::Attempt> played;
+    if (!habits.upgrade) return played;
+    for (std::map<std::string, int> lacking = BlueprintsLacking();
+         !lacking.empty() && DataStorage::currentData->energyBlueprint > 0; lacking = BlueprintsLacking()) {
+        std::string best;
+        std::string button;
+        int most = 0;
+        for (const auto& [code, chapter] : blueprintChapters) {
+            for (int number = 1; number <= blueprintStages; ++number) {
+                const std::string id = fmt::format("{}-{}", code, number);
+                const std::shared_ptr<StageData> row = SHVAsset::Main().GetFromSheet<StageData>(id);
+                if (row && Promise(*row, lacking) > most) {
+                    most = Promise(*row, lacking);
+                    best = id;
+                    button = chapter;
+                }
+            }
+        }
+        if (best.empty()) break;
+        const Journeys::Attempt attempt = Report(
+            game, best, "blueprints",
+            Journeys::PlayStage(game, std::string("Stage Select Window/Chapters/Viewport/Content/") + button, best,
+                                best, Prepare),
+            habits);
+        played.push_back(attempt);
+        // A stage that she cannot win gives no blueprints and takes no ticket: she tries no further today.
+        if (!attempt.won) break;
+    }
+    return played;
 }

@@ -29,7 +29,12 @@ void Spend(Game& game, const Habits& habits = {});
 /// Sets the test player up for the weapons in her slots: how near she wants a bear with each.
 void Prepare(TestPlayer& player);
 
-/// Plays a stage, spends what it paid and prints a line of how it went.
-Journeys::Attempt PlayAndSpend(Game& game, const std::string& stage, int attempt, const Habits& habits = {});
+/// Plays a story stage, spends what it paid and prints a line of how it went, headed by `label` ("attempt 2").
+Journeys::Attempt PlayAndSpend(Game& game, const std::string& stage, const std::string& label,
+                               const Habits& habits = {});
+
+/// While one of her weapons waits for an evolve whose blueprints she lacks and the day's blueprint tickets last, she
+/// plays the blueprint stage whose detail promises most of them, and spends and prints as above. What she played.
+std::vector<Journeys::Attempt> FetchBlueprints(Game& game, const Habits& habits = {});
 
 }  // namespace Campaign

@@ -341,11 +341,17 @@ Journeys::Attempt Journeys::PlayStoryStage(Game& game, const std::string& stage,
     const size_t hyphen = stage.find('-');
     const std::string chapter = stage.substr(0, hyphen);
     const std::string number = stage.substr(hyphen + 1);
+    return PlayStage(game, "Stage Select Window/Chapters/Chapter " + chapter,
+                     fmt::format("Chapter {} Map/Stages/Stage {}", chapter, number), stage, prepare);
+}
+
+Journeys::Attempt Journeys::PlayStage(Game& game, const std::string& chapterButton, const std::string& stageButton,
+                                      const std::string& stage, const std::function<void(TestPlayer&)>& prepare) {
     game.Tap("Main Menu/Play");
     game.Run(0.5);
-    game.Tap("Stage Select Window/Chapters/Chapter " + chapter);
+    game.Tap(chapterButton);
     game.Run(0.5);
-    game.Tap(fmt::format("Chapter {} Map/Stages/Stage {}", chapter, number));
+    game.Tap(stageButton);
     game.AwaitText("Stage " + stage);
     game.Run(0.3);
     if (StageSelect::difficulty != Difficulty::easy) game.Tap("Stage Detail/Frame/Body/Page/Info/Difficulties/Easy");

@@ -85,6 +85,9 @@ struct Attempt {
 /// test player, set up by `prepare`, plays it to its end, and the results lead back to the menu, past the stage's
 /// conversations.
 Attempt PlayStoryStage(Game& game, const std::string& stage, const std::function<void(TestPlayer&)>& prepare = {});
+/// The same for any stage: through the stage select's chapter button and the stage's button, both as `Tap` finds them.
+Attempt PlayStage(Game& game, const std::string& chapterButton, const std::string& stageButton, const std::string& stage,
+                  const std::function<void(TestPlayer&)>& prepare = {});
 
 /// Puts the weapon of that id into a slot of the open equipment screen.
 void Equip(Game& game, int slot, const std::string& weapon);

@@ -171,7 +171,7 @@ std::optional<Vec3> TestPlayer::WayOutOfMarks(Vec3 hero) {
 void TestPlayer::Act() {
     const Sight sight = Look();
     ChooseSlot(sight);
-    if (useUltimate && game.CanTap(ultimateButton)) {
+    if (useUltimate && (!ultimateNow || ultimateNow()) && game.CanTap(ultimateButton)) {
         Trigger(false);
         game.Tap(ultimateButton);
     }
@@ -205,12 +205,15 @@ void TestPlayer::Act() {
         const float distance = glm::length(to);
         // Backing away only helps while she can: pressed against the field's edge she turns and fights.
         const bool pinned = backingAway && std::abs(sight.ground - backedFrom) < progress;
+        // From what she breaks first she backs well away, so that she can turn and shoot a while before it comes
+        // near again.
+        const float keep = sight.marks.empty() ? comfort : std::max(comfort, markComfort * (backingAway ? 2.f : 1.f));
         backingAway = false;
         if (pinned && distance < tooClose && game.CanTap(dashButton)) {
             // Pressed against the field's edge with a bear upon her, she dashes past it into the open.
             Steer({to.x > 0 ? 1.f : -1.f, 0});
             game.Tap(dashButton);
-        } else if (!pinned && distance < comfort) {
+        } else if (!pinned && distance < keep) {
             // Shots fly across: she keeps her distance along the field and comes into the bear's row meanwhile.
             backingAway = true;
             backedFrom = sight.ground;

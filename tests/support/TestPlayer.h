@@ -37,10 +37,14 @@ public:
     bool takeWeapons = false;
     /// Nearer than this, it steps back before it fights on.
     float comfort = 0;
+    /// The same for what it breaks first, such as a head that rolls after her to blow up.
+    float markComfort = 0;
     /// It steps out of what is marked on the ground before it lands, shooting on as it goes.
     bool dodgeMarks = false;
     /// Off, it keeps its ultimate to itself, as a player who saves it does.
     bool useUltimate = true;
+    /// When set, it saves its ultimate for the moments when this holds.
+    std::function<bool()> ultimateNow;
     /// When set, the reach that it wants with the weapon of each slot, taken up as it takes that slot in hand.
     std::optional<std::array<float, 3>> slotReach;
     /// When set, whether the weapon of each slot fires once a press, so that it taps the trigger rather than holds it.
