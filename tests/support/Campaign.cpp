@@ -15,6 +15,7 @@
 #include "platform/scene/World.h"
 #include "data/tables/SHVAsset.h"
 #include "stages/run/StageData.h"
+#include "stages/run/StageSpawner.h"
 #include "platform/ui/controls/Button.h"
 #include "progression/characters/CharacterSelect.h"
 #include "progression/gacha/GachaHolder.h"
@@ -358,6 +359,8 @@ std::vector<Journeys::Attempt> Campaign::FetchBlueprints(Game& game, const Habit
         for (const auto& [code, chapter] : blueprintChapters) {
             for (int number = 1; number <= blueprintStages; ++number) {
                 const std::string id = fmt::format("{}-{}", code, number);
+                // A chapter's stages open one after another.
+                if (number > 1 && !StageSpawner::IsStageCleared(fmt::format("{}-{}", code, number - 1))) break;
                 const std::shared_ptr<StageData> row = SHVAsset::Main().GetFromSheet<StageData>(id);
                 if (row && Promise(*row, lacking) > most) {
                     most = Promise(*row, lacking);

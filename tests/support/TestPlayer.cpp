@@ -212,7 +212,8 @@ void TestPlayer::Act() {
         if (pinned && distance < tooClose && game.CanTap(dashButton)) {
             // Pressed against the field's edge with a bear upon her, she dashes past it into the open.
             Steer({to.x > 0 ? 1.f : -1.f, 0});
-            game.Tap(dashButton);
+            // Turning took a frame, in which the run may have ended over the button.
+            if (game.CanTap(dashButton)) game.Tap(dashButton);
         } else if (!pinned && distance < keep) {
             // Shots fly across: she keeps her distance along the field and comes into the bear's row meanwhile.
             backingAway = true;
