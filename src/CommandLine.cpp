@@ -18,6 +18,8 @@ CommandLine CommandLine::Parse(std::span<char*> arguments) {
             line.options.dataFolder = value();
         } else if (option == "--service") {
             line.options.serviceUrl = value();
+        } else if (option == "--time-first-frame") {
+            line.timeFirstFrame = true;
         } else {
             throw std::invalid_argument(fmt::format("unknown option {}; --help lists the options", option));
         }
@@ -30,6 +32,8 @@ std::string CommandLine::Usage() {
            "\n"
            "  --data-dir DIR  keep the save and the settings in DIR (default: wildmarch in the XDG data folder)\n"
            "  --service URL   use the online service at URL instead of starting one inside the game\n"
+           "  --time-first-frame\n"
+           "                  print \"first frame MS\" once the first frame is shown, MS on the system's monotonic clock\n"
            "  --version       print the version\n"
            "  --help          print this text\n";
 }

@@ -15,4 +15,6 @@ struct CommandLine {
 
     Request request = Request::play;
     LaunchOptions options;
+    /// Print when the first frame has been shown, for the benchmarks.
+    bool timeFirstFrame = false;
 };

@@ -1,4 +1,5 @@
 #include <csignal>
+#include <ctime>
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -8,6 +9,7 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/input/SdlInput.h"
 #include "platform/render/GameWindow.h"
+#include "platform/render/GraphicsDevice.h"
 #include "platform/render/Screen.h"
 #include "platform/services/AppSettings.h"
 
@@ -22,11 +24,21 @@ void Handle(const SDL_Event& event, const GameWindow& window) {
     SdlInput::Post(event, window.Size(), Screen::Size());
 }
 
-void Play(const LaunchOptions& options) {
+/// Marks the moment that the first frame is shown, for whoever measures the start-up from outside.
+void PrintShown() {
+    GraphicsDevice::Finish();
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    fmt::print("first frame {:.3f}\n", static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6);
+    std::fflush(stdout);
+}
+
+void Play(const CommandLine& line) {
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { Application::Quit(); });
     GameWindow window("Wildmarch");
     const auto speakers = AudioDevice::OpenSpeakers();
-    Application application(options);
+    Application application(line.options);
+    bool shown = false;
     const LocalService service;
     application.Start();
     while (!Application::IsQuitting()) {
@@ -36,6 +48,7 @@ void Play(const LaunchOptions& options) {
         if (!window.IsMinimized()) {
             Application::Draw();
             window.Present();
+            if (line.timeFirstFrame && !std::exchange(shown, true)) PrintShown();
         }
         window.AwaitNextFrame();
     }
@@ -48,7 +61,7 @@ int main(int count, char** arguments) try {
     switch (line.request) {
         case CommandLine::Request::help: fmt::print("{}", CommandLine::Usage()); break;
         case CommandLine::Request::version: fmt::print("wildmarch {}\n", AppSettings::Version()); break;
-        case CommandLine::Request::play: Play(line.options); break;
+        case CommandLine::Request::play: Play(line); break;
     }
 } catch (const std::exception& error) {
     fmt::print(stderr, "wildmarch: {}\n", error.what());

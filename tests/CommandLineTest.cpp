@@ -17,6 +17,8 @@ TEST(CommandLine, ReadsEachOptionAndNamesWhatItCannot) {
     EXPECT_EQ(plain.request, CommandLine::Request::play);
     EXPECT_EQ(plain.options.dataFolder, "");
     EXPECT_EQ(plain.options.firstScene, "Splash");
+    EXPECT_FALSE(plain.timeFirstFrame);
+    EXPECT_TRUE(Parse({"--time-first-frame"}).timeFirstFrame);
 
     const CommandLine chosen = Parse({"--data-dir", "/tmp/a b", "--service", "http://127.0.0.1:8750"});
     EXPECT_EQ(chosen.options.dataFolder, "/tmp/a b");

@@ -10,7 +10,10 @@
 namespace {
 
 int FailureCount() {
-    const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
+    // Outside a test, as in the benchmarks, failures gather in the program's own result.
+    const testing::UnitTest& program = *testing::UnitTest::GetInstance();
+    const testing::TestInfo* test = program.current_test_info();
+    const testing::TestResult& result = test ? *test->result() : program.ad_hoc_test_result();
     int count = 0;
     for (int i = 0; i < result.total_part_count(); ++i) count += result.GetTestPartResult(i).failed();
     return count;

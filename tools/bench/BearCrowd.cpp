@@ -60,7 +60,7 @@ BENCHMARK(BearCrowd) {
     const int callsBefore = Batcher::Instance().DrawCalls();
     playFrame();
     if (screen.Pixels().pixels == before.pixels) throw std::runtime_error("The bears do not move");
-    return {{"frame ms", frameTime, 20},
-            {"update ms", Benchmark::MedianMilliseconds(200, [&] { run.Step(); })},
-            {"draw calls", static_cast<double>(Batcher::Instance().DrawCalls() - callsBefore), 30}};
+    return {{"bear_crowd_frame_ms", frameTime, 20},
+            {"bear_crowd_update_ms", Benchmark::MedianMilliseconds(200, [&] { run.Step(); })},
+            {"bear_crowd_draw_calls", static_cast<double>(Batcher::Instance().DrawCalls() - callsBefore), 30}};
 }

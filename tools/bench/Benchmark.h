@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-/// One measured number, such as "frame ms", and the most that it may be.
+/// One measured number under its key in the report, such as "save_ms", and the most that it may be.
 struct Figure {
-    std::string name;
+    std::string key;
     double value = 0;
     std::optional<double> limit;
 };

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "bench/BareCrowd.h"
 #include "bench/Benchmark.h"
 #include "data/hub/DataStorage.h"
 #include "platform/assets/Assets.h"
@@ -126,14 +127,18 @@ double MeanInOwnProcess(int count) {
 BENCHMARK(StageFight200) {
     int drawCalls = 0;
     const FrameTimes times = Fight(200, &drawCalls);
-    return {{"200 bears simulation ms", times.mean, 2},
-            {"200 bears simulation p99 ms", times.p99, 4},
-            {"200 bears draw calls", static_cast<double>(drawCalls), 40}};
+    // The bears and the hero, each a capsule of the fight's physics.
+    const double bare = BareCrowdMillisecondsPerSecond(200 + 1);
+    return {{"crowd_sim_ms", times.mean, 2},
+            {"crowd_sim_p99_ms", times.p99, 4},
+            {"crowd_physics_ratio", times.processorMean / ToolRun::frameSeconds / bare, 4},
+            {"crowd_bare_physics_ms_per_s", bare},
+            {"crowd_draw_calls", static_cast<double>(drawCalls), 40}};
 }
 
 BENCHMARK(StageFight400) {
     const FrameTimes times = Fight(400, nullptr);
-    return {{"400 bears simulation ms", times.mean}, {"400 bears simulation p99 ms", times.p99}};
+    return {{"crowd_400_sim_ms", times.mean}, {"crowd_400_sim_p99_ms", times.p99}};
 }
 
 /// What a crowd twice as large costs beside the first in processor time, each pair measured back to back so that both
@@ -146,5 +151,5 @@ BENCHMARK(StageFightScaling) {
         ratios.push_back(larger / smaller);
     }
     std::ranges::sort(ratios);
-    return {{"400 to 200 bears cost", ratios[ratios.size() / 2], 2.3}};
+    return {{"crowd_growth", ratios[ratios.size() / 2], 2.3}};
 }

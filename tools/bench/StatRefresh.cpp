@@ -68,7 +68,7 @@ BENCHMARK(StatRefresh) {
             target->statusEffectController->ApplyStatusEffect(crowd[index]->data, 20);
         }
     });
-    return {{"refresh of the crowd ms", refresh, 10},
-            {"totals of a hit each us", totals * 1000 / fighterCount, 50},
-            {"effects of a hit each us", effects * 1000 / fighterCount, 100}};
+    return {{"stat_refresh_crowd_ms", refresh, 10},
+            {"stat_totals_per_hit_us", totals * 1000 / fighterCount, 50},
+            {"stat_effects_per_hit_us", effects * 1000 / fighterCount, 100}};
 }

@@ -76,5 +76,5 @@ BENCHMARK(WeaponFire) {
         for (const Ref<Unit>& bear : bears)
             hero->Impact(bear->Self(), bear->Self().Position(), 0, hero->weapon, &stats);
     });
-    return {{"shot through the crowd ms", shot, 5}, {"hit each us", hits * 1000 / bearCount, 50}};
+    return {{"weapon_shot_through_crowd_ms", shot, 5}, {"weapon_hit_us", hits * 1000 / bearCount, 50}};
 }

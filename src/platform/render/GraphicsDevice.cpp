@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/format.h>
 
@@ -68,6 +69,10 @@ void GraphicsDevice::Close() {
     if (context) SDL_GL_DeleteContext(std::exchange(context, nullptr));
     if (window) SDL_DestroyWindow(std::exchange(window, nullptr));
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void GraphicsDevice::Finish() {
+    glFinish();
 }
 
 bool GraphicsDevice::IsOpen() {

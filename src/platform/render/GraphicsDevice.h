@@ -12,6 +12,8 @@ void OpenWindow(const std::string& title);
 /// Opens the device without a display, unless it is open already. Throws when it cannot.
 void Require();
 void Close();
+/// Waits until everything asked of the device so far is done.
+void Finish();
 
 bool IsOpen();
 SDL_Window* Window();
