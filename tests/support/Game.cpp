@@ -55,7 +55,11 @@ void Game::Step(int count) {
     for (int i = 0; i < count; ++i, ++frames) {
         AwaitAnswers();
         install.DeviceClock().Advance(EndOfFrame(frames + 1) - EndOfFrame(frames));
-        application.value().Step();
+        if (eachFrame) {
+            eachFrame([this] { application.value().Step(); });
+        } else {
+            application.value().Step();
+        }
         AwaitAnswers();
     }
 }

@@ -65,6 +65,9 @@ public:
     Install& GetInstall() const { return install; }
 
     ErrorWatch errors;
+    /// When set, runs each frame in place of its bare step, which it is handed: a benchmark times the frame and draws
+    /// it, as the window would.
+    std::function<void(const std::function<void()>& step)> eachFrame;
 
 protected:
     /// Closes a sign-in calendar that has shown itself over the menu in front of the target.

@@ -1,0 +1,175 @@
+#include <fmt/format.h>
+
+#include "app/navigation/UIFunctions.h"
+#include "bench/Benchmark.h"
+#include "bench/Played.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/Scenes.h"
+#include "support/Game.h"
+#include "support/Journeys.h"
+
+namespace {
+
+constexpr double frameBudget = 16.7;
+constexpr size_t stageFrames = 360;
+/// The doors of the main menu's windows, of which the fullest is the one that the figure is taken of.
+constexpr const char* windowDoors[] = {"Inventory", "Equipment", "Cards",   "Gacha",      "Talents",
+                                       "Bond",      "Quests",    "Pass",    "Muffin Shop"};
+constexpr size_t windowFrames = 240;
+/// Long enough for a window to slide in.
+constexpr double openingSeconds = 1;
+/// Frames before a scene change whose middle time is what any frame costs.
+constexpr size_t calmFrames = 30;
+
+/// Into the main menu of a late-game record at the bench's screen size, with what greets the player closed.
+void ReachLateGameMenu(Game& game) {
+    if (Screen::Size() != Vec2(1280, 720)) throw std::runtime_error("The screen is not 1280x720");
+    Journeys::ReachMenu(game);
+    game.Run(1);
+    Journeys::DeclineHeroScenes(game);
+    Journeys::CloseFirstSights(game);
+}
+
+std::string KeyOf(std::string name) {
+    std::ranges::replace(name, ' ', '_');
+    std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return name;
+}
+
+/// Where a scene change's frames are told apart from the others.
+struct Change {
+    std::string scene;
+    std::vector<double> times;
+    /// What a frame cost just before it.
+    double calm = 0;
+
+    /// The frames' work beyond what any frame costs.
+    double Work() const {
+        double work = 0;
+        for (const double time : times) work += std::max(time - calm, 0.0);
+        return work;
+    }
+};
+
+}  // namespace
+
+/// Whole frames of an ordinary stage, the hero fighting her way on.
+BENCHMARK(StageFrames) {
+    Install install;
+    MakeLateGame(install);
+    UseBenchScreen();
+    Game game(install);
+    ReachLateGameMenu(game);
+    StartOrdinaryStage(game);
+    const FrameTimer timer(game, true);
+    game.RunUntil("the frames of the fight", [&] {
+        Journeys::FightOn(game);
+        return timer.Times().size() >= stageFrames;
+    }, 60);
+    return {{"stage_frame_p99_ms", Percentile(timer.Times(), 0.99), frameBudget},
+            {"stage_frame_mean_ms", Mean(timer.Times())},
+            {"stage_step_p99_ms", Percentile(timer.StepTimes(), 0.99)}};
+}
+
+/// Whole frames of the main menu with each of its windows open in turn, its list scrolled up and down, the figure
+/// of the slowest. The frames that open a window are a figure of their own.
+BENCHMARK(MenuFrames) {
+    Install install;
+    MakeLateGame(install);
+    UseBenchScreen();
+    Game game(install);
+    ReachLateGameMenu(game);
+    std::vector<Figure> figures;
+    double slowest = 0;
+    double slowestOpening = 0;
+    std::string fullest;
+    std::string slowestToOpen;
+    for (const char* door : windowDoors) {
+        if (!game.CanTap(door)) throw std::runtime_error(fmt::format("The menu has no door \"{}\"", door));
+        FrameTimer timer(game, true);
+        game.Tap(door);
+        game.Run(openingSeconds);
+        const double opening = *std::ranges::max_element(timer.Times());
+        timer.Clear();
+        while (timer.Times().size() < windowFrames) {
+            if (game.CanTap("Grid")) {
+                game.Drag("Grid", {0, 300}, 0.4);
+                game.Drag("Grid", {0, -300}, 0.4);
+            }
+            game.Run(0.5);
+        }
+        const double p99 = Percentile(timer.Times(), 0.99);
+        figures.push_back({fmt::format("menu_{}_frame_p99_ms", KeyOf(door)), p99});
+        figures.push_back({fmt::format("menu_{}_opening_ms", KeyOf(door)), opening});
+        if (p99 > slowest) slowest = p99, fullest = door;
+        if (opening > slowestOpening) slowestOpening = opening, slowestToOpen = door;
+        game.PressBack();
+        game.Run(1);
+        Journeys::CloseFirstSights(game);
+    }
+    fmt::print("The fullest window, by its frames, is that of \"{}\"; the slowest to open that of \"{}\"\n", fullest,
+               slowestToOpen);
+    figures.insert(figures.begin(), {{"menu_frame_p99_ms", slowest, frameBudget},
+                                     {"menu_window_opening_ms", slowestOpening}});
+    return figures;
+}
+
+/// Each scene change on a way from the splash through the menu, a stage, the lodge and the roguelike: the work of its
+/// frames beyond what any frame costs, so that the loading screen's fixed waits, which cost no more, are left out.
+BENCHMARK(SceneLoads) {
+    Install install;
+    MakeLateGame(install);
+    UseBenchScreen();
+    Game game(install);
+    std::vector<double> calm;
+    std::vector<Change> changes;
+    bool changing = false;
+    game.eachFrame = [&](const std::function<void()>& step) {
+        const bool before = UIFunctions::IsLoading();
+        const auto start = std::chrono::steady_clock::now();
+        step();
+        const double time = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const bool loading = before || UIFunctions::IsLoading();
+        if (loading && !changing) {
+            const size_t recent = std::min(calm.size(), calmFrames);
+            changes.push_back(
+                {.calm = recent ? Percentile({calm.end() - static_cast<ptrdiff_t>(recent), calm.end()}, 0.5) : 0});
+        }
+        if (loading || changing) {
+            // The first frame after the change, in which the new scene's objects start, is part of it.
+            changes.back().times.push_back(time);
+            changes.back().scene = Scenes::ActiveName();
+        } else {
+            calm.push_back(time);
+        }
+        changing = loading;
+    };
+    ReachLateGameMenu(game);
+    StartOrdinaryStage(game);
+    game.Run(2);
+    game.Tap("Top Right/Pause");
+    game.Tap("Pause Window/Frame/Body/Answers/Main Menu");
+    game.Run(0.5);
+    if (game.CanTap("Confirmation/Frame/Body/Answers/Yes")) game.Tap("Confirmation/Frame/Body/Answers/Yes");
+    Journeys::AwaitScene(game, "Character Select");
+    Journeys::CloseFirstSights(game);
+    Journeys::VisitLodge(game);
+    game.Tap("Right Dock/Roguelike");
+    Journeys::AwaitScene(game, "Roguelike");
+    game.eachFrame = nullptr;
+
+    std::vector<Figure> figures;
+    double slowest = 0;
+    std::map<std::string, double> byScene;
+    for (const Change& change : changes) {
+        fmt::print("Into {}: {} frames, {:.1f} ms beyond {:.2f} ms each\n", change.scene, change.times.size(),
+                   change.Work(), change.calm);
+        byScene[change.scene] = std::max(byScene[change.scene], change.Work());
+    }
+    for (const auto& [scene, work] : byScene) {
+        figures.push_back({fmt::format("scene_load_{}_ms", KeyOf(scene)), work});
+        slowest = std::max(slowest, work);
+    }
+    figures.insert(figures.begin(), {"scene_load_ms", slowest, 300});
+    return figures;
+}
