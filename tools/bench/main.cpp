@@ -31,13 +31,16 @@ constexpr std::string_view usage =
     "  crowd_growth         processor time of a fight of 400 bears over one of 200\n"
     "  crowd_draw_calls     the draw calls of a frame of the fight of 200, the stage's HUD included\n"
     "  stage_frame_p99_ms, menu_frame_p99_ms\n"
-    "                       whole frames, update and drawing at 1280x720 with software OpenGL ES, waited for: an\n"
-    "                       ordinary stage, and the main menu with its fullest window, the inventory of a late-game save\n"
-    "  scene_load_ms        the slowest scene change's own work on a late-game save, the loading screen's fixed waits\n"
-    "                       left out\n"
-    "  save_ms              what saving a late-game record costs the frame that saves it\n"
-    "  peak_rss_mb          the most memory that the process held through the title, the menu and a boss stage\n"
-    "  rss_growth_percent   how much the memory held grew from the 5th to the 50th round of menu, stage and lodge\n";
+    "                       whole frames, the step and its drawing at 1280x720 with software OpenGL ES read back, of\n"
+    "                       an ordinary stage, and of the main menu with each of its windows open and its list\n"
+    "                       scrolled, the slowest window's; the frames that open a window are menu_window_opening_ms\n"
+    "  scene_load_ms        the slowest scene change on a late-game record, by the work of its frames beyond what a\n"
+    "                       frame costs before it, so that the loading screen's fixed waits are left out\n"
+    "  save_ms              what saving a late-game record costs the main thread\n"
+    "  peak_rss_mb          the most memory that the game held through the title, the menu and a boss stage\n"
+    "  rss_growth_percent   how much the memory held grew from the 5th to the 50th round of menu, stage and lodge\n"
+    "All but first_frame_ms play the real game in the tests' harness, without a window, on a virtual clock; the memory\n"
+    "figures draw every 15th frame, so that the pictures are on the device as they would be.\n";
 
 /// The figures that the game ships with, in the order in which the report lists them.
 constexpr std::string_view shipFigures[] = {

@@ -1,0 +1,126 @@
+#include <fstream>
+
+#include "bench/Benchmark.h"
+#include "bench/Played.h"
+#include "data/hub/DataStorage.h"
+#include "platform/Application.h"
+#include "platform/render/Screen.h"
+#include "progression/characters/CharacterSelect.h"
+#include "stages/run/StageData.h"
+#include "stages/run/StageSpawner.h"
+#include "support/BossFight.h"
+#include "support/Game.h"
+#include "support/Journeys.h"
+
+namespace {
+
+/// Frames apart that are drawn, so that what the device holds is there as it would be, at little cost of time.
+constexpr int framesPerDrawing = 15;
+constexpr int rounds = 50;
+constexpr int firstCountedRound = 5;
+
+/// A field of /proc/self/status, in megabytes.
+double StatusMegabytes(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field + ":")) return std::stod(line.substr(field.size() + 1)) / 1024;
+    }
+    throw std::runtime_error("The process's status has no " + field);
+}
+
+/// Draws every few frames of the game.
+class Drawing {
+public:
+    explicit Drawing(Game& game)
+        : game(game), screen(static_cast<int>(Screen::Size().x), static_cast<int>(Screen::Size().y)) {
+        game.eachFrame = [this](const std::function<void()>& step) {
+            step();
+            if (++frames % framesPerDrawing == 0 && !getenv("NODRAW")) Application::Draw(&screen);
+        };
+    }
+    Drawing(const Drawing&) = delete;
+    ~Drawing() { game.eachFrame = nullptr; }
+
+private:
+    Game& game;
+    RenderTexture screen;
+    int frames = 0;
+};
+
+/// From the menu into that stage of the first chapter.
+void StartStage(Game& game, int stage) {
+    game.Tap("Main Menu/Play");
+    game.Run(0.5);
+    game.Tap("Stage Select Window/Chapters/Chapter 1");
+    game.Run(0.5);
+    game.Tap(fmt::format("Chapter 1 Map/Stages/Stage {}", stage));
+    game.AwaitText(fmt::format("Stage 1-{}", stage));
+    game.Run(0.3);
+    game.Tap("Stage Detail/Start");
+    Journeys::AwaitStage(game);
+}
+
+void QuitStage(Game& game) {
+    game.Tap("Top Right/Pause");
+    game.Tap("Pause Window/Frame/Body/Answers/Main Menu");
+    game.Run(0.5);
+    if (game.CanTap("Confirmation/Frame/Body/Answers/Yes")) game.Tap("Confirmation/Frame/Body/Answers/Yes");
+    Journeys::AwaitScene(game, "Character Select");
+    Journeys::CloseFirstSights(game);
+}
+
+}  // namespace
+
+/// The most memory that the game held from its start through the title and the menu into the first chapter's boss,
+/// fought for a while.
+BENCHMARK(PeakMemory) {
+    Install install;
+    if (!install.Launch([](Game& game) {
+            Journeys::ReachMenu(game);
+            BossFight::ReachTheGreatBear(*DataStorage::currentData);
+            CharacterSelect::SelectedCharacterProgress().level = 80;
+            DataStorage::Save();
+        })) {
+        throw std::runtime_error("The record for the boss could not be made");
+    }
+    UseBenchScreen();
+    Game game(install);
+    const Drawing drawing(game);
+    Journeys::ReachMenu(game);
+    game.Run(1);
+    Journeys::DeclineHeroScenes(game);
+    Journeys::CloseFirstSights(game);
+    StartStage(game, 15);
+    game.RunUntil("the great bear", [&] {
+        BossFight::Engage(game);
+        return bool(BossFight::Davivezov());
+    }, 900);
+    for (int fight = 0; fight < 20 && BossFight::Davivezov(); ++fight) BossFight::Engage(game);
+    return {{"peak_rss_mb", StatusMegabytes("VmHWM"), 350}, {"boss_stage_rss_mb", StatusMegabytes("VmRSS")}};
+}
+
+/// How the memory that the game holds grows over rounds of the menu, an ordinary stage fought for a while and the
+/// lodge, taken in the menu after the 5th round and after the 50th.
+BENCHMARK(MemoryGrowth) {
+    Install install;
+    MakeLateGame(install);
+    UseBenchScreen();
+    Game game(install);
+    const Drawing drawing(game);
+    Journeys::ReachMenu(game);
+    game.Run(1);
+    Journeys::DeclineHeroScenes(game);
+    Journeys::CloseFirstSights(game);
+    double early = 0;
+    for (int round = 1; round <= rounds; ++round) {
+        StartStage(game, 3);
+        for (int fight = 0; fight < 4; ++fight) Journeys::FightOn(game);
+        QuitStage(game);
+        Journeys::VisitLodge(game);
+        game.Run(1);
+        if (round == firstCountedRound) early = StatusMegabytes("VmRSS");
+        if (getenv("RSSDEBUG")) fmt::print("round {} rss {:.1f}\n", round, StatusMegabytes("VmRSS"));
+    }
+    const double late = StatusMegabytes("VmRSS");
+    return {{"rss_growth_percent", (late - early) / early * 100, 3}, {"rss_after_50_rounds_mb", late}};
+}
