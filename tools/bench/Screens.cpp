@@ -3,6 +3,8 @@
 #include "app/navigation/UIFunctions.h"
 #include "bench/Benchmark.h"
 #include "bench/Played.h"
+#include "platform/Application.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Scenes.h"
 #include "support/Game.h"
@@ -114,8 +116,9 @@ BENCHMARK(MenuFrames) {
     return figures;
 }
 
-/// Each scene change on a way from the splash through the menu, a stage, the lodge and the roguelike: the work of its
-/// frames beyond what any frame costs, so that the loading screen's fixed waits, which cost no more, are left out.
+/// Each scene change on a way from the splash through the menu, a stage, the lodge and the roguelike, drawn as it goes:
+/// the work of its frames beyond what a frame cost before it, so that the loading screen's fixed waits, which cost no
+/// more, are left out.
 BENCHMARK(SceneLoads) {
     Install install;
     MakeLateGame(install);
@@ -124,10 +127,14 @@ BENCHMARK(SceneLoads) {
     std::vector<double> calm;
     std::vector<Change> changes;
     bool changing = false;
+    RenderTexture screen(1280, 720);
     game.eachFrame = [&](const std::function<void()>& step) {
         const bool before = UIFunctions::IsLoading();
         const auto start = std::chrono::steady_clock::now();
         step();
+        // A scene's pictures are read as it is first drawn.
+        Application::Draw(&screen);
+        screen.Pixels();
         const double time = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         const bool loading = before || UIFunctions::IsLoading();
         if (loading && !changing) {
