@@ -21,7 +21,9 @@ constexpr size_t windowFrames = 240;
 /// Long enough for a window to slide in.
 constexpr double openingSeconds = 1;
 /// Frames before a scene change whose middle time is what any frame costs.
-constexpr size_t calmFrames = 30;
+constexpr size_t calmCount = 30;
+/// Frames after a scene change that still count as part of it.
+constexpr int settlingFrames = 10;
 
 /// Into the main menu of a late-game record at the bench's screen size, with what greets the player closed.
 void ReachLateGameMenu(Game& game) {
@@ -38,20 +40,32 @@ std::string KeyOf(std::string name) {
     return name;
 }
 
-/// Where a scene change's frames are told apart from the others.
+/// A scene change's frames, told apart from the others.
 struct Change {
     std::string scene;
-    std::vector<double> times;
-    /// What a frame cost just before it.
-    double calm = 0;
+    /// Each frame's step, and its step and drawing together.
+    std::vector<double> steps;
+    std::vector<double> frames;
+    /// What a frame cost just before it, in the same two ways.
+    double calmStep = 0;
+    double calmFrame = 0;
 
-    /// The frames' work beyond what any frame costs.
-    double Work() const {
+    /// The work of the frames after the loading screen's fixed wait, beyond what any frame costs.
+    static double Work(const std::vector<double>& times, double calm) {
+        const auto waited = static_cast<size_t>(std::lround(UIFunctions::coverSeconds * Game::framesPerSecond));
         double work = 0;
-        for (const double time : times) work += std::max(time - calm, 0.0);
+        for (size_t frame = waited; frame < times.size(); ++frame) work += std::max(times[frame] - calm, 0.0);
         return work;
     }
+    double StepWork() const { return Work(steps, calmStep); }
+    double FrameWork() const { return Work(frames, calmFrame); }
 };
+
+/// The middle of the last few times, or none.
+double Recent(const std::vector<double>& times) {
+    const auto recent = static_cast<ptrdiff_t>(std::min(times.size(), calmCount));
+    return recent ? Percentile({times.end() - recent, times.end()}, 0.5) : 0;
+}
 
 }  // namespace
 
@@ -116,40 +130,46 @@ BENCHMARK(MenuFrames) {
     return figures;
 }
 
-/// Each scene change on a way from the splash through the menu, a stage, the lodge and the roguelike, drawn as it goes:
-/// the work of its frames beyond what a frame cost before it, so that the loading screen's fixed waits, which cost no
-/// more, are left out.
+/// Each scene change on a way from the splash through the menu, a stage, the lodge and the roguelike, and the frames
+/// that follow it: the work of its steps beyond what a step cost before it, once the loading screen's fixed wait is
+/// over. The same of its whole frames, drawn with software OpenGL ES, which reads the new scene's pictures, is a
+/// figure of its own.
 BENCHMARK(SceneLoads) {
     Install install;
     MakeLateGame(install);
     UseBenchScreen();
     Game game(install);
-    std::vector<double> calm;
+    std::vector<double> calmSteps;
+    std::vector<double> calmFrames;
     std::vector<Change> changes;
-    bool changing = false;
+    // The frames after a change in which the new scene may still read what it shows.
+    int settling = 0;
     RenderTexture screen(1280, 720);
     game.eachFrame = [&](const std::function<void()>& step) {
         const bool before = UIFunctions::IsLoading();
         const auto start = std::chrono::steady_clock::now();
         step();
+        const auto stepped = std::chrono::steady_clock::now();
         // A scene's pictures are read as it is first drawn.
         Application::Draw(&screen);
         screen.Pixels();
-        const double time = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const auto drawn = std::chrono::steady_clock::now();
+        const double stepTime = std::chrono::duration<double, std::milli>(stepped - start).count();
+        const double frameTime = std::chrono::duration<double, std::milli>(drawn - start).count();
         const bool loading = before || UIFunctions::IsLoading();
-        if (loading && !changing) {
-            const size_t recent = std::min(calm.size(), calmFrames);
-            changes.push_back(
-                {.calm = recent ? Percentile({calm.end() - static_cast<ptrdiff_t>(recent), calm.end()}, 0.5) : 0});
+        if (loading && settling == 0) {
+            changes.push_back({.calmStep = Recent(calmSteps), .calmFrame = Recent(calmFrames)});
         }
-        if (loading || changing) {
-            // The first frame after the change, in which the new scene's objects start, is part of it.
-            changes.back().times.push_back(time);
+        if (loading) settling = settlingFrames;
+        if (settling > 0) {
+            changes.back().steps.push_back(stepTime);
+            changes.back().frames.push_back(frameTime);
             changes.back().scene = Scenes::ActiveName();
+            if (!loading) --settling;
         } else {
-            calm.push_back(time);
+            calmSteps.push_back(stepTime);
+            calmFrames.push_back(frameTime);
         }
-        changing = loading;
     };
     ReachLateGameMenu(game);
     StartOrdinaryStage(game);
@@ -166,17 +186,23 @@ BENCHMARK(SceneLoads) {
     game.eachFrame = nullptr;
 
     std::vector<Figure> figures;
-    double slowest = 0;
-    std::map<std::string, double> byScene;
+    std::map<std::string, std::pair<double, double>> byScene;
     for (const Change& change : changes) {
-        fmt::print("Into {}: {} frames, {:.1f} ms beyond {:.2f} ms each\n", change.scene, change.times.size(),
-                   change.Work(), change.calm);
-        byScene[change.scene] = std::max(byScene[change.scene], change.Work());
+        fmt::print("Into {}: {} frames, {:.1f} ms of steps beyond {:.2f} ms each, {:.1f} ms drawn too\n", change.scene,
+                   change.frames.size(), change.StepWork(), change.calmStep, change.FrameWork());
+        auto& [steps, frames] = byScene[change.scene];
+        steps = std::max(steps, change.StepWork());
+        frames = std::max(frames, change.FrameWork());
     }
+    double slowest = 0;
+    double slowestDrawn = 0;
     for (const auto& [scene, work] : byScene) {
-        figures.push_back({fmt::format("scene_load_{}_ms", KeyOf(scene)), work});
-        slowest = std::max(slowest, work);
+        figures.push_back({fmt::format("scene_load_{}_ms", KeyOf(scene)), work.first});
+        figures.push_back({fmt::format("scene_load_{}_drawn_ms", KeyOf(scene)), work.second});
+        slowest = std::max(slowest, work.first);
+        slowestDrawn = std::max(slowestDrawn, work.second);
     }
+    figures.insert(figures.begin(), {"scene_load_drawn_ms", slowestDrawn});
     figures.insert(figures.begin(), {"scene_load_ms", slowest, 300});
     return figures;
 }

@@ -36,8 +36,6 @@ STARTUP_HOOK(UIFunctions, OnRun);
 
 namespace {
 
-/// Long enough for the loading screen to cover the old scene.
-constexpr float coverSeconds = 0.5f;
 constexpr float musicFadeSeconds = 0.3f;
 
 const char* const mainMenu = "Character Select";

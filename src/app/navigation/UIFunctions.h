@@ -11,6 +11,8 @@ class Button;
 class UIFunctions final : public Component {
 public:
     static inline Ref<UIFunctions> instance;
+    /// How long a scene change waits, long enough for the loading screen to cover the old scene, before its work.
+    static constexpr float coverSeconds = 0.5f;
 
     static void Describe(Type<UIFunctions>& type);
     /// Clears the flag of a change under way.
