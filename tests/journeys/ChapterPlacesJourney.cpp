@@ -76,7 +76,8 @@ TEST(ChapterPlacesJourney, TheDeepWoodsAndTheMountainHaveTheirMapsTheirSceneryTh
                 if (chapter == 3 && number > 10) {
                     EXPECT_TRUE(game.CanTap(fmt::format("Chapter 3 Map/Stages/Stage {}/Locked", number)));
                 } else {
-                    EXPECT_TRUE(game.Sees(fmt::format("{}-{}", chapter, number))) << "on the map of chapter " << chapter;
+                    EXPECT_TRUE(game.Sees(fmt::format("{}-{}", chapter, number)))
+                        << "on the map of chapter " << chapter;
                 }
             }
             game.ExpectTidyText();
@@ -85,7 +86,8 @@ TEST(ChapterPlacesJourney, TheDeepWoodsAndTheMountainHaveTheirMapsTheirSceneryTh
     }));
 
     for (const Place place : {Place{"2-1", "Deep Woods", "chapter2"}, Place{"2-10", "Gorge", "chapter2"},
-                              Place{"3-1", "Mountainside", "chapter3"}, Place{"3-10", "High Pass", "chapter3"}}) {
+                              Place{"2-15", "Ironworks", "chapter2"}, Place{"3-1", "Mountainside", "chapter3"},
+                              Place{"3-10", "High Pass", "chapter3"}}) {
         SCOPED_TRACE(place.stage);
         ASSERT_TRUE(install.Launch([&](Game& game) {
             StartStage(game, place.stage);
@@ -100,7 +102,8 @@ TEST(ChapterPlacesJourney, TheDeepWoodsAndTheMountainHaveTheirMapsTheirSceneryTh
                 "bears in sight",
                 [&] {
                     const Ref<Unit> bear = Journeys::NearestBear();
-                    if (bear && glm::distance(bear->Self().Position(), PlayerController::Instance()->Self().Position()) < 7)
+                    if (bear &&
+                        glm::distance(bear->Self().Position(), PlayerController::Instance()->Self().Position()) < 7)
                         return true;
                     game.HoldKey(Key::d, 0.3);
                     return false;

@@ -21,9 +21,10 @@ struct Place {
 
 TEST_F(StageScenery, EachStageShowsThePlaceAndPlaysTheTuneOfItsIdOrItsChapterElseTheForestAndTheScenesMusic) {
     for (const Place place : {Place{"2-4", "Deep Woods", "chapter2"}, Place{"3-7", "Mountainside", "chapter3"},
-                              Place{"3-15", "Ruins", "chapter3"},
-                              Place{"2-10", "Gorge", "chapter2"}, Place{"3-10", "High Pass", "chapter3"}, Place{"1-3", "Forest", "chapter1"},
-                              Place{"DST-1", "Quarry", "chapter1"}, Place{"9-1", "Forest", "chapter1"}}) {
+                              Place{"3-15", "Ruins", "chapter3"}, Place{"2-10", "Gorge", "chapter2"},
+                              Place{"2-15", "Ironworks", "chapter2"}, Place{"3-10", "High Pass", "chapter3"},
+                              Place{"1-3", "Forest", "chapter1"}, Place{"DST-1", "Quarry", "chapter1"},
+                              Place{"9-1", "Forest", "chapter1"}}) {
         SCOPED_TRACE(place.stage);
         StageData row = Row(3);
         row.id = place.stage;
