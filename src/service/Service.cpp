@@ -74,6 +74,10 @@ std::optional<Service::Reply> Service::Serve(Route::Method method, const std::st
         case Fault::down: return std::nullopt;
         case Fault::rubbish: return Reply{{ServiceAnswer::ok, "text/html", "<p>Log in to use this network"}, "teatime"};
         case Fault::fail: answer = ServiceAnswer::Error(ServiceAnswer::serverError, "Out of order"); break;
+        case Fault::garbled:
+            answer = Answer(route, path, std::move(request));
+            Garble(answer.body);
+            break;
         default: answer = Answer(route, path, std::move(request));
     }
     return Reply{std::move(answer), UtcNow().ToHttpDate()};
@@ -84,6 +88,21 @@ Service::Fault Service::AwaitTurn(const Route* route, const std::string& path) {
     if (route) ++requestCounts[route->path];
     faultChanged.wait(lock, [&] { return FaultAt(path) != Fault::hang; });
     return FaultAt(path);
+}
+
+void Service::Garble(std::string& body) {
+    const std::scoped_lock lock(stateMutex);
+    const auto next = [this] {
+        garbling = garbling * 6364136223846793005u + 1442695040888963407u;
+        return garbling >> 33;
+    };
+    if (body.empty()) return;
+    if (next() % 2 == 0) {
+        body.resize(next() % body.size());
+        return;
+    }
+    const size_t changes = 1 + next() % 8;
+    for (size_t change = 0; change < changes; ++change) body[next() % body.size()] = static_cast<char>(next());
 }
 
 ServiceAnswer Service::Answer(const Route* route, const std::string& path, ServiceRequest request) {

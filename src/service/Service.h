@@ -48,7 +48,9 @@ public:
         /// Holds the answer back until the fault is changed.
         hang,
         /// Answers "OK", with a body and a date that mean nothing.
-        rubbish
+        rubbish,
+        /// Answers as it would, but with the body cut short or some of its bytes changed, as a bad line garbles it.
+        garbled
     };
 
     /// Throws when the port is taken.
@@ -88,6 +90,7 @@ private:
     std::optional<Reply> Serve(Route::Method method, const std::string& path, ServiceRequest request);
     Fault AwaitTurn(const Route* route, const std::string& path);
     ServiceAnswer Answer(const Route* route, const std::string& path, ServiceRequest request);
+    void Garble(std::string& body);
     Fault FaultAt(const std::string& path) const { return path.starts_with(faultyPath) ? fault : Fault::none; }
 
     const Options options;
@@ -103,6 +106,8 @@ private:
     /// What the clock read when the device's monotonic one was at 0.
     std::optional<DateTime> clockOrigin;
     std::map<std::string_view, int> requestCounts;
+    /// Picks the bytes that a garbled answer loses or changes; the same from run to run.
+    uint64_t garbling = 0;
     std::filesystem::path contentFolder;
 
     std::unique_ptr<WebServer> server;

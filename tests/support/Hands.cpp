@@ -135,6 +135,14 @@ bool Hands::CanUse(const Target& target) const {
     });
 }
 
+std::vector<Ref<SceneObject>> Hands::Touchables() const {
+    std::vector<Ref<SceneObject>> touchables = ScreenReader().Elements();
+    std::erase_if(touchables, [](const Ref<SceneObject>& element) {
+        return Handlers<PressHandler>::Above(element).Owner() != element || !Obstacle(*element).empty();
+    });
+    return touchables;
+}
+
 void Hands::Tap(const Target& target) {
     TapAt(Reach(target));
 }

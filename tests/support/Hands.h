@@ -53,6 +53,9 @@ public:
     /// Whether it could be tapped right now and would answer: a button that is switched off would not.
     bool CanUse(const Target& target) const;
 
+    /// The elements that take presses themselves and that a finger could reach right now.
+    std::vector<Ref<SceneObject>> Touchables() const;
+
     /// The texts on the screen, but for those behind another window.
     std::vector<std::string> VisibleTexts() const;
     /// Whether one of them holds `piece`.
