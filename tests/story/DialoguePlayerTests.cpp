@@ -44,6 +44,19 @@ TEST_F(DialoguePlayer, APlaybackEndsInTheMenuAndStillCountsAsWatched) {
     EXPECT_TRUE(std::ranges::count(DataStorage::currentData->conversationsWatched, "RGL Intro"));
 }
 
+TEST_F(DialoguePlayer, AnEndThatCannotReachTheMenuIsLeftByTheNextTap) {
+    // An unreadable catalogue of content stops the way into the menu.
+    game.GetService().SetFault(Service::Fault::rubbish, "/content/");
+    Play("RGL Intro", true);
+    Skip();
+    game.Run(2);
+    EXPECT_EQ(Scenes::ActiveName(), "Dialogue");
+
+    game.GetService().SetFault(Service::Fault::none);
+    game.Tap("Dialogue/Next");
+    AwaitScene(game, "Character Select");
+}
+
 TEST_F(DialoguePlayer, ATapCompletesTheTypingLineAndTheNextShowsTheNextLine) {
     Serve({Row({{"conversationId", "Picnic"},
                 {"talkingActor", "Zod"},

@@ -195,6 +195,8 @@ const Dialogue* DialogueSystem::CurrentLine() const {
 }
 
 void DialogueSystem::NextDialogue(int indexPlus) {
+    // The way into the menu may fail, as when the service's catalogue of content cannot be read: a tap tries again.
+    if (ended && leavesForMenu && !UIFunctions::IsLoading()) return UIFunctions::GoToSceneStatic("Character Select");
     if (dialogueHidden || pause || ended || (choiceSystem && choiceSystem->IsShowing())) return;
     if (IsTyping()) return CompleteTyping();
     nextIndex = std::max(0, dialogueIndex + indexPlus + skipCount);
@@ -312,7 +314,10 @@ void DialogueSystem::End() {
         if (!conversation->dialogues.empty()) watched.push_back(name);
     }
     if (conversation->onComplete.HasListeners() && !playback) return conversation->onComplete.Raise();
-    if (!onComplete || playback) return UIFunctions::GoToSceneStatic("Character Select");
+    if (!onComplete || playback) {
+        leavesForMenu = true;
+        return UIFunctions::GoToSceneStatic("Character Select");
+    }
     const Callback callback = std::exchange(onComplete, {});
     callback();
 }

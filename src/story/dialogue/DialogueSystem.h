@@ -189,6 +189,8 @@ private:
     int nextIndex = 0;
     int skipCount = 0;
     bool pause = false;
+    /// Its end went for the main menu.
+    bool leavesForMenu = false;
     bool dialogueHidden = false;
     bool nameSet = false;
     bool ended = false;
