@@ -20,9 +20,9 @@ constexpr double longestLoading = 150;
 constexpr int mostWaysOut = 120;
 
 /// Where the service's routes begin, for faults that strike some of them.
-constexpr std::array faultyPaths = {"/", "/sheets/", "/time", "/backend/", "/backend/Client/", "/backend/Object/",
-                                    "/content/", "/pictures/"};
-constexpr std::array faults = {Service::Fault::none, Service::Fault::down, Service::Fault::fail,
+constexpr std::array faultyPaths = {
+    "/", "/sheets/", "/time", "/backend/", "/backend/Client/", "/backend/Object/", "/content/", "/pictures/"};
+constexpr std::array faults = {Service::Fault::none, Service::Fault::down,    Service::Fault::fail,
                                Service::Fault::hang, Service::Fault::rubbish, Service::Fault::garbled};
 constexpr std::array faultNames = {"none", "down", "fail", "hang", "rubbish", "garbled"};
 
@@ -64,6 +64,8 @@ void Monkey::Act() {
     } else if (roll < 0.87f) {
         Note("back");
         game.PressBack();
+    } else if (roll < 0.875f && AtMenu(game)) {
+        IntoAStage();
     } else {
         const int frames = random.Range(30, 180);
         Note(fmt::format("wait {} frames", frames));
@@ -81,6 +83,25 @@ void Monkey::TapSomething() {
     if (Text::Contains(chosen->Path(), "Quit Window/") && chosen->Name() == "Yes" && random.Value() < 0.9f) return;
     Note("tap " + chosen->Path());
     game.TapAt(ScreenReader::VisibleRect(*chosen).Center());
+}
+
+// Four taps in a row that lead somewhere are beyond chance, and the stages are where most of the game is.
+void Monkey::IntoAStage() {
+    Note("into a stage");
+    try {
+        game.Tap("Main Menu/Play");
+        game.Run(0.5);
+        std::vector<Ref<SceneObject>> stages = game.Touchables();
+        std::erase_if(stages, [](const Ref<SceneObject>& stage) { return !stage->Name().starts_with("Stage "); });
+        if (stages.empty()) return;
+        const Ref<SceneObject> stage = random.Pick(stages);
+        Note("tap " + stage->Path());
+        game.TapAt(ScreenReader::VisibleRect(*stage).Center());
+        game.Run(0.5);
+        game.Tap("Stage Detail/Start");
+    } catch (const std::exception& error) {
+        Note(std::string("missed: ") + error.what());
+    }
 }
 
 void Monkey::TapAnywhere() {
@@ -130,8 +151,7 @@ void Monkey::JumpClocks() {
 }
 
 bool Monkey::AtMenu(Game& game) {
-    return Scenes::ActiveName() == "Character Select" && !Overlaid() &&
-           game.CanTap("Main Menu/Bottom Bar/Equipment");
+    return Scenes::ActiveName() == "Character Select" && !Overlaid() && game.CanTap("Main Menu/Bottom Bar/Equipment");
 }
 
 std::string Monkey::ReturnToMenu() {
@@ -184,12 +204,23 @@ std::string Monkey::Screen() const {
 }
 
 void Monkey::Note(std::string step) {
-    recent.push_back(fmt::format("{}: {}", steps, std::move(step)));
+    // The way back repeats itself when it is stuck; the steps that led there matter more.
+    for (const size_t back : {1, 2}) {
+        if (recent.size() >= back && recent[recent.size() - back].step == step &&
+            recent[recent.size() - back].at == steps) {
+            ++recent[recent.size() - back].times;
+            return;
+        }
+    }
+    recent.push_back({steps, std::move(step)});
     if (recent.size() > recentKept) recent.pop_front();
 }
 
 std::string Monkey::Recent() const {
     std::string lines;
-    for (const std::string& step : recent) lines += step + "\n";
+    for (const Step& step : recent) {
+        lines +=
+            fmt::format("{}: {}{}\n", step.at, step.step, step.times > 1 ? fmt::format(" ({} times)", step.times) : "");
+    }
     return lines;
 }

@@ -31,6 +31,7 @@ private:
     void Note(std::string step);
     void TapSomething();
     void TapAnywhere();
+    void IntoAStage();
     void DragAnywhere();
     void Upset();
     void JumpClocks();
@@ -40,5 +41,10 @@ private:
     Game& game;
     Random random;
     long steps = 0;
-    std::deque<std::string> recent;
+    struct Step {
+        long at;
+        std::string step;
+        int times = 1;
+    };
+    std::deque<Step> recent;
 };

@@ -90,6 +90,6 @@ TEST(Soak, AMonkeyBreaksNothingAndTheMainMenuIsAlwaysWithinReach) {
         if (progress->scenesSeen & (1u << scene)) seen.emplace_back(scenes[scene]);
     }
     std::printf("%ld steps over a %s save, %d quits by the monkey, %d returns to the menu, in scenes %s\n",
-                progress->steps.load(), late ? "late-game" : "new", progress->quits.load(),
-                progress->menuChecks.load(), Text::Join(seen, ", ").c_str());
+                progress->steps.load(), late ? "late-game" : "new", progress->quits.load(), progress->menuChecks.load(),
+                Text::Join(seen, ", ").c_str());
 }
