@@ -97,7 +97,11 @@ Routine Fetch(std::shared_ptr<Download> download, Ref<Object> owner, std::vector
             Secrets::Checksum(response.body) != bundle.sha256) {
             co_return fail(fmt::format("{} does not match its checksum", bundle.name));
         }
-        DataFolder::Write(StoredName(bundle), response.body);
+        try {
+            DataFolder::Write(StoredName(bundle), response.body);
+        } catch (const StorageError& error) {
+            co_return fail(fmt::format("{} cannot be kept: {}", bundle.name, error.what()));
+        }
         finished += bundle.size;
         download->downloadedBytes = finished;
     }

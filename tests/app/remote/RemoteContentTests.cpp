@@ -1,3 +1,7 @@
+#include <csignal>
+
+#include <sys/resource.h>
+
 #include "app/remote/RemoteContentManager.h"
 #include "platform/net/Http.h"
 #include "platform/storage/DataFolder.h"
@@ -80,6 +84,23 @@ TEST_F(Remote, ADamagedBundleFailsAndFiveFailuresInARowAskForARestart) {
     EXPECT_EQ(outcomes, std::vector<Status>(4, Status::failed));
     EXPECT_FALSE(DataFolder::Exists("Remote Content/forest-extra.pak"));
     EXPECT_TRUE(Application::IsQuitting());
+}
+
+TEST_F(Remote, ABundleThatAFullDiskCannotKeepFailsTheDownload) {
+    TestContent content(game.GetService(), 400'000);
+    game.errors.Allow("Remote content: ");
+    Ask();
+    game.Tap("Yes");
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit small{100'000, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    game.RunUntil("the download's end", [&] { return game.Sees("Make sure you are online"); }, 10);
+    setrlimit(RLIMIT_FSIZE, &usual);
+    game.Tap("OK");
+    EXPECT_THAT(outcomes, testing::ElementsAre(Status::failed));
+    EXPECT_FALSE(DataFolder::Exists("Remote Content/forest-extra.pak"));
 }
 
 TEST_F(Remote, ACatalogueNameCannotLeaveItsFolder) {
