@@ -1,7 +1,7 @@
 MAKEFLAGS += --no-print-directory
 JOBS ?= $(shell nproc)
 
-.PHONY: build play test playthrough sanitize bench screenshots format setup
+.PHONY: build play test playthrough sanitize bench screenshots soak format setup
 
 build: build/release/build.ninja
 	@cmake --build --preset release --parallel $(JOBS)
@@ -23,6 +23,12 @@ bench: build
 
 screenshots: build
 	@WILDMARCH_SCREENSHOTS=$(CURDIR)/build/screenshots ctest --preset release --parallel $(JOBS) -R Journey
+
+# Long checks apart from the tests: kills while saving, a full disk, a monkey under the sanitizers and the fuzzers.
+# QUICK=1 runs a small part of each.
+soak: build build/sanitize/build.ninja build/fuzz/build.ninja
+	@cmake --build --preset sanitize --parallel $(JOBS) --target wildmarch-tests && \
+	  cmake --build --preset fuzz --parallel $(JOBS) && SOAK_JOBS=$(JOBS) SOAK_QUICK=$(QUICK) tools/soak
 
 format: setup
 	@find src tests tools -name '*.h' -o -name '*.cpp' | xargs -P $(JOBS) -n 50 clang-format-19 -i

@@ -3,8 +3,8 @@
 #include "data/save/SaveStore.h"
 #include "platform/core/Random.h"
 #include "platform/storage/StoredSettings.h"
-#include "soak/FullDisk.h"
 #include "soak/SoakSupport.h"
+#include "support/FullDisk.h"
 #include "support/Game.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "platform/scene/Scenes.h"
 #include "soak/Monkey.h"
 #include "soak/SoakSupport.h"
+#include "support/FullDisk.h"
 #include "support/Game.h"
 #include "support/Walk.h"
 
@@ -21,9 +22,12 @@ struct MonkeyProgress {
     std::atomic<unsigned> scenesSeen = 0;
     std::atomic<int> quits = 0;
     std::atomic<int> menuChecks = 0;
+    std::atomic<int> launchesOnAFullDisk = 0;
 };
 
 constexpr int mostFailedLaunches = 3;
+/// Every this many launches plays on a full disk, once it is in the main menu.
+constexpr int launchesToAFullDisk = 3;
 
 /// Fails the test once for each exception of a new text, with the monkey's last steps.
 class ExceptionWatch {
@@ -47,6 +51,7 @@ private:
 // Random taps, drags, back presses and waits over a new or a late-game save, with the clocks jumping and the service
 // misbehaving, in launches of a few thousand steps. Nothing may throw, and the main menu must be within a player's
 // reach at the start of each launch, every few hundred steps and at its end; under the sanitizers nothing may crash.
+// Every third launch plays on a full disk.
 TEST(Soak, AMonkeyBreaksNothingAndTheMainMenuIsAlwaysWithinReach) {
     const long steps = Soak::Setting("MONKEY_STEPS", 100'000);
     const long stepsALaunch = Soak::Setting("MONKEY_STEPS_A_LAUNCH", 2000);
@@ -55,6 +60,7 @@ TEST(Soak, AMonkeyBreaksNothingAndTheMainMenuIsAlwaysWithinReach) {
     const bool late = save && std::string(save) == "late";
     Install install(Install::DefaultDate(), Soak::Seed());
     if (late) Walk::MakeLateGameSave(install, "English");
+    FullDisk::Register();
 
     SharedWithChildren<MonkeyProgress> progress;
     int failedLaunches = 0;
@@ -70,6 +76,11 @@ TEST(Soak, AMonkeyBreaksNothingAndTheMainMenuIsAlwaysWithinReach) {
                 return stuck.empty();
             };
             if (!expectMenu()) return;
+            const bool onAFullDisk = launch % launchesToAFullDisk == launchesToAFullDisk - 1;
+            if (onAFullDisk) {
+                FullDisk::Limit(0);
+                ++progress->launchesOnAFullDisk;
+            }
             for (long step = 0; step < stepsALaunch && progress->steps < steps; ++step) {
                 monkey.Act();
                 ++progress->steps;

@@ -1,8 +1,11 @@
-#include "soak/FullDisk.h"
+#include "support/FullDisk.h"
 
+#include <cerrno>
 #include <limits>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -89,7 +92,29 @@ int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int
     return SQLITE_OK;
 }
 
+bool IsFile(int handle) {
+    struct stat status{};
+    return fstat(handle, &status) == 0 && S_ISREG(status.st_mode);
+}
+
 }  // namespace
+
+extern "C" ssize_t __real_write(int handle, const void* bytes, size_t count);
+
+// The tests are linked with --wrap=write, so that the game's files fill the same disk; pipes, sockets and the
+// console are left alone.
+extern "C" ssize_t __wrap_write(int handle, const void* bytes, size_t count) {
+    if (room != std::numeric_limits<int64_t>::max() && IsFile(handle)) {
+        if (static_cast<int64_t>(count) > room) {
+            refused = true;
+            room = 0;
+            errno = ENOSPC;
+            return -1;
+        }
+        room -= static_cast<int64_t>(count);
+    }
+    return __real_write(handle, bytes, count);
+}
 
 void FullDisk::Register() {
     if (disk) return;
