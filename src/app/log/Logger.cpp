@@ -28,20 +28,29 @@ std::string Header() {
         Device::MemoryMegabytes());
 }
 
+/// On a full disk the lines stay in the report alone: the log cannot tell of its own failure.
+template <class Writing>
+void KeepInFile(Writing&& writing) {
+    try {
+        writing();
+    } catch (const StorageError&) {
+    }
+}
+
 }  // namespace
 
 void Logger::OnRun() {
     const std::string header = Header();
     allLogs.append(header).append(lf);
     Log::Listen(HandleLog);
-    DataFolder::Write(fileName, header + "\n");
+    KeepInFile([&] { DataFolder::Write(fileName, header + "\n"); });
 }
 
 void Logger::HandleLog(const LogLine& line) {
     if (line.level != LogLevel::error) return;
     const std::string entry = fmt::format("Error {} {}", line.stack, line.message);
     allLogs.append(entry).append(lf);
-    Log::Guard([&] { DataFolder::Append(fileName, entry + "\n"); });
+    KeepInFile([&] { DataFolder::Append(fileName, entry + "\n"); });
 }
 
 void Logger::ReportBug() {

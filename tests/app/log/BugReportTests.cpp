@@ -2,6 +2,7 @@
 #include "app/log/MyLog.h"
 #include "platform/services/Device.h"
 #include "platform/storage/DataFolder.h"
+#include "support/FullDisk.h"
 #include "support/Game.h"
 
 using BugReport = BareGameTest;
@@ -31,4 +32,27 @@ TEST_F(BugReport, TheMailCarriesTheLogEscapedAndTheFileKeepsItAsItStands) {
     EXPECT_NE(link.find("tea%20%26%20honey%20%232"), std::string::npos) << link;
     EXPECT_NE(link.find("%0AGame%20version%3A%20"), std::string::npos) << link;
     EXPECT_TRUE(link.ends_with("ID%3A%20")) << link;
+}
+
+TEST_F(BugReport, OnAFullDiskTheReportKeepsTheErrorsThatTheFileCannot) {
+    FullDisk::Register();
+    FullDisk::Limit(0);
+    testing::internal::CaptureStderr();
+    Logger::OnRun();
+    game.errors.Expect("tea & honey #3");
+    MyLog::LogError("tea & honey #3");
+    const std::string console = testing::internal::GetCapturedStderr();
+    FullDisk::Lift();
+
+    EXPECT_TRUE(FullDisk::Refused());
+    EXPECT_EQ(console.find("exception: "), std::string::npos) << console;
+    EXPECT_EQ(DataFolder::Read("log.txt").value_or(""), "");
+    std::string link;
+    Device::UseUrlOpener([&](const std::string& url) {
+        link = url;
+        return true;
+    });
+    Logger::ReportBug();
+    Device::UseUrlOpener({});
+    EXPECT_NE(link.find("tea%20%26%20honey%20%233"), std::string::npos) << link;
 }
