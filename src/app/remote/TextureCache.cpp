@@ -87,7 +87,12 @@ void TextureCache::SaveCacheTextures() {
         AppendField(file, std::to_string(picture.lastUse.Ticks()));
         AppendField(file, picture.data);
     }
-    DataFolder::Write(fileName, file);
+    try {
+        DataFolder::Write(fileName, file);
+    } catch (const StorageError& error) {
+        // The pictures are downloaded again at the next run.
+        Log::Warning("The pictures cannot be kept: {}", error.what());
+    }
 }
 
 Routine TextureCache::Request(std::string url, TextureCallback callback) {
@@ -111,7 +116,8 @@ std::shared_ptr<Texture> TextureCache::FromCache(const std::string& url) {
 std::shared_ptr<Texture> TextureCache::ShippedCopy(std::string_view url) {
     if (!url.starts_with(ownPictures)) return nullptr;
     try {
-        return Texture::Decode(Files::Read(Files::Below(AssetFiles::BakedFolder() / "pictures", url.substr(ownPictures.size()))));
+        return Texture::Decode(
+            Files::Read(Files::Below(AssetFiles::BakedFolder() / "pictures", url.substr(ownPictures.size()))));
     } catch (const StorageError&) {
         return nullptr;
     }

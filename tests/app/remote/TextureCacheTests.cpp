@@ -5,6 +5,7 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/ui/Image.h"
 #include "service/Service.h"
+#include "support/FullDisk.h"
 #include "support/Game.h"
 
 namespace {
@@ -45,6 +46,18 @@ TEST_F(PictureCache, APictureIsDownloadedOnceAndThenServedFromTheFile) {
     EXPECT_GT(again->Size().x, 0);
     EXPECT_EQ(game.GetService().RequestCount("/pictures/"), 1);
     EXPECT_GT(TextureCache::Textures().Find(picture)->lastUse, firstUse);
+}
+
+TEST_F(PictureCache, APictureThatAFullDiskCannotKeepIsStillShown) {
+    game.RunUntil("the event's picture", [] { return TextureCache::Textures().Contains(picture); });
+    const std::string kept = DataFolder::Read("TexturesCache.dat").value_or("");
+    FullDisk::Register();
+    FullDisk::Limit(0);
+    const std::shared_ptr<Texture> other = Request("local://pictures/events/birthday_cg.png");
+    FullDisk::Lift();
+    ASSERT_TRUE(other);
+    EXPECT_TRUE(FullDisk::Refused());
+    EXPECT_EQ(DataFolder::Read("TexturesCache.dat"), kept);
 }
 
 TEST_F(PictureCache, AMissingPictureDeliversNothingAndAnEmptyAddressNoAnswer) {
