@@ -51,7 +51,11 @@ SHVAsset::SHVAsset(std::string serverUrl, std::string spreadsheetId, std::vector
     : serverUrl(std::move(serverUrl)),
       spreadsheetId(std::move(spreadsheetId)),
       sheets(std::move(sheets)),
-      storedJson(std::move(storedJson)) {}
+      storedJson(std::move(storedJson)) {
+    // Described here, on this thread and before the asset is complete, the rows' types outlive it and so its worker,
+    // which the end of the run otherwise lets read them after they are gone.
+    for (const SHVSheetDesc& sheet : this->sheets) sheet.targetClass();
+}
 
 bool SHVAsset::Init(Ref<Object> newParent) {
     parent = std::move(newParent);
