@@ -271,12 +271,13 @@ ItemCounts Inventory::ParseItemsReq(const std::vector<std::string>& reqs, bool s
     for (const std::string& text : reqs) {
         const RewardEntry entry = RewardEntry::Parse(text);
         const bool hasChoice = entry.ids.size() > 1;
+        // Entries of the same item add up to at most the largest count.
         if (show) {
-            counts[entry.ids[0]] += entry.Most();
-            if (hasChoice) counts[entry.ids[1]] += entry.Most();
+            counts[entry.ids[0]] = Sum(counts[entry.ids[0]], entry.Most());
+            if (hasChoice) counts[entry.ids[1]] = Sum(counts[entry.ids[1]], entry.Most());
         } else {
             const std::string& id = hasChoice ? GlobalRandom::Generator().Pick(entry.ids) : entry.ids[0];
-            counts[id] += DrawQuantity(entry, text);
+            counts[id] = Sum(counts[id], DrawQuantity(entry, text));
         }
     }
     return counts;

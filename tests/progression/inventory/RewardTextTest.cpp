@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "platform/ui/Label.h"
 #include "progression/inventory/Inventory.h"
 #include "support/Game.h"
@@ -27,6 +29,7 @@ TEST_F(RewardText, ShownEntriesTakeTheMostAndTheFirstTwoChoices) {
         {{"muffin&stella;1&3"}, {{"muffin", 3}, {"stella", 3}}},
         {{"muffin&stella&gold;2"}, {{"muffin", 2}, {"stella", 2}}},
         {{"gold;500", "muffin&gold;-5&10"}, {{"gold", 510}, {"muffin", 10}}},
+        {{"stella;2000000000", "stella;2000000000"}, {{"stella", INT_MAX}}},
         {{}, {}},
     };
     for (const auto& [texts, shown] : cases)
@@ -44,6 +47,8 @@ TEST_F(RewardText, GrantedEntriesDrawAChoiceAndAQuantity) {
     EXPECT_EQ(drawn.begin()->second, 1);
     EXPECT_EQ(drawn.rbegin()->second, 3);
     EXPECT_EQ(Listed(Inventory::ParseItemsReq({"gold;500", "gold;20"}, false)), (Listing{{"gold", 520}}));
+    EXPECT_EQ(Listed(Inventory::ParseItemsReq({"gold;2000000000", "gold;2000000000"}, false)),
+              (Listing{{"gold", INT_MAX}}));
 }
 
 TEST_F(RewardText, ListsInOneTextCountOneWhereTheyLackAQuantity) {
