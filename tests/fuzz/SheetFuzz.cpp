@@ -18,7 +18,9 @@ void TakeSheetAnswer(std::string_view bytes) {
 
 // A cache file of tables in the data folder, as an earlier run wrote it or a damaged disk left it.
 void TakeCacheFile(std::string_view bytes) {
-    DataFolder::Write("fuzz.dat", bytes);
+    // Without waiting for the disk, which a replacing write does.
+    DataFolder::Delete("fuzz.dat");
+    DataFolder::Append("fuzz.dat", bytes);
     SHVAsset tables = Fresh();
     tables.Init(nullptr);
     tables.LoadCache("fuzz");

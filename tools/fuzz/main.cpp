@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerInitialize(int* /*count*/, char*** /*arguments*/) {
     }
     // Bad input is logged by design, thousands of times a second.
     Log::SetConsoleLevel(LogLevel::exception);
-    static ToolRun run(true);
+    // Never destroyed: the end of the run frees the types' descriptions first, and a game quits in main().
+    static ToolRun& run = *new ToolRun(true);
     for (double waited = 0; !DataStorage::HasLoaded(); waited += ToolRun::frameSeconds) {
         if (waited > longestStart) {
             std::fprintf(stderr, "The data hub did not load\n");
