@@ -25,39 +25,55 @@ Service& AnsweringService() {
     return service;
 }
 
-/// A first byte that is odd makes the answer an error status, as a backend that refuses gives one.
-void Answer(std::string_view bytes) {
-    const std::scoped_lock lock(answerMutex);
-    const bool refuses = !bytes.empty() && (bytes[0] & 1);
-    answer = {refuses ? ServiceAnswer::badRequest : ServiceAnswer::ok, "application/json",
-              std::string(bytes.substr(std::min<size_t>(1, bytes.size())))};
-}
+using Operation = void (*)(const std::function<void()>& ended);
 
-// What the account backend answers, for every operation: each ends in exactly one of its callbacks, whatever comes.
+/// Each operation of the backend that reads an answer, with callbacks that note its end.
+const Operation operations[] = {
+    [](const auto& ended) {
+        Backend::LoginWithDevice(
+            {"a device that fuzzes", "model", "system", true}, [ended](auto&) { ended(); },
+            [ended](auto&) { ended(); });
+    },
+    [](const auto& ended) { Backend::GetAccountInfo([ended](auto&) { ended(); }, [ended](auto&) { ended(); }); },
+    [](const auto& ended) { Backend::UnlinkGoogle([ended] { ended(); }, [ended](auto&) { ended(); }); },
+    [](const auto& ended) { Backend::GetUserData([ended](auto&) { ended(); }, [ended](auto&) { ended(); }); },
+    [](const auto& ended) {
+        Backend::GetUserReadOnlyData({"Mail"}, [ended](auto&) { ended(); }, [ended](auto&) { ended(); });
+    },
+    [](const auto& ended) { Backend::GetEntityToken([ended](auto&) { ended(); }, [ended](auto&) { ended(); }); },
+    [](const auto& ended) {
+        Backend::GetObjects(
+            {"entity", "title_player_account"}, [ended](auto&) { ended(); }, [ended](auto&) { ended(); });
+    },
+    [](const auto& ended) {
+        Backend::SetObject(
+            {"entity", "title_player_account"}, "save", Json::Object(), [ended](auto&) { ended(); },
+            [ended](auto&) { ended(); });
+    },
+    [](const auto& ended) {
+        Backend::ExecuteCloudScript("mail", Json::Object(), [ended](auto&) { ended(); }, [ended](auto&) { ended(); });
+    },
+};
+
+// What the account backend answers. The first byte chooses the operation, and whether the answer has an error status
+// as a refusal does; the rest is the answer's body. Every operation ends in exactly one of its callbacks.
 void TakeBackendAnswer(std::string_view bytes) {
-    Answer(bytes);
+    if (bytes.empty()) return;
+    const auto choice = static_cast<unsigned char>(bytes[0]);
+    const size_t count = std::size(operations);
+    {
+        const std::scoped_lock lock(answerMutex);
+        answer = {(choice / count) % 2 ? ServiceAnswer::badRequest : ServiceAnswer::ok, "application/json",
+                  std::string(bytes.substr(1))};
+    }
     const std::string usualBackend = AppSettings::Current().backendUrl;
     const std::string usualService = Http::Resolve("local://");
     Http::SetServiceUrl(AnsweringService().Url());
     AppSettings::Current().backendUrl = "local://fuzz/backend";
 
-    int pending = 0;
     int ends = 0;
-    const auto expect = [&] {
-        ++pending;
-        return [&](const auto&...) { ++ends; };
-    };
-    Backend::LoginWithDevice({"a device that fuzzes", "model", "system", true}, expect(), expect());
-    Backend::GetAccountInfo(expect(), expect());
-    Backend::UnlinkGoogle(expect(), expect());
-    Backend::GetUserData(expect(), expect());
-    Backend::GetUserReadOnlyData({"Mail"}, expect(), expect());
-    Backend::GetEntityToken(expect(), expect());
-    Backend::GetObjects({"entity", "title_player_account"}, expect(), expect());
-    Backend::SetObject({"entity", "title_player_account"}, "save", Json::Object(), expect(), expect());
-    Backend::ExecuteCloudScript("mail", Json::Object(), expect(), expect());
-    // Each operation counted twice, for its two callbacks.
-    for (int settle = 0; settle < mostSettles && ends < pending / 2; ++settle) {
+    operations[choice % count]([&ends] { ++ends; });
+    for (int settle = 0; settle < mostSettles && ends == 0; ++settle) {
         Http::Settle(10);
         Http::Poll();
     }
@@ -65,7 +81,7 @@ void TakeBackendAnswer(std::string_view bytes) {
     AppSettings::Current().backendUrl = usualBackend;
     Http::SetServiceUrl(usualService == "local://" ? "" : usualService);
     Backend::ForgetAllCredentials();
-    if (ends != pending / 2) throw FuzzFault(fmt::format("{} operations ended {} times", pending / 2, ends));
+    if (ends != 1) throw FuzzFault(fmt::format("An operation of the backend ended {} times", ends));
 }
 
 const bool added = FuzzTargets::Add({"backend-answer", TakeBackendAnswer});
