@@ -4,11 +4,9 @@
 
 namespace {
 
-constexpr int layerCount = 32;
-
 /// How far physics took a collider in the last step. A move by code is a jump and crosses nothing.
 Vec3 FlightOf(const Volume& volume) {
-    const Rigidbody* body = volume.collider.Body().Get();
+    const Rigidbody* body = volume.Body();
     return body && !body->IsKinematic() ? body->Velocity() * Time::physicsStep : Vec3(0);
 }
 
@@ -69,16 +67,10 @@ void Contacts::Settle(std::vector<Pair>& pairs) {
 }
 
 void Contacts::FindOverlaps(std::span<Volume* const> volumes) {
-    struct Entry {
-        Bounds swept;
-        Vec3 flight;
-        const Volume* volume;
-    };
-    // By layer, so that a field of coins costs nothing against a crowd that cannot pick them up.
-    std::array<std::vector<Entry>, layerCount> layers;
-    std::vector<Entry> triggers;
+    for (std::vector<Entry>& layer : layers) layer.clear();
+    triggers.clear();
     for (Volume* volume : volumes) {
-        if (!volume->Detects()) continue;
+        if (!volume->detects) continue;
         volume->Refresh();
         const Vec3 flight = FlightOf(*volume);
         const Entry& entry = layers[volume->layer.index].emplace_back(volume->bounds.Swept(-flight), flight, volume);
@@ -87,13 +79,13 @@ void Contacts::FindOverlaps(std::span<Volume* const> volumes) {
 
     for (const auto& [swept, flight, trigger] : triggers) {
         const LayerMask met = trigger->layer.CollidesWith();
-        for (int layer = 0; layer < layerCount; ++layer) {
+        for (int layer = 0; layer < static_cast<int>(layers.size()); ++layer) {
             if (!met.Contains({layer})) continue;
             for (const Entry& entry : layers[layer]) {
                 const Volume& other = *entry.volume;
                 if (!swept.Overlaps(entry.swept) || (other.collider.IsTrigger() && other.serial <= trigger->serial))
                     continue;
-                if (!trigger->Meets(other) || !(trigger->collider.Body() || other.collider.Body())) continue;
+                if (!trigger->Meets(other) || !(trigger->Body() || other.Body())) continue;
                 const Vec3 motion = flight - entry.flight;
                 const btTransform start(trigger->pose.getBasis(), trigger->pose.getOrigin() - ToBullet(motion));
                 if (const auto when = other.FirstTouch(*trigger->shape, start, motion)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "platform/physics/CrowdDispatcher.h"
@@ -21,6 +22,13 @@ private:
         Vec3 point;
     };
 
+    /// A collider that may overlap another, where the step took it.
+    struct Entry {
+        Bounds swept;
+        Vec3 flight;
+        const Volume* volume;
+    };
+
     static Pair MakePair(const Volume& one, const Volume& other);
     /// The pairs of `now` that `earlier` lacks. Both are sorted by key.
     static std::vector<Pair> Missing(const std::vector<Pair>& now, const std::vector<Pair>& earlier);
@@ -32,4 +40,8 @@ private:
     std::vector<Pair> touches;
     std::vector<Pair> earlierOverlaps;
     std::vector<Pair> earlierTouches;
+    /// The colliders by layer, so that a field of coins costs nothing against a crowd that cannot pick them up, and
+    /// the triggers among them; kept from step to step for their room.
+    std::array<std::vector<Entry>, 32> layers;
+    std::vector<Entry> triggers;
 };

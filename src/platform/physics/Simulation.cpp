@@ -8,6 +8,15 @@ namespace {
 constexpr float longestGlide = 3;
 constexpr int solverIterations = 6;
 
+/// The body on the object or the nearest above it, as `GetComponentInParent` finds it, without holding on to it.
+Rigidbody* BodyAbove(const SceneObject& object) {
+    for (const auto& component : object.Components()) {
+        if (auto* body = dynamic_cast<Rigidbody*>(component.get())) return body;
+    }
+    const Ref<SceneObject> parent = object.Parent();
+    return parent ? BodyAbove(*parent) : nullptr;
+}
+
 }  // namespace
 
 void PhysicsLoop::Step(const std::function<void()>& components) {
@@ -39,7 +48,7 @@ void Simulation::Add(Volume& volume) {
 
 void Simulation::Remove(Volume& volume) {
     std::erase(volumes, &volume);
-    volume.obstacle->Leave();
+    volume.obstacle.reset();
     if (volume.collider.body) volume.collider.body->solid->Leave();
 }
 
@@ -68,16 +77,28 @@ void Simulation::Load() {
     for (Rigidbody* body : bodies) body->solid->parts.clear();
     for (Volume* volume : volumes) {
         Collider& collider = volume->collider;
-        const Ref<Rigidbody> body = collider.Self().GetComponentInParent<Rigidbody>();
-        if (collider.body && collider.body != body) collider.body->solid->Leave();
-        collider.body = body;
+        Rigidbody* const body = BodyAbove(collider.Self());
+        // Left alone when it is the same body, so that the step writes nothing to what it reads.
+        if (collider.body.Get() != body || (!body && collider.body.WasDestroyed())) {
+            if (collider.body) collider.body->solid->Leave();
+            collider.body = body;
+        }
 
-        volume->obstacle->parts.clear();
-        if (!collider.isTrigger && volume->Detects()) {
+        volume->detects = volume->Detects();
+        bool alone = false;
+        if (!collider.isTrigger && volume->detects) {
             volume->Refresh();
             const bool carried = body && &body->Self() == &collider.Self() && body->IsActiveAndEnabled();
-            (carried ? body->solid : volume->obstacle)->parts.push_back(volume);
+            if (carried) body->solid->parts.push_back(volume);
+            alone = !carried;
         }
+        // One that no longer stands alone leaves Bullet's world with its obstacle.
+        if (!alone) {
+            volume->obstacle.reset();
+            continue;
+        }
+        if (!volume->obstacle) volume->obstacle = std::make_unique<Solid>();
+        volume->obstacle->parts = {volume};
         volume->obstacle->Load(world, nullptr, collider.Self());
         if (btRigidBody* obstacle = volume->obstacle->BulletObject()) obstacles.push_back(obstacle);
     }

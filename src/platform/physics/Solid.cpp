@@ -70,15 +70,23 @@ void Solid::Leave() {
 
 bool Solid::HasForm(float mass) const {
     const auto revisionOf = [](const Volume* part) { return std::pair(part->serial, part->revision); };
-    return bullet && form.mass == mass && std::ranges::equal(form.revisions, parts, {}, {}, revisionOf);
+    if (!bullet || form.mass != mass || form.count != parts.size()) return false;
+    return parts.empty() ||
+           (form.first == revisionOf(parts.front()) &&
+            std::ranges::equal(form.rest, std::span(parts).subspan(1), {}, {}, revisionOf));
 }
 
 void Solid::Build(btDiscreteDynamicsWorld& into, float mass, const btTransform& pose) {
     Leave();
-    form = {{}, mass};
-    for (const Volume* part : parts) {
-        form.revisions.emplace_back(part->serial, part->revision);
-        shapes.push_back(part->shape);
+    form = {.count = parts.size(), .mass = mass};
+    for (size_t index = 0; index < parts.size(); ++index) {
+        const Form::Revision revision(parts[index]->serial, parts[index]->revision);
+        if (index == 0) {
+            form.first = revision;
+        } else {
+            form.rest.push_back(revision);
+        }
+        shapes.push_back(parts[index]->shape);
     }
     if (parts.empty()) shapes.push_back(std::make_shared<btSphereShape>(bareRadius));
     if (parts.size() > 1) {

@@ -27,7 +27,11 @@ public:
 private:
     /// What cannot change while Bullet holds the object.
     struct Form {
-        std::vector<std::pair<uint64_t, int>> revisions;
+        using Revision = std::pair<uint64_t, int>;
+        /// The serial and revision of each part: the first, which most have alone, kept here and the rest apart.
+        Revision first;
+        std::vector<Revision> rest;
+        size_t count = 0;
         float mass = 0;
     };
 

@@ -20,7 +20,7 @@ std::shared_ptr<btConvexShape> Build(const Collider::Shape& shape) {
 
 }  // namespace
 
-Volume::Volume(Collider& collider) : collider(collider), obstacle(std::make_unique<Solid>()) {}
+Volume::Volume(Collider& collider) : collider(collider) {}
 
 Volume::~Volume() = default;
 

@@ -43,6 +43,8 @@ struct Volume {
     bool Meets(const Volume& other) const;
     /// Whether the collider ignores any other; one that ignores none meets all that its layer meets.
     bool IgnoresSome() const { return !collider.ignored.empty(); }
+    /// The collider's body, without holding on to it.
+    const Rigidbody* Body() const { return collider.body.Get(); }
     /// The share of `motion` after which another shape first touches this one; nothing when it never does.
     std::optional<float> FirstTouch(const btConvexShape& mover, btTransform from, Vec3 motion) const;
 
@@ -55,8 +57,10 @@ struct Volume {
     std::shared_ptr<btConvexShape> shape;
     btTransform pose = btTransform::getIdentity();
     Bounds bounds;
-    /// Stands in the way of bodies while the collider is solid and no body's own.
+    /// Stands in the way of bodies while the collider is solid and no body's own; null while it is not.
     std::unique_ptr<Solid> obstacle;
+    /// `Detects` as the last step began, which holds until its contacts are found.
+    bool detects = false;
 
 private:
     Collider::Shape builtShape;
