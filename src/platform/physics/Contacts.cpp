@@ -34,6 +34,10 @@ void Contacts::Find(std::span<Volume* const> volumes, const CrowdDispatcher& dis
 }
 
 void Contacts::Report() {
+    // Held before any listener runs, since one may destroy what another touched.
+    std::vector<Pair> touched;
+    for (const Touch& touch : Missing(touches, earlierTouches))
+        touched.push_back({touch.key, touch.first, touch.second, 0, touch.point});
     const auto tellBoth = [](const Pair& pair, const auto& call) {
         Tell(pair.first, pair.second, [&](ContactListener& listener) { call(listener, *pair.second); });
         Tell(pair.second, pair.first, [&](ContactListener& listener) { call(listener, *pair.first); });
@@ -44,7 +48,7 @@ void Contacts::Report() {
     std::vector<Pair> entered = Missing(overlaps, earlierOverlaps);
     std::ranges::stable_sort(entered, {}, &Pair::when);
     for (const Pair& pair : entered) tellBoth(pair, std::mem_fn(&ContactListener::OnTriggerEnter));
-    for (const Pair& pair : Missing(touches, earlierTouches)) {
+    for (const Pair& pair : touched) {
         tellBoth(pair,
                  [&](ContactListener& listener, Collider& other) { listener.OnCollisionEnter({other, pair.point}); });
     }
@@ -54,15 +58,21 @@ Contacts::Pair Contacts::MakePair(const Volume& one, const Volume& other) {
     return {std::minmax(one.serial, other.serial), one.collider, other.collider};
 }
 
-std::vector<Contacts::Pair> Contacts::Missing(const std::vector<Pair>& now, const std::vector<Pair>& earlier) {
-    std::vector<Pair> missing;
-    std::ranges::set_difference(now, earlier, std::back_inserter(missing), {}, &Pair::key, &Pair::key);
+Contacts::Touch Contacts::MakeTouch(const Volume& one, const Volume& other, Vec3 point) {
+    return {std::minmax(one.serial, other.serial), &one.collider, &other.collider, point};
+}
+
+template <class Found>
+std::vector<Found> Contacts::Missing(const std::vector<Found>& now, const std::vector<Found>& earlier) {
+    std::vector<Found> missing;
+    std::ranges::set_difference(now, earlier, std::back_inserter(missing), {}, &Found::key, &Found::key);
     return missing;
 }
 
-void Contacts::Settle(std::vector<Pair>& pairs) {
-    std::ranges::stable_sort(pairs, {}, &Pair::key);
-    const auto repeats = std::ranges::unique(pairs, {}, &Pair::key);
+template <class Found>
+void Contacts::Settle(std::vector<Found>& pairs) {
+    std::ranges::stable_sort(pairs, {}, &Found::key);
+    const auto repeats = std::ranges::unique(pairs, {}, &Found::key);
     pairs.erase(repeats.begin(), repeats.end());
 }
 
@@ -98,12 +108,11 @@ void Contacts::FindOverlaps(std::span<Volume* const> volumes) {
 
 void Contacts::FindTouches(const CrowdDispatcher& dispatcher) {
     for (const CrowdDispatcher::Touch& touch : dispatcher.Touches())
-        touches.emplace_back(MakePair(*touch.member, *touch.block)).point = FromBullet(touch.point);
+        touches.push_back(MakeTouch(*touch.member, *touch.block, FromBullet(touch.point)));
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
         if (manifold.getNumContacts() == 0) continue;
-        Pair& pair =
-            touches.emplace_back(MakePair(*Solid::LeadOf(manifold.getBody0()), *Solid::LeadOf(manifold.getBody1())));
-        pair.point = FromBullet(manifold.getContactPoint(0).getPositionWorldOnA());
+        touches.push_back(MakeTouch(*Solid::LeadOf(manifold.getBody0()), *Solid::LeadOf(manifold.getBody1()),
+                                    FromBullet(manifold.getContactPoint(0).getPositionWorldOnA())));
     }
 }

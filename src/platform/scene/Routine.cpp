@@ -1,5 +1,6 @@
 #include "platform/scene/Routine.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -8,8 +9,8 @@
 
 /// A started routine and what it waits for.
 struct RoutineTask {
-    // What a pass over all tasks reads of each leads, beside the kind of wait that opens `wait`, so that it mostly
-    // stays in one cache line.
+    /// Rises with each task scheduled, so that the list of tasks stays sorted by it.
+    uint64_t serial = 0;
     bool stopped = false;
     /// Its code is on the stack, so its frames must not be freed yet.
     bool executing = false;
@@ -20,12 +21,9 @@ struct RoutineTask {
     /// The innermost awaited routine: the one to resume.
     Routine::Frame current;
 
-    void Stop() {
-        stopped = true;
-        if (executing) return;
-        const std::optional<Routine> frames = std::move(root);
-        wait.condition = nullptr;
-    }
+    void Stop();
+    /// Copies what it waits for, and whether it has stopped, to its line in `waits`.
+    void Note() const;
 };
 
 namespace {
@@ -33,7 +31,34 @@ namespace {
 /// Keeps a wait of a whole number of frames from lasting one more through rounding.
 constexpr double roundingSlack = 1e-5;
 
+/// What a pass over all tasks reads first, side by side with the tasks: a task's own memory is read only once its
+/// wait may be over, so that the passes of a frame over the routines of a crowd stay in the cache.
+struct Waiting {
+    uint64_t serial = 0;
+    Wait::Kind kind = Wait::Kind::frame;
+    bool stopped = false;
+    int64_t since = 0;
+    double deadline = 0;
+};
+
 std::vector<std::shared_ptr<RoutineTask>> tasks;
+std::vector<Waiting> waits;
+uint64_t lastSerial = 0;
+
+/// Whether the task at `waiting` may be resumed now: `IsOver`, or its kind of wait at another moment, can only hold
+/// then.
+bool MayBeDue(const Waiting& waiting, Wait::Kind awaited, bool update) {
+    if (waiting.stopped) return false;
+    if (!update) return waiting.kind == awaited;
+    if (waiting.since == Time::Frame()) return false;
+    switch (waiting.kind) {
+        case Wait::Kind::frame:
+        case Wait::Kind::condition: return true;
+        case Wait::Kind::gameTime: return Time::PreciseNow() >= waiting.deadline;
+        case Wait::Kind::realTime: return Time::RealNow() >= waiting.deadline;
+        default: return false;
+    }
+}
 
 /// Runs code of the task's own; an exception ends the task.
 void Execute(RoutineTask& task, auto code) {
@@ -57,6 +82,20 @@ bool IsOver(RoutineTask& task) {
 
 }  // namespace
 
+void RoutineTask::Stop() {
+    stopped = true;
+    Note();
+    if (executing) return;
+    const std::optional<Routine> frames = std::move(root);
+    wait.condition = nullptr;
+}
+
+void RoutineTask::Note() const {
+    // A task that `StopAll` has let go of has no line.
+    const auto line = std::ranges::lower_bound(waits, serial, {}, &Waiting::serial);
+    if (line != waits.end() && line->serial == serial) *line = {serial, wait.kind, stopped, waitingSince, deadline};
+}
+
 bool Routine::Pause::await_suspend(Frame waiting) {
     RoutineTask& task = *waiting.promise().task;
     if (!task.stopped && wait.kind == Wait::Kind::condition && wait.condition() && !task.stopped) return false;
@@ -65,6 +104,7 @@ bool Routine::Pause::await_suspend(Frame waiting) {
     task.deadline =
         (wait.kind == Wait::Kind::realTime ? Time::RealNow() : Time::PreciseNow()) + wait.seconds - roundingSlack;
     task.wait = std::move(wait);
+    task.Note();
     return true;
 }
 
@@ -110,6 +150,8 @@ std::shared_ptr<RoutineTask> Routines::Schedule(Routine routine) {
     routine.frame.promise().task = task.get();
     task->current = routine.frame;
     task->root.emplace(std::move(routine));
+    task->serial = ++lastSerial;
+    waits.push_back({.serial = task->serial});
     return tasks.emplace_back(std::move(task));
 }
 
@@ -120,6 +162,7 @@ void Routines::Resume(RoutineTask& task) {
         const Routine::Frame root = task.root->frame;
         if (!root.done()) return;
         task.stopped = true;
+        task.Note();
         if (root.promise().failure) std::rethrow_exception(root.promise().failure);
     });
 }
@@ -127,13 +170,24 @@ void Routines::Resume(RoutineTask& task) {
 void Routines::RunDue(Moment moment) {
     const Wait::Kind awaited = moment == Moment::physicsStep ? Wait::Kind::physicsStep : Wait::Kind::endOfFrame;
     // Routines started during the pass wait for the next one.
+    const bool update = moment == Moment::update;
     for (size_t i = 0, count = tasks.size(); i < count; ++i) {
+        if (!MayBeDue(waits[i], awaited, update)) continue;
         RoutineTask& task = *tasks[i];
-        if (!task.stopped && (moment == Moment::update ? IsOver(task) : task.wait.kind == awaited)) Resume(task);
+        if (!task.stopped && (update ? IsOver(task) : task.wait.kind == awaited)) Resume(task);
     }
-    if (moment == Moment::endOfFrame) std::erase_if(tasks, [](const auto& task) { return task->stopped; });
+    if (moment != Moment::endOfFrame) return;
+    size_t kept = 0;
+    for (size_t i = 0; i < tasks.size(); ++i) {
+        if (waits[i].stopped) continue;
+        tasks[kept] = std::move(tasks[i]);
+        waits[kept++] = waits[i];
+    }
+    tasks.resize(kept);
+    waits.resize(kept);
 }
 
 void Routines::StopAll() {
+    waits.clear();
     for (const auto& task : std::exchange(tasks, {})) task->Stop();
 }
