@@ -26,9 +26,9 @@
 namespace {
 
 constexpr int frames = 300;
-/// Fights of each size that the scaling takes the middle ratio of, since a burst of other work on the machine may fall
-/// on either of a pair.
-constexpr int scalingRounds = 3;
+/// Pairs of fights that the scaling takes the middle ratio of, since a burst of other work on the machine may fall on
+/// either of a pair: five, so that two such bursts leave it as it is.
+constexpr int scalingRounds = 5;
 
 struct FrameTimes {
     double mean = 0;
