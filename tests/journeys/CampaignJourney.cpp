@@ -87,7 +87,8 @@ std::optional<std::string> PlayTo(Game& game, const std::string& last, const Cam
         fmt::print("chapter {}: {} attempts, {} replays, {} blueprint stages, {} of play\n", number, tally.attempts,
                    tally.replays, tally.sideStages, Clock(tally.seconds));
     }
-    std::ranges::stable_sort(hardest, std::greater{}, [](const Hardest& stage) { return stage.attempts + stage.replays; });
+    std::ranges::stable_sort(hardest, std::greater{},
+                             [](const Hardest& stage) { return stage.attempts + stage.replays; });
     hardest.resize(std::min<size_t>(hardest.size(), 5));
     std::vector<std::string> names;
     for (const Hardest& stage : hardest)

@@ -129,7 +129,8 @@ TEST(ModesJourney, TheTestPlayerBeatsDivudAdedThroughItsFistsItsFurnaceAndItsRol
         // eyes do.
         player.markComfort = BossFight::headRoom;
         player.breakFirst = [&] {
-            return BossFight::BreakFirst(!boss || boss->PhaseIndex() < 3 || moments.Taken("river bosses/divud aded beam"));
+            return BossFight::BreakFirst(!boss || boss->PhaseIndex() < 3 ||
+                                         moments.Taken("river bosses/divud aded beam"));
         };
         player.PlayUntil(
             "the stage's end",
@@ -143,17 +144,17 @@ TEST(ModesJourney, TheTestPlayerBeatsDivudAdedThroughItsFistsItsFurnaceAndItsRol
                 moments.Take("river bosses/divud aded passed out", alive && glow->IsActiveInHierarchy());
                 moments.Take("river bosses/divud aded ground swing", alive && World::Find("Square Warn"), 0.9f);
                 moments.Take("river bosses/divud aded beam", alive && beam->IsActiveInHierarchy(), 0.5f);
-                moments.Take("river bosses/divud aded head", head && head->IsActiveInHierarchy() &&
-                                                                   head->GetLayer() == Layer::Named("Enemy"));
+                moments.Take("river bosses/divud aded head",
+                             head && head->IsActiveInHierarchy() && head->GetLayer() == Layer::Named("Enemy"));
                 const Ref<GameController> controller = GameController::instance;
                 return controller->IsWinShowing() || controller->IsGameOverShowing();
             },
             1200);
         EXPECT_TRUE(GameController::instance->IsWinShowing());
         EXPECT_EQ(phases, (std::vector<int>{1, 2, 3})) << "through every phase of four";
-        for (const char* moment : {"river bosses/divud aded swing", "river bosses/divud aded passed out",
-                                   "river bosses/divud aded ground swing", "river bosses/divud aded beam",
-                                   "river bosses/divud aded head"}) {
+        for (const char* moment :
+             {"river bosses/divud aded swing", "river bosses/divud aded passed out",
+              "river bosses/divud aded ground swing", "river bosses/divud aded beam", "river bosses/divud aded head"}) {
             EXPECT_TRUE(moments.Taken(moment)) << moment;
         }
         EXPECT_LT(lowest, arrived * 0.9f) << "a real fight";

@@ -10,23 +10,23 @@
 #include "data/save/CharacterProgressSecure.h"
 #include "data/save/SaveDataSecure.h"
 #include "data/tables/FormulaData.h"
+#include "data/tables/SHVAsset.h"
 #include "platform/core/Lists.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/World.h"
-#include "data/tables/SHVAsset.h"
-#include "stages/run/StageData.h"
-#include "stages/run/StageSpawner.h"
 #include "platform/ui/controls/Button.h"
 #include "progression/characters/CharacterSelect.h"
+#include "progression/equipment/UpgradeEquipment.h"
 #include "progression/gacha/GachaHolder.h"
 #include "progression/gacha/GachaPull.h"
 #include "progression/gacha/GachaWindow.h"
-#include "progression/equipment/UpgradeEquipment.h"
 #include "progression/inventory/Inventory.h"
 #include "progression/talents/TalentDetail.h"
 #include "progression/talents/TalentTree.h"
 #include "progression/talents/TalentWindow.h"
 #include "stages/bosses/UltraBearController.h"
+#include "stages/run/StageData.h"
+#include "stages/run/StageSpawner.h"
 #include "support/BossFight.h"
 #include "support/Game.h"
 #include "support/TestPlayer.h"
@@ -78,9 +78,10 @@ void ChooseSlot(Game& game, int slot) {
 
 /// By the filter of its kind, which keeps the list short.
 void ChooseEntry(Game& game, const Weapon& weapon) {
-    static const std::array<const char*, 10> filters{"Melee",    "Rifles",    "Snipers", "Handguns", "Grenades",
-                                                     "Rockets",  "Shotguns",  "Chainsaws", "Mines",  "Thrown"};
-    game.Tap(fmt::format("Equipment List/Filters/{} Filter", filters.at(static_cast<size_t>(weapon.weaponData->weaponType))));
+    static const std::array<const char*, 10> filters{"Melee",   "Rifles",   "Snipers",   "Handguns", "Grenades",
+                                                     "Rockets", "Shotguns", "Chainsaws", "Mines",    "Thrown"};
+    game.Tap(fmt::format("Equipment List/Filters/{} Filter",
+                         filters.at(static_cast<size_t>(weapon.weaponData->weaponType))));
     game.Run(0.4);
     game.Tap("Grid/Viewport/Content/" + weapon.Id());
     game.Run(0.4);
@@ -148,7 +149,9 @@ std::vector<Ref<Weapon>> ForTheSlots() {
         }
     };
     const auto any = [](const Weapon&) { return true; };
-    const auto holds = [&](bool (*kind)(const Weapon&)) { return std::ranges::any_of(chosen, [&](const Ref<Weapon>& weapon) { return kind(*weapon); }); };
+    const auto holds = [&](bool (*kind)(const Weapon&)) {
+        return std::ranges::any_of(chosen, [&](const Ref<Weapon>& weapon) { return kind(*weapon); });
+    };
     take(any);
     take(any);
     take(holds(FiresStraight) ? std::function<bool(const Weapon&)>(any) : FiresStraight);
@@ -299,7 +302,8 @@ void Campaign::Prepare(TestPlayer& player) {
     const Ref<PlayerController> hero = PlayerController::Instance();
     const Ref<Camera> camera = Camera::Main();
     const Vec3 at = hero->Self().Position();
-    const float pixelsAUnit = glm::distance(Vec2(camera->WorldToScreen(at)), Vec2(camera->WorldToScreen(at + Vec3(1, 0, 0))));
+    const float pixelsAUnit =
+        glm::distance(Vec2(camera->WorldToScreen(at)), Vec2(camera->WorldToScreen(at + Vec3(1, 0, 0))));
     std::array<float, slots> reach{};
     std::array<bool, slots> taps{};
     const DataStorage::WeaponSlots held = DataStorage::EquippedWeapons();
@@ -370,11 +374,11 @@ std::vector<Journeys::Attempt> Campaign::FetchBlueprints(Game& game, const Habit
             }
         }
         if (best.empty()) break;
-        const Journeys::Attempt attempt = Report(
-            game, best, "blueprints",
-            Journeys::PlayStage(game, std::string("Stage Select Window/Chapters/Viewport/Content/") + button, best,
-                                best, Prepare),
-            habits);
+        const Journeys::Attempt attempt =
+            Report(game, best, "blueprints",
+                   Journeys::PlayStage(game, std::string("Stage Select Window/Chapters/Viewport/Content/") + button,
+                                       best, best, Prepare),
+                   habits);
         played.push_back(attempt);
         // A stage that she cannot win gives no blueprints and takes no ticket: she tries no further today.
         if (!attempt.won) break;

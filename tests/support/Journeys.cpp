@@ -322,7 +322,8 @@ void Journeys::ClearGreetings(Game& game) {
         quietLooks = 0;
     }
     if (quietLooks >= 3) return;
-    throw std::runtime_error("The main menu keeps greeting: " + fmt::format("{}", fmt::join(game.VisibleTexts(), " | ")));
+    throw std::runtime_error("The main menu keeps greeting: " +
+                             fmt::format("{}", fmt::join(game.VisibleTexts(), " | ")));
 }
 
 void Journeys::VisitLodge(Game& game) {
@@ -363,13 +364,13 @@ Journeys::Attempt Journeys::PlayStage(Game& game, const std::string& chapterButt
         LeaveFor(game, "Character Select");
         return attempt;
     }
-    const std::string answers = attempt.won ? "Win Window/Frame/Body/Answers/Main Menu"
-                                            : "Game Over Window/Frame/Body/Answers/Main Menu";
+    const std::string answers =
+        attempt.won ? "Win Window/Frame/Body/Answers/Main Menu" : "Game Over Window/Frame/Body/Answers/Main Menu";
     // The stage's closing conversation may come before its results, or after them.
     for (int step = 0; step < 4 && !InScene("Character Select"); ++step) {
         game.RunUntil(
-            "the results or the story", [&] { return game.CanTap(answers) || InScene("Dialogue") || InScene("Character Select"); },
-            60);
+            "the results or the story",
+            [&] { return game.CanTap(answers) || InScene("Dialogue") || InScene("Character Select"); }, 60);
         if (InScene("Dialogue")) {
             SkipConversation(game);
             game.RunUntil("the end of the conversation", [] { return !InScene("Dialogue"); });

@@ -86,8 +86,8 @@ struct Attempt {
 /// conversations.
 Attempt PlayStoryStage(Game& game, const std::string& stage, const std::function<void(TestPlayer&)>& prepare = {});
 /// The same for any stage: through the stage select's chapter button and the stage's button, both as `Tap` finds them.
-Attempt PlayStage(Game& game, const std::string& chapterButton, const std::string& stageButton, const std::string& stage,
-                  const std::function<void(TestPlayer&)>& prepare = {});
+Attempt PlayStage(Game& game, const std::string& chapterButton, const std::string& stageButton,
+                  const std::string& stage, const std::function<void(TestPlayer&)>& prepare = {});
 
 /// Puts the weapon of that id into a slot of the open equipment screen.
 void Equip(Game& game, int slot, const std::string& weapon);

@@ -4,8 +4,8 @@
 #include <charconv>
 
 #include "combat/pickups/WeaponPickup.h"
-#include "combat/units/Unit.h"
 #include "combat/player/PlayerController.h"
+#include "combat/units/Unit.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
@@ -182,9 +182,8 @@ void TestPlayer::Act() {
         if (game.CanTap(pickupButton)) game.Tap(pickupButton);
     } else if (!sight.weapons.empty() && sight.health >= hurt && !sight.wayOut) {
         // A weapon lying in the field is worth a detour, shooting on the way.
-        const Vec2 nearest = *std::ranges::min_element(sight.weapons, {}, [&](Vec2 weapon) {
-            return glm::distance(weapon, sight.hero);
-        });
+        const Vec2 nearest = *std::ranges::min_element(sight.weapons, {},
+                                                       [&](Vec2 weapon) { return glm::distance(weapon, sight.hero); });
         Steer(nearest - sight.hero);
         Trigger(!foes.empty());
     } else if (sight.wayOut && glm::length(*sight.wayOut) > 0) {
@@ -196,9 +195,8 @@ void TestPlayer::Act() {
         Explore(sight);
     } else {
         stuck = 0;
-        const Vec2 nearest = *std::ranges::min_element(foes, {}, [&](Vec2 bear) {
-            return glm::distance(bear, sight.hero);
-        });
+        const Vec2 nearest =
+            *std::ranges::min_element(foes, {}, [&](Vec2 bear) { return glm::distance(bear, sight.hero); });
         // Unless she is hurt, she goes after the quarry and shoots her way through whatever stands between.
         const bool nearInReach = glm::distance(nearest, sight.hero) <= reach;
         const Vec2 to = (sight.quarry && sight.health >= hurt ? *sight.quarry : nearest) - sight.hero;
@@ -253,9 +251,8 @@ void TestPlayer::Explore(const Sight& sight) {
 
 void TestPlayer::Free(const Sight& sight) {
     Trigger(false);
-    const Vec2 nearest = *std::ranges::min_element(sight.captives, {}, [&](Vec2 captive) {
-        return glm::distance(captive, sight.hero);
-    });
+    const Vec2 nearest =
+        *std::ranges::min_element(sight.captives, {}, [&](Vec2 captive) { return glm::distance(captive, sight.hero); });
     const Vec2 to = nearest - sight.hero;
     if (glm::length(to) > besideCaptive) return Steer(to);
     // Beside her, she lifts her thumb and waits.
