@@ -1,5 +1,9 @@
 #include "platform/physics/Volume.h"
 
+#include <array>
+#include <bit>
+#include <map>
+
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
 #include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
@@ -11,11 +15,29 @@ namespace {
 
 constexpr float touchingDistance = 1e-3f;
 constexpr int mostAdvances = 32;
+/// How many shapes are remembered before those that nothing uses any more are forgotten.
+constexpr size_t rememberedShapes = 256;
 
-std::shared_ptr<btConvexShape> Build(const Collider::Shape& shape) {
+std::shared_ptr<btConvexShape> Make(const Collider::Shape& shape) {
     if (shape.radius <= 0) return std::make_shared<btBoxShape>(ToBullet(shape.halfSize));
     if (shape.halfSize.y <= 0) return std::make_shared<btSphereShape>(shape.radius);
     return std::make_shared<btCapsuleShape>(shape.radius, 2 * shape.halfSize.y);
+}
+
+/// Colliders of the very same size share one Bullet shape, which nothing changes once it is made, so that a crowd
+/// of one kind reads its shape from one place.
+std::shared_ptr<btConvexShape> Build(const Collider::Shape& shape) {
+    using Key = std::array<uint32_t, 4>;
+    static std::map<Key, std::weak_ptr<btConvexShape>> made;
+    const Key key{std::bit_cast<uint32_t>(shape.halfSize.x), std::bit_cast<uint32_t>(shape.halfSize.y),
+                  std::bit_cast<uint32_t>(shape.halfSize.z), std::bit_cast<uint32_t>(shape.radius)};
+    if (const auto found = made.find(key); found != made.end()) {
+        if (auto shared = found->second.lock()) return shared;
+    }
+    if (made.size() >= rememberedShapes) std::erase_if(made, [](const auto& entry) { return entry.second.expired(); });
+    auto shared = Make(shape);
+    made[key] = shared;
+    return shared;
 }
 
 }  // namespace
