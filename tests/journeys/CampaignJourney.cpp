@@ -110,19 +110,8 @@ TEST(CampaignJourney, ANewPlayerPlaysThePrologueAndTheFirstStagesOnWhatSheEarns)
     }));
 }
 
-// Left out of the test run, for `make playthrough`: they play the whole story, which takes a long while.
-TEST(Playthrough, FromTheTitleToTheClearOf3_15) {
-    Install install;
-    ASSERT_TRUE(install.Launch([](Game& game) {
-        StartANewGame(game);
-        const std::optional<std::string> stuck = PlayTo(game, "3-15");
-        if (stuck) {
-            fmt::print("stuck at {}\n", *stuck);
-            FAIL() << "stuck at " << *stuck;
-        }
-        fmt::print("cleared 3-15\n");
-    }));
-}
+// Left out of the test run, for `make playthrough`: they play the whole story, which takes a long while. The run
+// without upgrades comes first, so that the clear of 3-15 is the last that the playthrough says.
 
 // The same player, who never crafts, raises a weapon, learns a talent or fetches blueprints, does not come through the
 // third chapter.
@@ -137,3 +126,17 @@ TEST(Playthrough, WithoutUpgradesChapter3IsLost) {
         EXPECT_FALSE(StageSpawner::IsStageCleared("3-15"));
     }));
 }
+
+TEST(Playthrough, FromTheTitleToTheClearOf3_15) {
+    Install install;
+    ASSERT_TRUE(install.Launch([](Game& game) {
+        StartANewGame(game);
+        const std::optional<std::string> stuck = PlayTo(game, "3-15");
+        if (stuck) {
+            fmt::print("stuck at {}\n", *stuck);
+            FAIL() << "stuck at " << *stuck;
+        }
+        fmt::print("cleared 3-15\n");
+    }));
+}
+
