@@ -1,8 +1,10 @@
 #include "app/language/LanguageController.h"
+#include "app/language/LanguageType.h"
 #include "app/navigation/LoadingScreen.h"
 #include "app/navigation/UIFunctions.h"
 #include "data/hub/DataStorage.h"
 #include "data/tables/SHVAsset.h"
+#include "platform/core/EnumNames.h"
 #include "platform/core/Lists.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/World.h"
@@ -20,16 +22,28 @@ namespace {
 using Path = std::vector<int>;
 
 /// Plays a conversation to its end by taps, taking at the n-th choice the button that `path` names (the first when
-/// it names none). Gives the number of buttons at each choice met.
-std::vector<int> PlayThrough(Game& game, const std::string& name, const Path& path) {
+/// it names none). Gives the number of buttons at each choice met. The first way through leaves a picture of its second
+/// line in `shots`, when given; with `readEveryLine`, each line must fit its box once it is typed.
+std::vector<int> PlayThrough(Game& game, const std::string& name, const Path& path,
+                             const std::optional<std::string>& shots = "conversations", bool readEveryLine = false) {
     DialogueSystem::PlayConversation(name, true);
     game.RunUntil(name, [] { return Scenes::ActiveName() == "Dialogue" && !UIFunctions::IsLoading(); });
     std::vector<int> offered;
+    int read = -1;
     for (int taps = 0; Scenes::ActiveName() == "Dialogue"; ++taps) {
         if (taps > 400) throw std::runtime_error(name + " does not end");
         game.Run(0.4);
-        // The third tap shows the second line, typed: one picture of each conversation to look at.
-        if (taps == 3 && path.empty()) game.Screenshot("conversations/" + name);
+        const Ref<DialogueSystem> player = World::FindComponent<DialogueSystem>();
+        if (player && !UIFunctions::IsLoading() && !player->IsTyping() && player->DialogueIndex() != read) {
+            read = player->DialogueIndex();
+            if (readEveryLine) {
+                SCOPED_TRACE(fmt::format("{}, line {}", name, read + 1));
+                game.ExpectTidyText();
+            }
+            // The second line, typed: one picture of each conversation to look at.
+            const int pictured = std::min<int>(1, static_cast<int>(player->Playing()->dialogues.size()) - 1);
+            if (read == pictured && path.empty() && shots) game.Screenshot(*shots + "/" + name);
+        }
         const Ref<ChoiceSystem> choices = World::FindComponent<ChoiceSystem>(Inactive::include);
         if (choices && choices->IsShowing()) {
             const auto buttons = choices->Self().GetComponentsInChildren<Button>();
@@ -114,4 +128,25 @@ TEST_F(Conversations, EveryConversationPlaysToItsEndThroughEveryChoice) {
         }
     }
     EXPECT_GT(ways, static_cast<int>(names.size())) << "some conversation offers a choice";
+}
+
+TEST_F(Conversations, EveryLineOfTheStoryFitsItsBoxInEveryLanguage) {
+    DataStorage::currentData->prologueDone = true;
+    for (const LanguageType language : {LanguageType::EN, LanguageType::ID, LanguageType::PT, LanguageType::ES,
+                                        LanguageType::CN, LanguageType::JP, LanguageType::KR}) {
+        LanguageController::SetLanguage(language);
+        ConversationParser::Parse();
+        // Pictures to look at in the longest language and in one that wraps anywhere.
+        const std::optional<std::string> shots =
+            language == LanguageType::ES || language == LanguageType::JP
+                ? std::optional<std::string>(fmt::format("conversations {}", EnumName(language)))
+                : std::nullopt;
+        std::vector<std::string> names;
+        for (const auto& [name, conversation] : *ConversationParser::allConversations) names.push_back(name);
+        for (const std::string& name : names) {
+            SCOPED_TRACE(EnumName(language));
+            for (std::optional<Path> path = Path{}; path;)
+                path = NextPath(*path, PlayThrough(game, name, *path, shots, true));
+        }
+    }
 }

@@ -50,6 +50,8 @@ std::function<void(Game&)> ComeUpTheMountainTo(int stage, int level, int weaponL
         save.firstGacha = true;
         save.reviewAsked = true;
         save.conversationsWatched.push_back("Lodge Opening");
+        // She has heard the stage's opening on an earlier try: the fight alone is watched here.
+        save.conversationsWatched.push_back(fmt::format("Stage 3-{} Start", stage));
         DataStorage::Save();
     };
 }

@@ -4,6 +4,9 @@
 #include "app/navigation/LoadingScreen.h"
 #include "app/navigation/UIFunctions.h"
 #include "data/hub/DataStorage.h"
+#include "data/save/SaveDataSecure.h"
+#include "data/tables/SHVAsset.h"
+#include "platform/core/Lists.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/World.h"
@@ -409,5 +412,118 @@ TEST(StoryJourney, TheHeroesOfTheLodgeChatterInTheirOwnWords) {
             EXPECT_TRUE(known) << line;
         }
         game.Screenshot("story/lodge chatter");
+    }));
+}
+
+namespace {
+
+/// Taps through the conversation on screen to its end, taking the choice that reads `choice` when it is offered.
+/// Gives the backgrounds that its lines showed, in order, each once; every typed line must fit its box.
+std::vector<std::string> TapThrough(Game& game, const std::string& choice = {}) {
+    std::vector<std::string> places;
+    const auto leaving = [] { return Scenes::ActiveName() != "Dialogue" || UIFunctions::IsLoading(); };
+    for (int line = -1, taps = 0; !leaving(); ++taps) {
+        if (taps > 200) throw std::runtime_error(Player().Playing()->Name() + " does not end");
+        game.RunUntil("the line to be typed", [&] { return leaving() || !Player().IsTyping(); });
+        if (leaving()) break;
+        if (Player().DialogueIndex() != line) {
+            line = Player().DialogueIndex();
+            game.Run(0.2);
+            game.ExpectTidyText();
+            if (const std::string place = Background(); !place.empty() && !Lists::Contains(places, place))
+                places.push_back(place);
+        }
+        game.Tap(!choice.empty() && game.CanTap(choice) ? choice : "Dialogue/Next");
+        game.Run(0.3);
+    }
+    return places;
+}
+
+/// Plays on until the conversation of that name is on screen with its first line typed.
+void AwaitConversation(Game& game, const std::string& name) {
+    game.RunUntil(name, [] { return Scenes::ActiveName() == "Dialogue" && !UIFunctions::IsLoading(); }, 60);
+    ASSERT_EQ(Player().Playing()->Name(), name);
+    game.RunUntil("the first line", [] { return Player().DialogueIndex() == 0 && !Player().IsTyping(); });
+}
+
+}  // namespace
+
+TEST(StoryJourney, TheLaterChaptersTellTheirStoryFromTheirStagesToSupperForEveryBearAtTheLodge) {
+    Install install;
+    EXPECT_TRUE(install.Launch([](Game& game) {
+        Journeys::ReachMenu(game);
+        // Everything up to the ringmaster's stage is cleared, but none of the later chapters' scenes is watched.
+        SaveDataSecure& save = *DataStorage::currentData;
+        for (const std::shared_ptr<StageData>& row : SHVAsset::Main().GetSheet<StageData>()) {
+            const std::string chapter = StageSpawner::GetChapter(row->id);
+            if ((chapter == "1" || chapter == "2" || chapter == "3") && row->id != "3-15") save.stageResults[row->id] = {90};
+        }
+        save.firstGacha = true;
+        save.reviewAsked = true;
+        save.conversationsWatched.push_back("Lodge Opening");
+        DataStorage::Save();
+    }));
+    EXPECT_TRUE(install.Launch([](Game& game) {
+        Journeys::ReachMenu(game);
+        game.Run(1);
+        Journeys::DeclineHeroScenes(game);
+        Journeys::CloseFirstSights(game);
+
+        for (const auto& [stage, place] : {std::pair{"2-1", "woods"}, std::pair{"3-1", "mountain"}}) {
+            Journeys::StartStoryStage(game, stage);
+            AwaitConversation(game, fmt::format("Stage {} Start", stage));
+            EXPECT_EQ(Background(), place);
+            NextLine(game);
+            game.RunUntil("the line to be typed", [] { return !Player().IsTyping(); });
+            game.Screenshot(fmt::format("story/stage {} opens", stage));
+            TapThrough(game);
+            // The end of the opening leads into the stage itself.
+            AwaitScene(game, "Main");
+            EXPECT_EQ(StageSpawner::stageData->id, stage);
+            game.Tap("Top Right/Pause");
+            game.Tap("Pause Window/Frame/Body/Answers/Main Menu");
+            game.Run(0.5);
+            if (game.CanTap("Confirmation/Frame/Body/Answers/Yes")) game.Tap("Confirmation/Frame/Body/Answers/Yes");
+            AwaitScene(game, "Character Select");
+            game.Run(1);
+            Journeys::DeclineHeroScenes(game);
+            Journeys::CloseFirstSights(game);
+        }
+
+        Journeys::StartStoryStage(game, "3-15");
+        AwaitConversation(game, "Stage 3-15 Start");
+        EXPECT_TRUE(game.Sees("Duvuro"));
+        game.Screenshot("story/the ringmaster");
+        EXPECT_EQ(TapThrough(game), std::vector<std::string>{"ruins"});
+        AwaitScene(game, "Main");
+        ASSERT_EQ(StageSpawner::stageData->id, "3-15");
+        // The fight with the ringmaster is the campaign's to play; here the stage is simply won.
+        StageSpawner::instance->Win();
+        EXPECT_TRUE(GameController::instance->IsWinShowing());
+        // The results lead into the ending by themselves.
+
+        AwaitConversation(game, "Stage 3-15 End");
+        EXPECT_EQ(Background(), "ruins");
+        for (int line = 0; line < 6; ++line) NextLine(game);
+        game.RunUntil("the choices", [&] { return game.CanTap("Supper for everyone"); });
+        game.Screenshot("story/the ending choice");
+        const std::vector<std::string> places = TapThrough(game, "Supper for everyone");
+        EXPECT_EQ(places.front(), "ruins");
+        EXPECT_TRUE(Lists::Contains(places, "lodge")) << "the story ends at the lodge";
+        AwaitScene(game, "Character Select");
+        EXPECT_TRUE(Lists::Contains(DataStorage::currentData->conversationsWatched, "Stage 3-15 Start"));
+        EXPECT_TRUE(Lists::Contains(DataStorage::currentData->conversationsWatched, "Stage 3-15 End"));
+
+        // The diary keeps the ending to watch again.
+        DialogueSystem::PlayConversation("Stage 3-15 End", true);
+        AwaitConversation(game, "Stage 3-15 End");
+        while (Player().DialogueIndex() < 14) {
+            game.RunUntil("the line to be typed", [] { return !Player().IsTyping(); });
+            game.Run(0.2);
+            game.Tap(game.CanTap("Supper for everyone") ? "Supper for everyone" : "Dialogue/Next");
+        }
+        game.RunUntil("the supper", [] { return !Player().IsTyping(); });
+        game.Run(1.5);
+        game.Screenshot("story/supper for every bear");
     }));
 }

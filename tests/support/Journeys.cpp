@@ -346,8 +346,15 @@ Journeys::Attempt Journeys::PlayStoryStage(Game& game, const std::string& stage,
                      fmt::format("Chapter {} Map/Stages/Stage {}", chapter, number), stage, prepare);
 }
 
-Journeys::Attempt Journeys::PlayStage(Game& game, const std::string& chapterButton, const std::string& stageButton,
-                                      const std::string& stage, const std::function<void(TestPlayer&)>& prepare) {
+void Journeys::StartStoryStage(Game& game, const std::string& stage) {
+    const size_t hyphen = stage.find('-');
+    const std::string chapter = stage.substr(0, hyphen);
+    StartStage(game, "Stage Select Window/Chapters/Chapter " + chapter,
+               fmt::format("Chapter {} Map/Stages/Stage {}", chapter, stage.substr(hyphen + 1)), stage);
+}
+
+void Journeys::StartStage(Game& game, const std::string& chapterButton, const std::string& stageButton,
+                          const std::string& stage) {
     game.Tap("Main Menu/Play");
     game.Run(0.5);
     game.Tap(chapterButton);
@@ -357,6 +364,11 @@ Journeys::Attempt Journeys::PlayStage(Game& game, const std::string& chapterButt
     game.Run(0.3);
     if (StageSelect::difficulty != Difficulty::easy) game.Tap("Stage Detail/Frame/Body/Page/Info/Difficulties/Easy");
     game.Tap("Stage Detail/Start");
+}
+
+Journeys::Attempt Journeys::PlayStage(Game& game, const std::string& chapterButton, const std::string& stageButton,
+                                      const std::string& stage, const std::function<void(TestPlayer&)>& prepare) {
+    StartStage(game, chapterButton, stageButton, stage);
     AwaitStage(game);
     if (StageSpawner::stageData->id != stage) throw std::runtime_error("Stage " + stage + " did not open");
     const Attempt attempt = PlayToTheEnd(game, prepare);

@@ -81,6 +81,11 @@ struct Attempt {
     float health = 0;
 };
 
+/// From the main menu through the chapter's map and the stage's detail to a tap on the start of that story stage
+/// ("2-7") on easy.
+void StartStoryStage(Game& game, const std::string& stage);
+/// The same for any stage: through the stage select's chapter button and the stage's button, both as `Tap` finds them.
+void StartStage(Game& game, const std::string& chapterButton, const std::string& stageButton, const std::string& stage);
 /// From the main menu into that story stage ("2-7") on easy, by the chapters' map or list and the stage's detail; the
 /// test player, set up by `prepare`, plays it to its end, and the results lead back to the menu, past the stage's
 /// conversations.
