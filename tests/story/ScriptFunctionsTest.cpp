@@ -19,17 +19,20 @@ protected:
 TEST_F(ScriptFunctions, ACellCallsItsOperationWithDefaultsAndABadCellDropsOnlyWhatFollowsIt) {
     game.errors.Expect("Function \"Wobble\" not found");
     game.errors.Expect("write the brackets of ShakeScreen");
+    game.errors.Expect("Sound not found: kazoo");
+    game.errors.Expect("No event object Fireworks");
     Serve({Row({{"conversationId", "Cells"},
                 {"talkingActor", "Zod"},
                 {"actors", "zod"},
-                {"functionName", "Wobble[3],Rain,Thunder,ChangeName[Stranger]"},
+                {"functionName", "Wobble[3],Rain,Thunder,PlaySfx[kazoo],SetActiveEvent[Fireworks],ChangeName[Stranger]"},
                 {"messageEN", "One."}}),
            Row({{"talkingActor", "Zod"},
                 {"actors", "zod"},
                 {"functionName", "ShakeScreen,ChangeName[Nobody]"},
                 {"messageEN", "Two."}})});
     Play("Cells");
-    // An unknown operation is named and passed over; an event of the scene runs; an unknown event does nothing.
+    // An unknown operation, sound or event object is named and passed over; an event of the scene runs; an unknown
+    // event does nothing.
     EXPECT_EQ(Name(), "Stranger");
     EXPECT_TRUE(Part("Screen/Event Objects/Rain").IsActive());
     Next();

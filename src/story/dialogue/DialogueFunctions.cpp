@@ -159,7 +159,9 @@ void DialogueSystem::ChangeMusic(const std::string& clipName) {
 
 void DialogueSystem::PlaySfx(const std::string& clipName) {
     const Ref<AudioClip> clip = allSounds.ValueOr(Text::ToLower(clipName));
-    if (!clip || !audioSource) return;
+    // A missing sound plays nothing, but a misspelt one is named so that the script can be mended.
+    if (!clip) return Log::Error("Sound not found: {}", clipName);
+    if (!audioSource) return;
     audioSource->PlayOneShotIn(AudioGroup::none, clip);
 }
 
@@ -442,7 +444,7 @@ void DialogueSystem::AnimatorSetParameter(const std::string& parmName, const std
 
 void DialogueSystem::SetActiveEvent(const std::string& objName, bool state) {
     const Ref<SceneObject> found = eventObjects->Find(objName);
-    if (!found) return;
+    if (!found) return Log::Error("No event object {}", objName);
     if (const Ref<Transition> look = found->GetComponent<Transition>()) {
         if (state) return PlayShow(*found);
         return look->OutTransition(false);
