@@ -27,7 +27,7 @@ screenshots: build
 # Long checks apart from the tests: kills while saving, a full disk, a monkey under the sanitizers and the fuzzers.
 # QUICK=1 runs a small part of each.
 soak: build build/sanitize/build.ninja build/fuzz/build.ninja
-	@cmake --build --preset sanitize --parallel $(JOBS) --target wildmarch-tests && \
+	@cmake --build --preset sanitize --parallel $(JOBS) --target wildmarch-tests pictures sounds service-content && \
 	  cmake --build --preset fuzz --parallel $(JOBS) && SOAK_JOBS=$(JOBS) SOAK_QUICK=$(QUICK) tools/soak
 
 format: setup
