@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "platform/core/Log.h"
 #include "platform/core/MainThread.h"
 #include "platform/services/standins/StandIn.h"
+#include "platform/services/standins/StandInIdentity.h"
 #include "platform/services/standins/StandInPurchases.h"
 #include "platform/services/standins/StandInRewardedVideo.h"
+#include "platform/storage/DataFolder.h"
+#include "support/FullDisk.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -90,4 +95,24 @@ TEST_F(StandIns, APurchaseCompletesOnlyWhenThePlayerConfirmsIt) {
     EXPECT_EQ(asked, "stand-in purchase");
     EXPECT_THAT(outcomes, testing::ElementsAre(Purchases::Outcome::completed, Purchases::Outcome::cancelled,
                                                Purchases::Outcome::cancelled));
+}
+
+TEST(StandInSignIn, AChoiceThatAFullDiskCannotRememberStillSignsIn) {
+    const TempFolder folder;
+    DataFolder::Use(folder.Path());
+    StandIn::onShow.SubscribeForever([](const StandInScreen& screen) { screen.onAnswer(1); });
+    std::vector<LogLevel> levels;
+    const int listener = Log::Listen([&](const LogLine& line) { levels.push_back(line.level); });
+    FullDisk::Register();
+    FullDisk::Limit(0);
+    StandInIdentity identity("Play Games");
+    std::optional<bool> signedIn;
+    identity.SignIn([&](bool success) { signedIn = success; });
+    FullDisk::Lift();
+    Log::Unlisten(listener);
+    StandIn::onShow.Clear();
+
+    EXPECT_EQ(signedIn, true);
+    EXPECT_EQ(identity.Person(), StandInIdentity::people[1]);
+    EXPECT_THAT(levels, testing::ElementsAre(LogLevel::warning));
 }

@@ -20,11 +20,20 @@ void StandInIdentity::SignIn(std::function<void(bool)> onAnswer) {
     const auto onChoice = [this, onAnswer](std::optional<size_t> choice) {
         if (choice) {
             person = people.at(*choice);
-            Log::Guard([this] { DataFolder::Write(PathOf(rememberedFile), person); });
+            Remember();
         }
         onAnswer(choice.has_value());
     };
     StandIn::Show({service, "stand-in choose account", {people.begin(), people.end()}, onChoice});
+}
+
+void StandInIdentity::Remember() const {
+    try {
+        DataFolder::Write(PathOf(rememberedFile), person);
+    } catch (const StorageError& error) {
+        // Signed in all the same, as a provider whose app cannot store anything leaves the player: asked again.
+        Log::Warning("{} cannot remember who signed in: {}", service, error.what());
+    }
 }
 
 void StandInIdentity::SignOut() {

@@ -25,6 +25,8 @@ public:
     const std::string& ServiceName() const { return service; }
 
 private:
+    void Remember() const;
+
     std::string service;
     std::string person;
 };
