@@ -58,6 +58,16 @@ TEST_F(ChoicesAndPictures, ChoicesJumpFromTheLineAndTheLogKeepsEveryLineShown) {
     game.Screenshot("story/log");
 }
 
+TEST_F(ChoicesAndPictures, ASkipWhileTheChoicesAreOfferedEndsTheConversation) {
+    ServeRoads();
+    Play("Roads", true);
+    ASSERT_TRUE(ChoicesShow());
+    // As when the skip's question was asked while the line still typed, and the choices came under it.
+    Player().SkipScene();
+    game.Tap("Confirmation/Frame/Body/Answers/Yes");
+    Journeys::AwaitScene(game, "Character Select");
+}
+
 TEST_F(ChoicesAndPictures, AChoiceTakenWhileTheLineStillTypesIsNotLost) {
     ServeRoads();
     DialogueSystem::PlayConversation("Roads");

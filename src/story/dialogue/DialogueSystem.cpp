@@ -284,6 +284,8 @@ void DialogueSystem::SkipScene() {
 }
 
 void DialogueSystem::SkipToEnd() {
+    // Choices that came while the question was asked go with the rest of the scene.
+    if (choiceSystem) choiceSystem->Self().SetActive(false);
     nextSign->Self().SetActive(true);
     dialogueIndex = static_cast<int>(conversation->dialogues.size());
     // A pending step back must not land the skip on an earlier line.
