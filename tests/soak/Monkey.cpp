@@ -183,6 +183,13 @@ bool Monkey::TakeWayOut() {
         game.Tap(way);
         return true;
     }
+    // A question of a conversation is answered, as nothing else moves it on.
+    for (const Ref<SceneObject>& touchable : game.Touchables()) {
+        if (!Text::Contains(touchable->Path(), "Dialogue/Choices/")) continue;
+        Note("way out: " + touchable->Path());
+        game.TapAt(ScreenReader::VisibleRect(*touchable).Center());
+        return true;
+    }
     // Every third try, in case the back key is not heard here.
     if (random.Range(0, 3) != 0) return false;
     for (const Ref<SceneObject>& touchable : game.Touchables()) {
