@@ -5,6 +5,7 @@
 #include "data/hub/DataStorage.h"
 #include "platform/Application.h"
 #include "platform/render/Screen.h"
+#include "platform/render/Texture.h"
 #include "progression/characters/CharacterSelect.h"
 #include "stages/run/StageData.h"
 #include "stages/run/StageSpawner.h"
@@ -28,6 +29,11 @@ double StatusMegabytes(const std::string& field) {
     throw std::runtime_error("The process's status has no " + field);
 }
 
+/// What the pictures on the graphics device take there.
+double TextureMegabytes() {
+    return static_cast<double>(Texture::BytesOnDevice()) / (1024 * 1024);
+}
+
 /// Draws every few frames of the game.
 class Drawing {
 public:
@@ -35,7 +41,7 @@ public:
         : game(game), screen(static_cast<int>(Screen::Size().x), static_cast<int>(Screen::Size().y)) {
         game.eachFrame = [this](const std::function<void()>& step) {
             step();
-            if (++frames % framesPerDrawing == 0 && !getenv("NODRAW")) Application::Draw(&screen);
+            if (++frames % framesPerDrawing == 0) Application::Draw(&screen);
         };
     }
     Drawing(const Drawing&) = delete;
@@ -96,7 +102,9 @@ BENCHMARK(PeakMemory) {
         return bool(BossFight::Davivezov());
     }, 900);
     for (int fight = 0; fight < 20 && BossFight::Davivezov(); ++fight) BossFight::Engage(game);
-    return {{"peak_rss_mb", StatusMegabytes("VmHWM"), 350}, {"boss_stage_rss_mb", StatusMegabytes("VmRSS")}};
+    return {{"peak_rss_mb", StatusMegabytes("VmHWM"), 350},
+            {"boss_stage_rss_mb", StatusMegabytes("VmRSS")},
+            {"boss_stage_textures_mb", TextureMegabytes()}};
 }
 
 /// How the memory that the game holds grows over rounds of the menu, an ordinary stage fought for a while and the
@@ -112,15 +120,19 @@ BENCHMARK(MemoryGrowth) {
     Journeys::DeclineHeroScenes(game);
     Journeys::CloseFirstSights(game);
     double early = 0;
+    double earlyTextures = 0;
     for (int round = 1; round <= rounds; ++round) {
         StartStage(game, 3);
         for (int fight = 0; fight < 4; ++fight) Journeys::FightOn(game);
         QuitStage(game);
         Journeys::VisitLodge(game);
         game.Run(1);
-        if (round == firstCountedRound) early = StatusMegabytes("VmRSS");
-        if (getenv("RSSDEBUG")) fmt::print("round {} rss {:.1f}\n", round, StatusMegabytes("VmRSS"));
+        if (round == firstCountedRound) early = StatusMegabytes("VmRSS"), earlyTextures = TextureMegabytes();
     }
     const double late = StatusMegabytes("VmRSS");
-    return {{"rss_growth_percent", (late - early) / early * 100, 3}, {"rss_after_50_rounds_mb", late}};
+    const double lateTextures = TextureMegabytes();
+    return {{"rss_growth_percent", (late - early) / early * 100, 3},
+            {"rss_after_50_rounds_mb", late},
+            {"texture_growth_percent", (lateTextures - earlyTextures) / earlyTextures * 100},
+            {"textures_after_50_rounds_mb", lateTextures}};
 }

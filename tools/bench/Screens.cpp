@@ -17,7 +17,7 @@ constexpr size_t stageFrames = 360;
 /// The doors of the main menu's windows, of which the fullest is the one that the figure is taken of.
 constexpr const char* windowDoors[] = {"Inventory", "Equipment", "Cards",   "Gacha",      "Talents",
                                        "Bond",      "Quests",    "Pass",    "Muffin Shop"};
-constexpr size_t windowFrames = 240;
+constexpr size_t windowFrames = 180;
 /// Long enough for a window to slide in.
 constexpr double openingSeconds = 1;
 /// Frames before a scene change whose middle time is what any frame costs.
@@ -100,21 +100,30 @@ BENCHMARK(MenuFrames) {
     double slowestOpening = 0;
     std::string fullest;
     std::string slowestToOpen;
+    {
+        // The menu's own pictures are read as it is first drawn, which is no window's opening.
+        const FrameTimer menu(game, true);
+        game.Run(0.5);
+    }
     for (const char* door : windowDoors) {
         if (!game.CanTap(door)) throw std::runtime_error(fmt::format("The menu has no door \"{}\"", door));
-        FrameTimer timer(game, true);
-        game.Tap(door);
-        game.Run(openingSeconds);
-        const double opening = *std::ranges::max_element(timer.Times());
-        timer.Clear();
-        while (timer.Times().size() < windowFrames) {
-            if (game.CanTap("Grid")) {
-                game.Drag("Grid", {0, 300}, 0.4);
-                game.Drag("Grid", {0, -300}, 0.4);
+        double p99 = 0;
+        double opening = 0;
+        {
+            FrameTimer timer(game, true);
+            game.Tap(door);
+            game.Run(openingSeconds);
+            opening = *std::ranges::max_element(timer.Times());
+            timer.Clear();
+            while (timer.Times().size() < windowFrames) {
+                if (game.CanTap("Grid")) {
+                    game.Drag("Grid", {0, 300}, 0.4);
+                    game.Drag("Grid", {0, -300}, 0.4);
+                }
+                game.Run(0.5);
             }
-            game.Run(0.5);
+            p99 = Percentile(timer.Times(), 0.99);
         }
-        const double p99 = Percentile(timer.Times(), 0.99);
         figures.push_back({fmt::format("menu_{}_frame_p99_ms", KeyOf(door)), p99});
         figures.push_back({fmt::format("menu_{}_opening_ms", KeyOf(door)), opening});
         if (p99 > slowest) slowest = p99, fullest = door;

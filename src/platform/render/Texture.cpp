@@ -65,7 +65,14 @@ std::shared_ptr<Texture> Texture::MipmappedCopy() const {
 
 void Texture::Unload() {
     if (handle && GraphicsDevice::IsOpen()) glDeleteTextures(1, &handle);
+    if (handle) bytesOnDevice -= DeviceBytes();
     handle = 0;
+}
+
+int64_t Texture::DeviceBytes() const {
+    const int64_t level = static_cast<int64_t>(width) * height * PixelBytes();
+    // The smaller levels add a third.
+    return mipLevels > 0 ? level * 4 / 3 : level;
 }
 
 void Texture::Bind() {
@@ -82,6 +89,7 @@ void Texture::Upload() {
     const Bitmap loaded = load ? load() : Bitmap();
     const std::vector<std::uint8_t>& source = load ? loaded.pixels : pixels;
     glGenTextures(1, &handle);
+    bytesOnDevice += DeviceBytes();
     glBindTexture(GL_TEXTURE_2D, handle);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, format == Format::rgba ? GL_RGBA8 : GL_R8, width, height, 0, DeviceFormat(format),

@@ -37,6 +37,8 @@ public:
     std::shared_ptr<Texture> MipmappedCopy() const;
 
     bool IsOnDevice() const { return handle != 0; }
+    /// What the textures on the device take there, their smaller levels included, in bytes.
+    static int64_t BytesOnDevice() { return bytesOnDevice; }
     /// Frees the device's copy; the next draw makes it again.
     void Unload();
     /// For the batcher: makes this the device's current texture, bringing its copy up to date.
@@ -47,6 +49,7 @@ protected:
 
 private:
     int PixelBytes() const { return format == Format::rgba ? 4 : 1; }
+    int64_t DeviceBytes() const;
     void Upload();
 
     int width = 0;
@@ -56,6 +59,7 @@ private:
     std::vector<std::uint8_t> pixels;
     std::function<Bitmap()> load;
     unsigned handle = 0;
+    static inline int64_t bytesOnDevice = 0;
     /// The rows, from the first up to the second, that changed since the device got them.
     int staleTop = 0;
     int staleBottom = 0;
