@@ -16,7 +16,6 @@
 #include "liveops/pass/BearPassWindow.h"
 #include "liveops/shop/CurrencyShop.h"
 #include "platform/Application.h"
-#include "platform/assets/Assets.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Lists.h"
@@ -129,11 +128,8 @@ Routine UIFunctions::Loading(std::string sName) {
     MyLog::Log("loading scene: " + sName);
     loading = true;
     co_await Wait::RealSeconds(coverSeconds);
-    if (DataStorage::instance) {
-        Assets::ReleaseUnused();
-    } else {
-        DataStorage::Init();
-    }
+    // The change of scene releases what the old one used.
+    if (!DataStorage::instance) DataStorage::Init();
     co_await Wait::Until(DataStorage::HasLoaded);
     if (!DataStorage::currentData) {
         // A save that could not be used: its message stays readable above the old scene.

@@ -52,6 +52,8 @@ public:
     static bool Exists(std::string_view path);
     /// The XML assets below a folder, without the fragments that only other files include.
     static std::vector<std::string> PathsIn(std::string_view folder);
+    /// Frees the pictures' device copies and the decoded sounds, which are read again when next used. Each change of
+    /// scene calls it between the old scene and the new.
     static void ReleaseUnused() { onReleaseUnused.Raise(); }
 
     /// The objects of a scene below an inactive holder, which the caller destroys.

@@ -38,6 +38,9 @@ void Scenes::Open(std::string name, SceneObject& content) {
     if (std::exchange(anyOpen, true)) {
         World::Empty(World::SceneRoot());
         onUnloaded.Raise(std::string(activeName));
+        // Not before: the old scene, drawn under the loading screen to the last, would read its pictures again and
+        // keep them through the whole of the new one.
+        Assets::ReleaseUnused();
     }
     activeName = name;
     Time::sceneLoadedAt = Time::now;

@@ -24,8 +24,9 @@ private:
     bool done = false;
 };
 
-/// Opens the scenes of assets/scenes by name. The old scene's objects are destroyed and `onUnloaded` is raised before
-/// the new one's are created; `onLoaded` follows their creation and precedes their start.
+/// Opens the scenes of assets/scenes by name. The old scene's objects are destroyed, `onUnloaded` is raised and the
+/// unused assets are released before the new one's are created; `onLoaded` follows their creation and precedes their
+/// start.
 class Scenes {
 public:
     static inline Event<const std::string&> onLoaded;
