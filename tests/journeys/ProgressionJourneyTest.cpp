@@ -706,6 +706,23 @@ TEST(ProgressionJourney, AFavouriteGiftAndThreeHeadPatsOpenTheFirstBondEpisodeAn
         game.ExpectTidyText();
         game.Screenshot("progression/bond");
 
+        const auto portraitHeight = [] {
+            return World::Find("Stage/Portrait")->GetComponent<RectTransform>()->ScreenRect().Size().y;
+        };
+        const float inTheWell = portraitHeight();
+        const Ref<SceneObject> fullView = Ref(&World::Find("Bond Window")->At("Portrait View"));
+        game.Tap("Stage/Full View");
+        game.Run(0.7);
+        EXPECT_GT(portraitHeight(), inTheWell * 1.2f) << "the portrait grows to the frame of the full view";
+        EXPECT_FALSE(World::Find("Stage/Full View")->GetComponent<Button>()->IsEnabled())
+            << "the button opens no second view while one is open";
+        game.Screenshot("progression/bond portrait full view");
+        game.Tap("Portrait View/Close");
+        game.Run(0.7);
+        EXPECT_NEAR(portraitHeight(), inTheWell, 1) << "and goes back into the well";
+        EXPECT_FALSE(fullView->IsActive());
+        EXPECT_EQ(PatsLeft(), "3/3");
+
         game.Tap("Gifts/Viewport/Content/picnic_basket");
         game.Run(0.3);
         EXPECT_TRUE(game.Sees("+14")) << "twelve, and two more for a favourite";

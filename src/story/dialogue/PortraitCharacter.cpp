@@ -31,6 +31,8 @@ void PortraitCharacter::OnCreate() {
 }
 
 void PortraitCharacter::OnEnable() {
+    // Until the portrait is back in its place, which `Close` waits for.
+    if (fullButton) fullButton->SetEnabled(false);
     riggedPortrait = characterPortrait->Self().GetComponentInChildren<SortingGroup>();
     image->SetSprite(characterPortrait->GetSprite());
     duplicateCharacter = Spawn(Ref<SceneObject>(&characterPortrait->Self()), characterPortrait->Self().Parent());
