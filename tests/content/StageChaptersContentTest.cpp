@@ -1,4 +1,7 @@
+#include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "data/tables/SHVAsset.h"
 #include "liveops/events/GameEventData.h"
@@ -36,14 +39,15 @@ const T& FieldOf(StageSelect& select, std::string_view name) {
 
 }  // namespace
 
-// A chapter of the stage rows is played from a chapter button of the stage select, whose tap shows the chapter's
-// first stage or the chapter's own window, or from the entry and the window of a dated event that names it; every
-// chapter that a button or an event names has its rows.
+// A chapter of the stage rows is played from a chapter button of the stage select, whose tap shows a button for each
+// of the chapter's stages or the chapter's own window, or from the entry and the window of a dated event that names it;
+// every chapter that a button or an event names has its rows.
 TEST_F(StageChaptersContent, EveryChapterOfTheStageRowsHasAWayInFromTheStageSelectAndEveryWayInHasRows) {
     // The prologue's conversations load the tutorial fights, and the trail's nodes load its battles.
     const std::set<std::string> playedElsewhere = {"Tutorial 1", "Tutorial 2", "RGL"};
-    std::set<std::string> chapters;
-    ForEachRow<StageData>([&](const StageData& stage) { chapters.insert(StageSpawner::GetChapter(stage.id)); });
+    std::map<std::string, std::vector<std::string>> chapters;
+    ForEachRow<StageData>(
+        [&](const StageData& stage) { chapters[StageSpawner::GetChapter(stage.id)].push_back(stage.id); });
     ASSERT_GT(chapters.size(), playedElsewhere.size());
 
     std::set<std::string> eventChapters;
@@ -66,7 +70,7 @@ TEST_F(StageChaptersContent, EveryChapterOfTheStageRowsHasAWayInFromTheStageSele
     for (const std::string& code : codes) EXPECT_TRUE(chapters.contains(code)) << "button of " << code;
     for (const std::string& event : eventChapters) EXPECT_TRUE(chapters.contains(event)) << "event chapter " << event;
 
-    for (const std::string& chapter : chapters) {
+    for (const auto& [chapter, stages] : chapters) {
         if (playedElsewhere.contains(chapter)) continue;
         SCOPED_TRACE(chapter);
         const auto code = std::ranges::find(codes, chapter);
@@ -84,7 +88,8 @@ TEST_F(StageChaptersContent, EveryChapterOfTheStageRowsHasAWayInFromTheStageSele
         if (const Ref<SceneObject>* window = modeWindows.Find(chapter)) {
             EXPECT_TRUE((*window)->IsActive()) << "its button opens the wrong window";
         } else {
-            EXPECT_TRUE(ShowsStageButton(*screen, chapter + "-1")) << "its button shows no first stage";
+            // A row past the last button of its chapter's map or list could never be played.
+            for (const std::string& id : stages) EXPECT_TRUE(ShowsStageButton(*screen, id)) << "no button shows " << id;
         }
     }
 }
