@@ -1,7 +1,7 @@
 MAKEFLAGS += --no-print-directory
 JOBS ?= $(shell nproc)
 
-.PHONY: build play test playthrough sanitize bench screenshots soak format setup
+.PHONY: build play test playthrough sanitize bench screenshots soak format tidy setup
 
 build: build/release/build.ninja
 	@cmake --build --preset release --parallel $(JOBS)
@@ -32,6 +32,10 @@ soak: build build/sanitize/build.ninja build/fuzz/build.ninja
 
 format: setup
 	@find src tests tools -name '*.h' -o -name '*.cpp' | xargs -P $(JOBS) -n 50 clang-format-19 -i
+
+# The checks of .clang-tidy over our own sources; any finding fails.
+tidy: build
+	@run-clang-tidy-19 -p build/release -j $(JOBS) -quiet '^$(CURDIR)/(src|tests|tools)/'
 
 setup:
 	@tools/setup
