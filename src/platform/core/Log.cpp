@@ -31,8 +31,8 @@ void Print(const LogLine& line) {
 void TellListeners(const LogLine& line) {
     if (isTelling) return;
     isTelling = true;
-    for (const auto& [number, listener] : Listeners(AllListeners())) {
-        if (AllListeners().contains(number)) Log::Guard([&] { listener(line); });
+    for (const auto& entry : Listeners(AllListeners())) {
+        if (AllListeners().contains(entry.first)) Log::Guard([&] { entry.second(line); });
     }
     isTelling = false;
 }
