@@ -432,6 +432,15 @@ TEST(StageJourney, ChapterOneMapLeadsThroughTheFirstStageAndRemembersItsClear) {
         game.AwaitText("EV1-1");
         game.ExpectTidyText();
         game.Screenshot("stage select/event chapter");
+        // Its stage's detail comes up over the event's list.
+        game.Tap("EV1-1");
+        game.AwaitText("Stage EV1-1");
+        game.Run(0.5);
+        EXPECT_TRUE(game.CanTap("Stage Detail/Start"));
+        game.ExpectTidyText();
+        game.Screenshot("stage select/event stage detail");
+        game.Tap("Stage Detail/Frame/Close");
+        game.Run(0.5);
         game.Tap("Event Stage Window/Close Button");
         game.Run(0.5);
         EXPECT_FALSE(game.Sees("EV1-1"));
