@@ -136,7 +136,7 @@ TEST_F(ModeWindows, TheBossRushShowsTheRankReachedItsChancesAndWhatIsLeftOfTheBo
     EXPECT_EQ(window.stageId(), "RPS-1");
     EXPECT_EQ(Text(std::string(rush) + "/Page/Arena/Footer/Chances/Count"), "3/3");
     EXPECT_FLOAT_EQ(At(std::string(rush) + "/Page/Arena/Boss Health").GetComponent<Slider>()->Value(), 1);
-    EXPECT_EQ(Text(std::string(rush) + "/Page/Arena/Boss Health/Text"), "2400/2400");
+    EXPECT_EQ(Text(std::string(rush) + "/Page/Arena/Boss Health/Text"), "5400/5400");
     EXPECT_TRUE(ButtonAt(std::string(rush) + "/Page/Arena/Footer/Challenge").IsInteractable());
     EXPECT_FALSE(ButtonAt(std::string(rush) + "/Page/Ranks/Rank 2").IsInteractable());
 
@@ -145,7 +145,7 @@ TEST_F(ModeWindows, TheBossRushShowsTheRankReachedItsChancesAndWhatIsLeftOfTheBo
     game.errors.Allow("boss continous false");
     At(rush).SetActive(false);
     At(rush).SetActive(true);
-    EXPECT_EQ(Text(std::string(rush) + "/Page/Arena/Boss Health/Text"), "960/2400");
+    EXPECT_EQ(Text(std::string(rush) + "/Page/Arena/Boss Health/Text"), "2160/5400");
     EXPECT_EQ(Text(std::string(rush) + "/Page/Arena/Footer/Chances/Count"), "0/3");
     EXPECT_FALSE(ButtonAt(std::string(rush) + "/Page/Arena/Footer/Challenge").IsInteractable());
 

@@ -121,7 +121,7 @@ TEST_F(StageRuleKinds, TheSackRaceIsRunInASackToTheRaceMusicAndTheSprintToTheSta
     OpenStage("Balap Karung-1");
     game.Run(1);
     EXPECT_TRUE(World::Find("Player")->At("Race Sack").IsActiveInHierarchy());
-    EXPECT_FLOAT_EQ(StageSpawner::GetBoundaries().max.x, 90 * 1.3f);
+    EXPECT_FLOAT_EQ(StageSpawner::GetBoundaries().max.x, 180 * 1.3f);
     const Ref<AudioSource> music = World::Find("BGM")->GetComponent<AudioSource>();
     EXPECT_EQ(music->Clip()->Name(), "running");
 

@@ -79,8 +79,9 @@ TEST_F(SurvivalRules, ACountdownCallsEachWaveWhichPaysOnceADayAndTheChainGoesOnI
     const int banked = DataStorage::currentData->gold;
     game.Tap("Win Window/Frame/Body/Answers/Retry");
     game.RunUntil("the first wave's stage", [] {
-        return Scenes::ActiveName() == "Main" && GameController::instance && !GameController::instance->IsWinShowing() &&
-               PlayerController::Instance() && PlayerController::Instance()->HasArrived();
+        return Scenes::ActiveName() == "Main" && GameController::instance &&
+               !GameController::instance->IsWinShowing() && PlayerController::Instance() &&
+               PlayerController::Instance()->HasArrived();
     });
     EXPECT_EQ(StageSpawner::stageData->id, "LST-1");
 
@@ -103,9 +104,9 @@ TEST_F(SurvivalRules, TheTreasureBearGetsUpALevelHigherOnEachRowAndPaysEachLevel
     game.RunUntil("the treasure bear", [&] { return bool(bear()); }, 10);
     const Ref<TreasureBearController> treasure = bear();
     const Ref<Unit> unit = treasure->GetComponent<Unit>();
-    const std::vector<float> healths{60, 150, 300, 500, 800};
+    const std::vector<float> healths{100, 180, 280, 400, 520};
     ASSERT_EQ(treasure->Healths(), healths);
-    EXPECT_EQ(unit->GetMaxHealth(), 60);
+    EXPECT_EQ(unit->GetMaxHealth(), 100);
     EXPECT_EQ(treasure->Self().At("Health Bar/Level Text").GetComponent<Label>()->Text(), "Level 1");
 
     const auto coins = [] {
@@ -119,7 +120,7 @@ TEST_F(SurvivalRules, TheTreasureBearGetsUpALevelHigherOnEachRowAndPaysEachLevel
     game.Run(0.2);
     EXPECT_EQ(treasure->Level(), 2);
     EXPECT_EQ(StageSpawner::stageData->id, "GLD-2");
-    EXPECT_EQ(unit->Health(), 150);
+    EXPECT_EQ(unit->Health(), 180);
     EXPECT_EQ(treasure->Self().At("Health Bar/Level Text").GetComponent<Label>()->Text(), "Level 2");
     EXPECT_EQ(coins(), std::vector<float>{40});
     EXPECT_EQ(Passed("GLD"), 1);
@@ -146,4 +147,34 @@ TEST_F(SurvivalRules, TheTreasureBearGetsUpALevelHigherOnEachRowAndPaysEachLevel
     game.Run(0.2);
     EXPECT_TRUE(coins().empty());
     EXPECT_EQ(Passed("GLD"), 5);
+}
+
+TEST_F(SurvivalRules, TheDailyGoldRunsAgainstItsClockAndItsTreasureBearKeepsToTheDailyRow) {
+    OpenStage("GR-1");
+    EXPECT_EQ(GameController::timeLimit, 90);
+    Ref<TreasureBearController> treasure;
+    // No countdown calls the rush here: it starts as the hero walks on.
+    game.RunUntil(
+        "the treasure bear",
+        [&] {
+            game.HoldKey(Key::d, 0.2);
+            for (const Ref<Unit>& unit : GameController::Units(Alliance::enemy)) {
+                if (const Ref<TreasureBearController> found = unit->GetComponent<TreasureBearController>())
+                    treasure = found;
+            }
+            return bool(treasure);
+        },
+        10);
+    const Ref<Unit> unit = treasure->GetComponent<Unit>();
+    for (size_t level = 1; level <= treasure->Healths().size(); ++level) {
+        EXPECT_EQ(StageSpawner::stageData->id, "GR-1") << "level " << level << " plays on the daily row";
+        unit->AddHealth(-1e6f, "test");
+        game.Run(0.2);
+    }
+    game.Run(0.5);
+    ASSERT_TRUE(GameController::instance->IsWinShowing());
+    EXPECT_EQ(StageSave::GetCount("GR-1"), 1) << "the win counts against the daily limit";
+    EXPECT_TRUE(StageSpawner::IsStageCleared("GR-1"));
+    EXPECT_FALSE(StageSpawner::IsStageCleared("GLD-2")) << "nor does it clear the gold chapter's levels";
+    EXPECT_EQ(Passed("GR"), static_cast<int>(treasure->Healths().size()));
 }

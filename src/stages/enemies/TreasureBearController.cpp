@@ -6,11 +6,11 @@
 #include "app/language/LanguageController.h"
 #include "app/log/MyLog.h"
 #include "combat/units/Unit.h"
-#include "platform/audio/AudioClip.h"
 #include "combat/weapons/WeaponController.h"
 #include "data/hub/DataStorage.h"
 #include "data/save/SaveDataSecure.h"
 #include "data/utility/ExtendedBehaviour.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/ui/Label.h"
 #include "stages/enemies/EnemyEntity.h"
 #include "stages/run/GameController.h"
@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr const char* levelStagePrefix = "GLD-";
 constexpr const char* coinName = "Coin";
 constexpr float winDelay = 0.5f;
 
@@ -70,8 +69,10 @@ void TreasureBearController::NextLevel() {
     ++level;
     if (level >= 2) {
         if (weaponController) weaponController->PlayOneShot(nextPhaseSFX);
-        StageSpawner::LoadStageData(levelStagePrefix + std::to_string(level), false, false);
-        if (StageSpawner::instance) StageSpawner::instance->RefreshStage();
+        // Each level has a row of the chapter's own, "GLD-3" for the third; a chapter that has rows for fewer levels
+        // plays the rest on its last. A bear that wandered into another chapter's rows would count its win there.
+        if (StageSpawner::LoadStageData(chapter + "-" + std::to_string(level), false, false) && StageSpawner::instance)
+            StageSpawner::instance->RefreshStage();
     }
     if (level > static_cast<int>(healths.size())) {
         if (defDie) defDie();
