@@ -12,8 +12,10 @@ play: build/release/build.ninja
 test: build
 	@ctest --preset release --parallel $(JOBS)
 
+# The stage rows first, so that the story's run is what ends the output; a failure of either fails the target.
 playthrough: build
-	@build/release/wildmarch-tests --gtest_filter='Playthrough.*'
+	@build/release/wildmarch-tests --gtest_filter='Playthrough.EveryOtherStageRowIsWonOnce'; rows=$$?; \
+	build/release/wildmarch-tests --gtest_filter='Playthrough.*-Playthrough.EveryOtherStageRowIsWonOnce' && exit $$rows
 
 sanitize: build/sanitize/build.ninja
 	@cmake --build --preset sanitize --parallel $(JOBS) && ctest --preset sanitize --parallel $(JOBS)

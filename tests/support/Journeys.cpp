@@ -246,12 +246,20 @@ bool RunEnded() {
     return GameController::instance->IsWinShowing() || GameController::instance->IsGameOverShowing();
 }
 
-/// Plays the stage on screen to its end. A run that she cannot end in time she gives up through the pause window.
-Journeys::Attempt PlayToTheEnd(Game& game, const std::function<void(TestPlayer&)>& prepare) {
+/// Plays the stage on screen to its end, `watch` looking on after each of her looks. A run that she cannot end in time
+/// she gives up through the pause window.
+Journeys::Attempt PlayToTheEnd(Game& game, const std::function<void(TestPlayer&)>& prepare,
+                               const std::function<void()>& watch = {}) {
     TestPlayer player(game);
     if (prepare) prepare(player);
     try {
-        player.PlayUntil(StageSpawner::stageData->id, RunEnded, stageLimit);
+        player.PlayUntil(
+            StageSpawner::stageData->id,
+            [&] {
+                if (watch) watch();
+                return RunEnded();
+            },
+            stageLimit);
     } catch (const std::runtime_error& error) {
         if (!std::string(error.what()).starts_with("Played ")) throw;
         Journeys::Attempt late{.seconds = GameController::instance->ElapsedTime(),
@@ -369,9 +377,15 @@ void Journeys::StartStage(Game& game, const std::string& chapterButton, const st
 Journeys::Attempt Journeys::PlayStage(Game& game, const std::string& chapterButton, const std::string& stageButton,
                                       const std::string& stage, const std::function<void(TestPlayer&)>& prepare) {
     StartStage(game, chapterButton, stageButton, stage);
+    return PlayStarted(game, stage, prepare);
+}
+
+Journeys::Attempt Journeys::PlayStarted(Game& game, const std::string& stage,
+                                        const std::function<void(TestPlayer&)>& prepare,
+                                        const std::function<void()>& watch) {
     AwaitStage(game);
     if (StageSpawner::stageData->id != stage) throw std::runtime_error("Stage " + stage + " did not open");
-    const Attempt attempt = PlayToTheEnd(game, prepare);
+    const Attempt attempt = PlayToTheEnd(game, prepare, watch);
     if (!attempt.won && (!GameController::instance || !RunEnded())) {
         LeaveFor(game, "Character Select");
         return attempt;

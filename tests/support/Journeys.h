@@ -93,6 +93,10 @@ Attempt PlayStoryStage(Game& game, const std::string& stage, const std::function
 /// The same for any stage: through the stage select's chapter button and the stage's button, both as `Tap` finds them.
 Attempt PlayStage(Game& game, const std::string& chapterButton, const std::string& stageButton,
                   const std::string& stage, const std::function<void(TestPlayer&)>& prepare = {});
+/// From a tap on the start of that stage ("SP-2") on: the test player, set up by `prepare`, plays it to its end,
+/// `watch` looking on after each of her looks, and the results lead back to the menu, past the stage's conversations.
+Attempt PlayStarted(Game& game, const std::string& stage, const std::function<void(TestPlayer&)>& prepare = {},
+                    const std::function<void()>& watch = {});
 
 /// Puts the weapon of that id into a slot of the open equipment screen.
 void Equip(Game& game, int slot, const std::string& weapon);
