@@ -1,3 +1,4 @@
+#include "app/language/LanguageController.h"
 #include "app/navigation/UIFunctions.h"
 #include "app/popup/PopUp.h"
 #include "data/accounts/GooglePlayController.h"
@@ -118,7 +119,7 @@ TEST(AccountJourney, AGuestAddsAUsernameAndASecondInstallLoadsTheSameProgress) {
             game.AwaitText("Overwrite Save Data?");
             game.Tap("Yes");
             Acknowledge(game, "Save Complete", "accounts/save complete");
-            game.AwaitText("Gold: " + std::to_string(DataStorage::GetGold()));
+            game.AwaitText("Gold: " + LanguageController::Number(DataStorage::GetGold()));
             game.Screenshot("accounts/save panel");
             ExpectNoOverlay();
             first.Note("gold", std::to_string(DataStorage::GetGold()));
@@ -213,7 +214,7 @@ TEST(AccountJourney, ACloudCopyPlayedLongerOrMarkedForLoadingIsLoadedAndAnotherA
         game.Run(0.5);
         game.ExpectTidyText();
         game.Screenshot("accounts/other data on cloud");
-        EXPECT_TRUE(game.Sees("Gold: 8888"));
+        EXPECT_TRUE(game.Sees("Gold: 8,888"));
         game.Tap("Yes");
         Acknowledge(game, "Load Complete", "accounts/cloud copy loaded");
         AwaitScene(game, "Character Select");

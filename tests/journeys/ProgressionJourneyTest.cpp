@@ -1,3 +1,4 @@
+#include "app/language/LanguageController.h"
 #include "app/navigation/UIFunctions.h"
 #include "app/popup/PopUp.h"
 #include "combat/player/ExpGameplay.h"
@@ -147,6 +148,9 @@ TEST(ProgressionJourney, TheTutorialsFreePullThenTenPaidOutfitPullsWhoseStreamOu
         ClearStage(game, 4);
         EXPECT_TRUE(StageSpawner::IsStageCleared("1-4"));
         game.Run(1.5);
+        // The guide waits for the offers that the win brought to show themselves and be closed.
+        Journeys::CloseFirstSights(game);
+        game.Run(0.5);
         ASSERT_TRUE(World::Find("Gacha Tutorial")) << "cleared 1-4 and never pulled";
         game.Screenshot("progression/gacha tutorial door");
         game.Tap("Gacha Tutorial/Door/Bubble/Answers/Next");
@@ -317,7 +321,7 @@ TEST(ProgressionJourney, ACraftedRifleRaisedAndEvolvedGoesIntoAStageWithHerOutfi
         game.Run(0.5);
         EXPECT_TRUE(World::Find("Upgrade Panel/Frame/Body/Page/Costs/Actions/Make")->IsActive());
         const int craftPrice = static_cast<int>(FormulaData::GetFormulaValue("priceWeapon", 10, 50));
-        EXPECT_EQ(WorkshopText("Costs/Price/Amount"), std::to_string(craftPrice)) << "crafting costs the tenth level";
+        EXPECT_EQ(WorkshopText("Costs/Price/Amount"), LanguageController::Number(craftPrice)) << "crafting costs the tenth level";
         game.ExpectTidyText();
         game.Screenshot("progression/workshop craft");
         int gold = DataStorage::currentData->gold;
@@ -339,7 +343,7 @@ TEST(ProgressionJourney, ACraftedRifleRaisedAndEvolvedGoesIntoAStageWithHerOutfi
         EXPECT_EQ(WorkshopText("Weapon/Level"), "Lv 20/20");
         EXPECT_TRUE(game.Sees("Evolve"));
         const int evolvePrice = 5 * static_cast<int>(FormulaData::GetFormulaValue("priceWeapon", 20, 50));
-        EXPECT_EQ(WorkshopText("Costs/Price/Amount"), std::to_string(evolvePrice)) << "five times the step's gold";
+        EXPECT_EQ(WorkshopText("Costs/Price/Amount"), LanguageController::Number(evolvePrice)) << "five times the step's gold";
         EXPECT_TRUE(std::ranges::any_of(World::Find("Upgrade Panel/Frame/Body/Page/Costs/Materials")->Children(),
                                         [](const Ref<SceneObject>& slot) {
                                             return slot->At("Mask/Icon").GetComponent<Image>()->GetSprite() ==

@@ -1,9 +1,11 @@
 #include "app/navigation/UIFunctions.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Scenes.h"
+#include "platform/scene/World.h"
 #include "stages/run/GameController.h"
 #include "support/Game.h"
 #include "support/Journeys.h"
+#include "support/LodgeWalk.h"
 #include "support/Walk.h"
 
 namespace {
@@ -175,6 +177,103 @@ TEST_P(WalkJourney, Roguelike) {
             walk.Look("roguelike loadout");
             game.Tap("Loadout Window/Frame/Body/Page/Words/Go");
             walk.Look("roguelike map");
+        });
+    });
+}
+
+TEST_P(WalkJourney, PagesOfTheWindows) {
+    Go([](Game& game, Walk& walk) {
+        walk.Window("inventory", "Bottom Bar/Inventory", "Inventory Window",
+                    [&] { walk.EachOf("inventory tab", "Inventory Window/Frame/Body/Columns/Tabs"); });
+        walk.Window("gacha", "Left Dock/Gacha", "Gacha Window",
+                    [&] { walk.EachOf("gacha banner", "Gacha Frame/Frame/Body/Columns/Tabs"); });
+        walk.Window("quests", "Right Dock/Quests", "Quest Window",
+                    [&] { walk.EachOf("quests tab", "Quest Window/Frame/Body/Layout/Tabs"); });
+        walk.Window("equipment", "Bottom Bar/Equipment", "Equipment Window", [&] {
+            walk.Stop("equipment workshop", [&] {
+                if (!game.CanTap("Equipment Window/Actions/Upgrade")) return;
+                game.Tap("Equipment Window/Actions/Upgrade");
+                walk.Look("equipment workshop");
+                game.PressBack();
+                game.Run(0.5);
+            });
+        });
+        walk.Window("account", "Top Bar/Account", "Account Window", [&] {
+            walk.Stop("account username form", [&] {
+                game.Tap("Account Window/Frame/Body/Page/Links/Username/Link");
+                walk.Look("account username form");
+                game.PressBack();
+                game.Run(0.5);
+            });
+        });
+    });
+}
+
+TEST_P(WalkJourney, OffersAndPasses) {
+    Go([](Game& game, Walk& walk) {
+        walk.WindowIfShown("offers", "Right Dock/Offers Door", "Offers Window");
+        walk.WindowIfShown("starter pack", "Starter Pack Door", "Starter Pack Window");
+        walk.WindowIfShown("pass", "Left Dock/Pass", "Pass Window");
+        walk.WindowIfShown("gift boxes", "Left Dock/Gift Boxes", "Giftbox Window");
+        walk.WindowIfShown("valentine", "Left Dock/Valentine", "Valentine Window");
+        walk.Stop("daily muffins", [&] {
+            game.Tap("Left Dock/Daily Muffin");
+            walk.Look("daily muffins");
+            game.PressBack();
+            game.Run(0.5);
+        });
+    });
+}
+
+/// Walks the hero to `x` in her room and uses what stands there.
+void OpenAt(Game& game, float x) {
+    LodgeWalk::WalkTo(game, x);
+    game.Tap("Interact");
+}
+
+TEST_P(WalkJourney, LodgeRooms) {
+    Go([](Game& game, Walk& walk) {
+        game.Tap("Right Dock/Lodge");
+        game.RunUntil("the lodge or its opening", [] {
+            return (Scenes::ActiveName() == "Lodge" || Scenes::ActiveName() == "Dialogue") && !UIFunctions::IsLoading();
+        });
+        if (Scenes::ActiveName() == "Dialogue") Journeys::SkipConversation(game);
+        AwaitScene(game, "Lodge");
+        walk.Window("lodge diary", [&] { OpenAt(game, -6.2f); }, "Diary Window", [&] {
+            walk.Tabs("lodge diary", {"Bestiary Tab", "Chapters Tab"});
+        });
+        walk.Window("lodge deliveries", [&] { OpenAt(game, 4.6f); }, "Delivery Window");
+        walk.Stop("lodge kitchen", [&] {
+            LodgeWalk::GoThroughDoor(game, 8, "Kitchen Area");
+            walk.Look("lodge kitchen");
+        });
+        walk.Window("lodge cooking", [&] { OpenAt(game, 4.5f); }, "Cooking Window");
+        walk.Stop("lodge farm", [&] {
+            LodgeWalk::GoThroughDoor(game, -8, "Living Room Area");
+            LodgeWalk::GoThroughDoor(game, -8, "Farm Area");
+            walk.Look("lodge farm");
+        });
+        walk.Window("lodge seeds", [&] { OpenAt(game, -5.4f); }, "Plant Window");
+        walk.Stop("lodge pond", [&] {
+            LodgeWalk::GoThroughDoor(game, -8, "Pond Area");
+            walk.Look("lodge pond");
+        });
+        // Without a worm the pond says so instead.
+        walk.Stop("lodge fishing", [&] {
+            LodgeWalk::WalkTo(game, -2);
+            game.Hold("Interact", 0.8);
+            const auto shown = [](const char* name) {
+                const Ref<SceneObject> found = World::Find(name);
+                return found && found->IsActiveInHierarchy();
+            };
+            game.RunUntil("the fishing window or a word", [&] { return shown("Fishing Window") || shown("Pop Up(Clone)"); }, 5);
+            walk.Look("lodge fishing");
+            if (game.CanTap("Fishing Window/Close")) {
+                game.Tap("Fishing Window/Close");
+            } else {
+                game.PressBack();
+            }
+            game.RunUntil("the pond again", [&] { return !shown("Fishing Window") && !shown("Pop Up(Clone)/Message"); }, 3);
         });
     });
 }

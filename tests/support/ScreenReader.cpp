@@ -1,5 +1,9 @@
 #include "support/ScreenReader.h"
 
+#include <cctype>
+#include <string_view>
+
+#include "platform/core/Numbers.h"
 #include "platform/render/Screen.h"
 #include "platform/text/TextHolder.h"
 #include "platform/ui/Canvas.h"
@@ -86,6 +90,37 @@ bool Collide(const Print& one, const Print& other) {
     });
 }
 
+/// The digits from `at` to `end` are a year, as in "February 14, 2027" or "2027年".
+bool IsYear(std::string_view text, size_t at, size_t end) {
+    constexpr int firstYear = 1900;
+    constexpr int lastYear = 2099;
+    const std::optional<int> value = Numbers::ParseInt(text.substr(at, end - at));
+    if (end - at != 4 || !value || *value < firstYear || *value > lastYear) return false;
+    const std::string_view before = text.substr(0, at);
+    const std::string_view after = text.substr(end);
+    return before.ends_with(", ") || before.ends_with(" de ") || after.starts_with("年") || after.starts_with("년");
+}
+
+/// A count of a thousand or more written without its thousands set apart, as "1250": a code, date, time, version or
+/// id, whose digits touch letters or such marks, is none.
+bool ShowsUngroupedNumber(std::string_view text) {
+    const auto partOfCode = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || std::string_view(".,:/-_#()").find(c) != std::string_view::npos;
+    };
+    for (size_t at = 0; at < text.size();) {
+        if (!std::isdigit(static_cast<unsigned char>(text[at]))) {
+            ++at;
+            continue;
+        }
+        size_t end = at;
+        while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+        const bool alone = (at == 0 || !partOfCode(text[at - 1])) && (end == text.size() || !partOfCode(text[end]));
+        if (alone && end - at >= 4 && !IsYear(text, at, end)) return true;
+        at = end;
+    }
+    return false;
+}
+
 }  // namespace
 
 ScreenReader::ScreenReader() {
@@ -151,6 +186,7 @@ std::vector<std::string> ScreenReader::Problems() const {
         if (print.overflows) problems.push_back(print.name + " does not fit its box");
         if (print.cutsWord) problems.push_back(print.name + " breaks a word in two");
         if (IsCutOff(print, *element)) problems.push_back(print.name + " is cut off");
+        if (ShowsUngroupedNumber(TextOf(*element))) problems.push_back(print.name + " leaves its thousands together");
         for (const Print& other : earlier) {
             if (Collide(print, other)) problems.push_back(print.name + " overlaps " + other.name);
         }

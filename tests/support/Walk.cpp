@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/language/LanguageController.h"
 #include "data/hub/DataStorage.h"
 #include "data/save/SaveDataSecure.h"
 #include "data/tables/SHVAsset.h"
@@ -41,7 +42,16 @@ void Walk::Look(const std::string& screen) {
     SCOPED_TRACE(screen);
     game.Run(0.6);
     game.ExpectTidyText();
+    ExpectTranslated();
     game.Screenshot(prefix + screen);
+}
+
+void Walk::ExpectTranslated() const {
+    if (LanguageController::CurrentLanguage() == LanguageType::EN) return;
+    for (const std::string& text : game.VisibleTexts()) {
+        const std::string translated = LanguageController::Translate(text);
+        if (translated != text) ADD_FAILURE() << "\"" << text << "\" is shown in English, not as \"" << translated << "\"";
+    }
 }
 
 void Walk::Stop(const std::string& screen, const std::function<void()>& stop) {
@@ -53,11 +63,22 @@ void Walk::Stop(const std::string& screen, const std::function<void()>& stop) {
     }
 }
 
-void Walk::Window(const std::string& screen, const Target& door, const std::string& window) {
+void Walk::Window(const std::string& screen, const Target& door, const std::string& window,
+                  const std::function<void()>& inside) {
+    Window(screen, [&] { game.Tap(door); }, window, inside);
+}
+
+void Walk::WindowIfShown(const std::string& screen, const Target& door, const std::string& window) {
+    if (game.CanTap(door)) Window(screen, door, window);
+}
+
+void Walk::Window(const std::string& screen, const std::function<void()>& open, const std::string& window,
+                  const std::function<void()>& inside) {
     Stop(screen, [&] {
-        game.Tap(door);
+        open();
         game.RunUntil(window, [&] { return IsOpen(window); }, 5);
         Look(screen);
+        if (inside) inside();
         if (game.CanTap(window + "/Frame/Close")) {
             game.Tap(window + "/Frame/Close");
         } else {

@@ -32,9 +32,15 @@ public:
     void Look(const std::string& screen);
     /// Runs `stop`, reporting what it throws as a failure of `screen`, so that the walk goes on.
     void Stop(const std::string& screen, const std::function<void()>& stop);
-    /// Opens a window through its door, looks at it, and leaves it through its close button or the back key, which
-    /// must close it.
-    void Window(const std::string& screen, const Target& door, const std::string& window);
+    /// Opens a window through its door, looks at it and, with `inside`, further into it, and leaves it through its
+    /// close button or the back key, which must close it.
+    void Window(const std::string& screen, const Target& door, const std::string& window,
+                const std::function<void()>& inside = {});
+    /// The same for a window that `open` opens.
+    void Window(const std::string& screen, const std::function<void()>& open, const std::string& window,
+                const std::function<void()>& inside = {});
+    /// A window through its door only where the door is shown: for doors that come and go with the season.
+    void WindowIfShown(const std::string& screen, const Target& door, const std::string& window);
     /// Taps each tab of an open window and looks at the page that it shows.
     void Tabs(const std::string& screen, std::initializer_list<const char*> tabs);
 
@@ -47,6 +53,9 @@ public:
     static void MakeLateGameSave(Install& install, const std::string& language);
 
 private:
+    /// Fails for each text on the screen that is English although its row has the walker's language.
+    void ExpectTranslated() const;
+
     Game& game;
     std::string prefix;
 };

@@ -5,6 +5,7 @@
 #include "data/tables/SHVAsset.h"
 #include "platform/assets/Assets.h"
 #include "platform/core/EnumNames.h"
+#include "platform/core/Numbers.h"
 #include "platform/scene/StartupHook.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/text/Font.h"
@@ -61,6 +62,15 @@ std::string LanguageController::Translate(std::string_view english) {
 }
 
 // Plain replacement, so that a translator's stray brace cannot throw.
+std::string LanguageController::Number(int64_t value) {
+    switch (currentLanguage) {
+        case LanguageType::ID:
+        case LanguageType::PT:
+        case LanguageType::ES: return Numbers::Grouped(value, ".");
+        default: return Numbers::Grouped(value, ",");
+    }
+}
+
 std::string LanguageController::Fill(std::string text, std::initializer_list<std::string> values) {
     int place = 0;
     for (const std::string& value : values) text = Text::Replace(text, fmt::format("{{{}}}", place++), value);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -33,6 +34,10 @@ public:
     static std::string Format(std::string_view english, const auto&... values) {
         return Fill(Translate(english), {fmt::to_string(values)...});
     }
+
+    /// A count or an amount as the language writes it, its thousands set apart: "1,250" in English, "1.250" in
+    /// Spanish. Only for the screen: stored and parsed numbers keep their plain digits.
+    static std::string Number(int64_t value);
 
     /// Gives a label the font of the language, or the English one for a text that is not `translated`.
     static void SetLanguageFont(Label& label, bool translated = true);

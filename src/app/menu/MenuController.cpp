@@ -1,5 +1,7 @@
 #include "app/menu/MenuController.h"
 
+#include <algorithm>
+
 #include "app/menu/BackButtonController.h"
 #include "app/navigation/UIFunctions.h"
 #include "app/popup/PopUp.h"
@@ -40,6 +42,7 @@ void MenuController::Describe(Type<MenuController>& type) {
     type.Field("tutorialLodge", &MenuController::tutorialLodge);
     type.Field("changeLog", &MenuController::changeLog);
     type.Field("annWindow", &MenuController::annWindow);
+    type.Field("firstSights", &MenuController::firstSights);
     type.Field("lodgeButton", &MenuController::lodgeButton);
     type.Field("idText", &MenuController::idText);
     type.Field("couponAlert", &MenuController::couponAlert);
@@ -122,7 +125,19 @@ void MenuController::RefreshID() {
 Routine MenuController::ChooseTutorial() {
     co_await Wait::Frame();
     co_await Wait::Until([this] { return !annWindow->IsActive() && !PopUp::IsShowingEarnedItems(); });
+    co_await Wait::Until([this] { return !FirstSightOpen(); });
     ShowTutorial();
+}
+
+bool MenuController::FirstSightOpen() const {
+    const auto open = [](const SceneObject& window) {
+        return window.IsActiveInHierarchy() && window.GetComponent<Transition>();
+    };
+    return std::ranges::any_of(firstSights, [&](const Ref<SceneObject>& sight) {
+        return sight && (open(*sight) || std::ranges::any_of(sight->Children(), [&](const Ref<SceneObject>& child) {
+                                             return open(*child);
+                                         }));
+    });
 }
 
 void MenuController::ShowTutorial() {

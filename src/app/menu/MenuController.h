@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "platform/scene/Component.h"
 
@@ -34,8 +35,11 @@ private:
     void OnStart() override;
 
     void OpenFirstWindows();
-    /// Shows at most one guide, once the announcement and earned items are closed.
+    /// Shows at most one guide, once the announcement, earned items and the offers that opened by themselves are
+    /// closed.
     Routine ChooseTutorial();
+    /// One of `firstSights` is up: a window among them, or one directly below them, that is open.
+    bool FirstSightOpen() const;
     void ShowTutorial();
     static void OnDayChange();
 
@@ -51,6 +55,8 @@ private:
     Ref<Tutorial> tutorialLodge;
     Ref<Label> changeLog;
     Ref<SceneObject> annWindow;
+    /// Offers that open by themselves at a first sight, or the panels that hold them: a guide would cover them.
+    std::vector<Ref<SceneObject>> firstSights;
     Ref<Button> lodgeButton;
     Ref<InputField> idText;
     Ref<SceneObject> couponAlert;

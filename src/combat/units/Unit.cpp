@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/language/LanguageController.h"
 #include "combat/faces/ExpressionController.h"
 #include "combat/pickups/Pickable.h"
 #include "combat/player/PlayerController.h"
@@ -150,7 +151,7 @@ void Unit::PopUpDamage(const Ref<SceneObject>& template_, float amount) {
     const Vec3 at = Self().Position();
     const Ref<SceneObject> number = Spawn(template_, at + Vec3(0, numberHeight, 0), template_->Rotation());
     const Ref<WorldText> text = number->GetComponentInChildren<WorldText>();
-    if (text) text->SetText(std::to_string(CeilToInt(amount)));
+    if (text) text->SetText(LanguageController::Number(CeilToInt(amount)));
     number->SetPosition(number->Position() +
                         number->Rotation() * Vec3(0, GlobalRandom::Generator().Range(0.0f, 0.5f), -1));
     Tweens::PunchScale(*number, Vec3(numberPop), numberPopSeconds, 4, 0.5f);

@@ -35,7 +35,7 @@ std::string LocalText(DateTime serverTime) {
 std::string SavedAt(const SaveDataSecure& copy) {
     const std::string when = copy.onlineTime == DateTime::Min() ? "" : LocalText(copy.onlineTime);
     return LanguageController::Translate("Saved at") + " " + when + "\n" + LanguageController::Translate("Gold") +
-           ": " + std::to_string(copy.gold);
+           ": " + LanguageController::Number(copy.gold);
 }
 
 }  // namespace

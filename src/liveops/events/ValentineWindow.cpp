@@ -28,7 +28,7 @@ REGISTER_TYPE(ValentineWindow);
 void ValentineWindow::OnStart() {
     const auto& watched = DataStorage::currentData->conversationsWatched;
     for (const Ref<CharacterInfo>& character : GlobalReferences::Instance().allCharacters) {
-        characterNameText->SetText(character->Name());
+        characterNameText->SetText(LanguageController::Translate(character->Name()));
         const Ref<SceneObject> copy = Spawn(characterContainerPref, characterContainerPref->Parent());
         const Ref<Image> portrait =
             ExtendedBehaviour::GetComponentOfTemplate<Image>(*copy, portraitImage->Self(), *characterContainerPref);

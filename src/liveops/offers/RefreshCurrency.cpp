@@ -27,8 +27,8 @@ void RefreshCurrency::OnStart() {
 }
 
 void RefreshCurrency::OnPhysicsStep() {
-    goldText->SetText(std::to_string(DataStorage::currentData->gold));
-    muffinText->SetText(std::to_string(DataStorage::currentData->muffin));
+    goldText->SetText(LanguageController::Number(DataStorage::currentData->gold));
+    muffinText->SetText(LanguageController::Number(DataStorage::currentData->muffin));
 }
 
 void RefreshCurrency::OnCheck() {

@@ -56,8 +56,8 @@ void CurrencyShop::OnStart() {
 void CurrencyShop::AddGoldOffer(const GoldPriceData& row) {
     const Ref<SceneObject> offer = Spawn(goldContainer, goldContainer->Parent());
     offer->SetActive(true);
-    offer->At("Short Desc").GetComponent<Label>()->SetText("<sprite=1>" + std::to_string(row.gold));
-    offer->At("Buy Button/Price Text").GetComponent<Label>()->SetText(std::to_string(row.priceMuffin));
+    offer->At("Short Desc").GetComponent<Label>()->SetText("<sprite=1>" + LanguageController::Number(row.gold));
+    offer->At("Buy Button/Price Text").GetComponent<Label>()->SetText(LanguageController::Number(row.priceMuffin));
     offer->At("Buy Button")
         .GetComponent<Button>()
         ->onClick.Subscribe(this, [this, gold = row.gold, price = row.priceMuffin] { BuyGold(gold, price); });
@@ -68,9 +68,9 @@ void CurrencyShop::AddMuffinPack(int position, const GoldPriceData& row) {
     pack->SetActive(true);
     if (position < std::ssize(muffinContainerIcons) && muffinContainerIcons[position])
         pack->At("Icon").GetComponent<Image>()->SetSprite(muffinContainerIcons[position]);
-    pack->At("Double/Plus Quantity Text").GetComponent<Label>()->SetText("+" + std::to_string(row.muffin));
+    pack->At("Double/Plus Quantity Text").GetComponent<Label>()->SetText("+" + LanguageController::Number(row.muffin));
     doubles[position] = &pack->At("Double");
-    pack->At("Short Desc").GetComponent<Label>()->SetText("<sprite=0>" + std::to_string(row.muffin));
+    pack->At("Short Desc").GetComponent<Label>()->SetText("<sprite=0>" + LanguageController::Number(row.muffin));
     pack->At("Buy Button").GetComponent<Button>()->onClick.Subscribe(this, [this, id = position + 1] {
         PurchaseMuffin(id);
     });

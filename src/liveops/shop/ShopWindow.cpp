@@ -34,7 +34,10 @@ std::string CurrencyOf(const ShopData& row) {
 
 std::string PriceTextOf(const ShopData& row) {
     const auto separator = row.price.find(';');
-    return separator == std::string::npos ? "" : row.price.substr(separator + 1);
+    if (separator == std::string::npos) return "";
+    const std::string price = row.price.substr(separator + 1);
+    const std::optional<int> amount = Numbers::ParseInt(price);
+    return amount ? LanguageController::Number(*amount) : price;
 }
 
 /// Daily, Trade, Skin, Event, Event2, Lodge.
@@ -140,7 +143,7 @@ void ShopWindow::AddCurrency(const std::string& currency) {
     const Ref<SceneObject> shown = Spawn(currencyPref, currencyPref->Parent());
     shown->SetActive(true);
     shown->At("Icon").GetComponent<Image>()->SetSprite(Inventory::GetItem(currency)->icon);
-    shown->At("Quantity").GetComponent<Label>()->SetText(std::to_string(Inventory::GetItemQty(currency)));
+    shown->At("Quantity").GetComponent<Label>()->SetText(LanguageController::Number(Inventory::GetItemQty(currency)));
 }
 
 void ShopWindow::Buy(int recordIndex, const ShopData& row) {

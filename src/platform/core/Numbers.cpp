@@ -47,6 +47,12 @@ std::string RoundedDigits(double value, int significantDigits, int shift) {
     return digits.erase(0, digits.find_first_not_of('0'));
 }
 
+/// Sets the thousands of a run of digits apart.
+std::string GroupDigits(std::string digits, std::string_view separator) {
+    for (auto at = std::ssize(digits) - 3; at > 0; at -= 3) digits.insert(at, separator);
+    return digits;
+}
+
 std::string FormatDigits(double value, int significantDigits, std::string_view pattern) {
     if (!std::isfinite(value)) return NonFiniteText(value);
     const bool grouped = pattern == "N0";
@@ -65,7 +71,7 @@ std::string FormatDigits(double value, int significantDigits, std::string_view p
     std::string whole = digits.substr(0, digits.size() - decimals);
     std::string fraction = digits.substr(whole.size());
     while (fraction.ends_with('0') && decimalPlaces[fraction.size() - 1] == '#') fraction.pop_back();
-    for (auto at = std::ssize(whole) - 3; grouped && at > 0; at -= 3) whole.insert(at, ",");
+    if (grouped) whole = GroupDigits(std::move(whole), ",");
     return fmt::format("{}{}{}{}{}", negative ? "-" : "", whole, fraction.empty() ? "" : ".", fraction, suffix);
 }
 
@@ -88,6 +94,12 @@ int TruncateToInt(double value) {
 }
 
 namespace Numbers {
+
+std::string Grouped(int64_t value, std::string_view separator) {
+    // The magnitude of the least int64_t has no int64_t of its own.
+    const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    return (value < 0 ? "-" : "") + GroupDigits(fmt::to_string(magnitude), separator);
+}
 
 std::optional<int> ParseInt(std::string_view text) {
     return Parse<int>(text);

@@ -32,6 +32,9 @@ std::string Format(double value, std::string_view pattern);
 std::string Format(float value, std::string_view pattern);
 std::string Format(int value, std::string_view pattern);
 
+/// A whole number with its thousands set apart: `Grouped(-1234567, ".")` is "-1.234.567".
+std::string Grouped(int64_t value, std::string_view separator);
+
 /// The shortest text that reads back as the same value: "10", "2.5", "0.1".
 std::string Shortest(float value);
 std::string Shortest(double value);

@@ -101,6 +101,7 @@ private:
         if (name == "b") return bold.Open(std::optional(true));
         if (name == "i") return italic.Open(std::optional(true));
         if (name == "br") return Add('\n');
+        if (name == "wbr") return Add(Letter::breakCode);
         // The backlog disarms a size tag by cutting out its name.
         return ParseLength(name, style.fontSize, 1).has_value();
     }

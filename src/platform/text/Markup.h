@@ -12,6 +12,8 @@
 struct Letter {
     /// The character that stands for an inline sprite.
     static constexpr char32_t spriteCode = 0xFFFC;
+    /// What `<wbr>` stands for: nothing to see, but a place where a line may break.
+    static constexpr char32_t breakCode = 0x200B;
 
     char32_t code = 0;
     /// The index among the inline sprites, for a letter that is one.

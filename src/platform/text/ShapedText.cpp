@@ -17,7 +17,7 @@ constexpr char32_t ideographicSpace = 0x3000;
 constexpr char32_t firstDenseCharacter = 0x2E80;
 
 bool IsControl(char32_t code) {
-    return code < ' ' || (code >= 0x7F && code < 0xA0) || code == 0x2028 || code == 0x2029;
+    return code < ' ' || (code >= 0x7F && code < 0xA0) || code == 0x2028 || code == 0x2029 || code == Letter::breakCode;
 }
 
 bool IsHangul(char32_t code) {
@@ -32,6 +32,12 @@ bool IsDigit(char32_t code) {
 bool IsKanaThatFollows(char32_t code) {
     static constexpr std::u32string_view marks = U"ぁぃぅぇぉっゃゅょゎゕゖゝゞァィゥェォッャュョヮヵヶーヽヾ々";
     return marks.find(code) != marks.npos || (code >= 0x31F0 && code <= 0x31FF) || (code >= 0xFF67 && code <= 0xFF70);
+}
+
+/// A letter of a word written in katakana, of full or half width. The middle dot between such words is none.
+bool IsKatakana(char32_t code) {
+    return (code >= 0x30A1 && code <= 0x30FF && code != 0x30FB) || (code >= 0x31F0 && code <= 0x31FF) ||
+           (code >= 0xFF66 && code <= 0xFF9F);
 }
 
 /// Unicode would break here, but Korean wraps between words, a price stays with its coin, and a small kana with the
@@ -58,7 +64,8 @@ void FindBreaks(ShapedText& text) {
             text.cells[i].breakAfter = ShapedText::Break::forced;
         } else if (i + 1 < codes.size() && breaks[i] != LINEBREAK_NOBREAK &&
                    !BelongTogether(code, text.letters[i + 1].code)) {
-            text.cells[i].breakAfter = ShapedText::Break::allowed;
+            const bool inKatakana = IsKatakana(code) && IsKatakana(text.letters[i + 1].code);
+            text.cells[i].breakAfter = inKatakana ? ShapedText::Break::withinWord : ShapedText::Break::allowed;
         }
     }
 }

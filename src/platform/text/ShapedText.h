@@ -12,7 +12,9 @@ struct ShapedText {
     /// The side of the square that an inline sprite fills.
     static constexpr float spriteSize = 1.2f;
 
-    enum class Break { never, allowed, forced };
+    /// `withinWord` lies between two letters of a word that Unicode lets a line break, such as a word in katakana:
+    /// a line breaks there only when the whole word cannot fit on it, and that counts as cutting the word.
+    enum class Break { never, withinWord, allowed, forced };
 
     /// What line breaking needs to know of a letter.
     struct Cell {

@@ -99,19 +99,23 @@ private:
     TextLayout::Line NextLine(int begin, float width) {
         TextLayout::Line line{begin, begin};
         std::optional<TextLayout::Line> atLastBreak;
+        std::optional<TextLayout::Line> withinLastWord;
         float pen = 0;
         while (line.end < std::ssize(text.cells)) {
             const ShapedText::Cell& cell = text.cells[line.end];
             const float advance = advances[line.end];
             if (!cell.blank && advance > 0 && pen + advance > width && line.width > 0) {
-                cutsWord |= !atLastBreak;
-                return atLastBreak.value_or(line);
+                if (atLastBreak) return *atLastBreak;
+                cutsWord = true;
+                return withinLastWord.value_or(line);
             }
             pen += advance;
             ++line.end;
             if (!cell.blank) line.width = pen;
             if (cell.breakAfter == Break::forced) break;
-            if (cell.breakAfter == Break::allowed && line.width > 0) atLastBreak = line;
+            if (line.width <= 0) continue;
+            if (cell.breakAfter == Break::allowed) atLastBreak = line;
+            if (cell.breakAfter == Break::withinWord) withinLastWord = line;
         }
         return line;
     }

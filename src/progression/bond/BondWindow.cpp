@@ -91,7 +91,7 @@ void BondWindow::SelectCharacter(const std::string& charName) {
     if (const auto index = ParseEnum<CharacterNames>(charName); index && size_t(*index) < characterToggles.size()) {
         if (const Ref<Toggle>& toggle = characterToggles[size_t(*index)]) toggle->SetOnWithoutNotify(true);
     }
-    if (nameText) nameText->SetText(charName);
+    if (nameText) nameText->SetText(LanguageController::Translate(charName));
     if (bondLevel) bondLevel->SetCharacter(charName);
     selectedCharacter = charName;
     const std::string lower = Text::ToLower(charName);

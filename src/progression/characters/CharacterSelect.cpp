@@ -132,7 +132,7 @@ void CharacterSelect::RefreshSelectedCharacter() {
     RefreshEquippedWeapons(equippedWeaponsIcons, progress.equippedWeapons);
 
     const Ref<CharacterInfo> character = SelectedCharacter();
-    if (characterNameText) characterNameText->SetText(character->Name());
+    if (characterNameText) characterNameText->SetText(LanguageController::Translate(character->Name()));
     const Ref<SceneObject> old = selectedCharacterPos;
     const Ref<SceneObject> model = Spawn(character->pref, old->Position(), old->Rotation(), old->Parent());
     model->SetLocalScale(old->LocalScale());

@@ -247,7 +247,7 @@ void CustomizeMenu::RefreshCharacter() {
         characterPortrait->SetColor(shown ? Color::White() : grey);
         if (spawnedCharacter) spawnedCharacter->GetOrAddComponent<SortingGroup>()->SetTint(characterPortrait->GetColor());
     }
-    if (characterName) characterName->SetText(currentCharacter->Name());
+    if (characterName) characterName->SetText(LanguageController::Translate(currentCharacter->Name()));
     if (characterIcon) characterIcon->SetSprite(currentCharacter->menuIcon);
     if (expGameplay) expGameplay->SetCharacter(currentCharacter->Name());
     const std::string lower = Text::ToLower(currentCharacter->Name());

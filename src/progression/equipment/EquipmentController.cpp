@@ -144,20 +144,17 @@ void EquipmentController::Refresh() {
     skinChanger = model->GetComponent<SkinChanger>();
     if (selectedSlotUI) selectedSlotUI->SetActive(false);
 
-    if (equipmentWindow->IsActive()) {
-        if (const Ref<Transition> transition = equipmentWindow->GetComponent<Transition>()) {
-            transition->OutTransition(false);
-        } else {
-            equipmentWindow->SetActive(false);
-        }
-    }
     lastCategory = -999;
     RefreshSlots();
     statsText->SetText("");
     equippedStatsText->SetText("");
     weaponNameText->SetText("");
     RefreshCostumeSlot();
-    RefreshUpgradeButton();
+    if (weaponSlots.empty()) return RefreshUpgradeButton();
+    // The hero's first slot stands chosen, so that the list of weapons beside it is never an empty half.
+    slotId = 0;
+    ChangeCategory(allWeapons);
+    InspectSlot();
 }
 
 void EquipmentController::ChangeCharacter(const CharacterInfo& ci) {
@@ -222,7 +219,7 @@ void EquipmentController::InspectSlot() {
     if (selectedWeapon) {
         spawnedWeapon = PlayerController::SpawnWeapon(selectedWeapon, *characterObj);
         SetTrigger(EnumName(selectedWeapon->weaponData->weaponType));
-        weaponNameText->SetText(selectedWeapon->weaponData->weaponName);
+        weaponNameText->SetText(LanguageController::Translate(selectedWeapon->weaponData->weaponName));
         equippedStatsText->SetText(selectedWeapon->PrintBasicStatus(false));
         if (evolveIndicator) evolveIndicator->SetWeapon(*selectedWeapon);
     } else {
@@ -345,7 +342,7 @@ void EquipmentController::ListWeapons(int typeId) {
     for (const Ref<Weapon>& weapon : weapons) {
         if (!weapon || Lists::Contains(hiddenWeapons, weapon)) continue;
         if (typeId >= 0 && static_cast<int>(weapon->weaponData->weaponType) != typeId) continue;
-        const Ref<Button> entry = AddEntry(weapon->Id(), weapon->weaponData->weaponName);
+        const Ref<Button> entry = AddEntry(weapon->Id(), LanguageController::Translate(weapon->weaponData->weaponName));
         ShowIcon(entry->Self(), "Icon", weapon->Icon());
         if (!IsUnlocked(*weapon)) {
             entry->Self().At("Locked").SetActive(true);
@@ -375,7 +372,7 @@ void EquipmentController::EquipmentOnClick(Ref<Weapon> weapon, Ref<Button> butto
         MoveFrame(selectedObjUI, button->Self());
     }
     statsText->SetText(weapon->PrintBasicStatus(false));
-    weaponNameText->SetText(weapon->weaponData->weaponName);
+    weaponNameText->SetText(LanguageController::Translate(weapon->weaponData->weaponName));
     RefreshUpgradeButton();
     if (evolveIndicator) evolveIndicator->SetWeapon(*weapon);
 }

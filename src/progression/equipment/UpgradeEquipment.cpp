@@ -127,7 +127,7 @@ void UpgradeEquipment::OnEnable() {
     upgraded = Spawn(selected, Ref(Self()));
     upgraded->Self().SetActive(false);
     SetUpgradedLevel(selected->Level() + 1);
-    weaponName->SetText(selected->weaponData->weaponName);
+    weaponName->SetText(LanguageController::Translate(selected->weaponData->weaponName));
     icon->SetSprite(selected->Icon());
     RefreshText();
 }
@@ -156,7 +156,7 @@ void UpgradeEquipment::RefreshText() {
     const int gold = DataStorage::GetGold();
     const int price = selected->Price();
     const bool maxed = selected->IsMaxed();
-    priceText->SetText(maxed ? LanguageController::Translate("Max") : fmt::format("{}", price));
+    priceText->SetText(maxed ? LanguageController::Translate("Max") : LanguageController::Number(price));
     priceText->SetColor(maxed || gold >= price ? affordable : tooDear);
     upgradeButton->SetInteractable(gold >= price && !maxed);
     matList->SetActive(!maxed);
@@ -183,7 +183,7 @@ void UpgradeEquipment::RefreshText() {
         const bool held = ShowRequired() && Inventory::CheckInventoryItem(matsReq);
         const int craftPrice = upgraded->Price();
         craftButton->SetInteractable(selected->weaponData->craftAble && held && gold >= CraftGold(craftPrice, matsReq));
-        priceText->SetText(fmt::format("{}", craftPrice));
+        priceText->SetText(LanguageController::Number(craftPrice));
         priceText->SetColor(gold >= craftPrice ? affordable : tooDear);
     }
     if (matHeading) matHeading->SetActive(matList->IsActive() && matList->ChildCount() > 0);

@@ -59,7 +59,7 @@ bool IsShownVersion(const GachaData& row) {
 }
 
 void ShowPrice(Button& button, int price, const Ref<Sprite>& icon) {
-    button.Self().At("Price Text").GetComponent<Label>()->SetText(std::to_string(price));
+    button.Self().At("Price Text").GetComponent<Label>()->SetText(LanguageController::Number(price));
     button.Self().At("Icon").GetComponent<Image>()->SetSprite(icon);
 }
 
@@ -270,7 +270,7 @@ void GachaWindow::RefreshGacha() {
     for (const Ref<GachaHolder>& holder : std::vector(gachaHolderObjs)) {
         if (holder) RefreshBanner(*holder);
     }
-    if (goldSkinTicketText) goldSkinTicketText->SetText(std::to_string(Inventory::GetItemQty(goldSkinTicket)));
+    if (goldSkinTicketText) goldSkinTicketText->SetText(LanguageController::Number(Inventory::GetItemQty(goldSkinTicket)));
 }
 
 void GachaWindow::RefreshBanner(GachaHolder& holder) {
@@ -302,7 +302,7 @@ void GachaWindow::RefreshBanner(GachaHolder& holder) {
         if (holder.HasTicket()) {
             const Ref<Sprite> ticket = holder.cost.item->icon;
             const int held = Inventory::GetItemQty(*holder.cost.item);
-            holder.ownedText->SetText(std::to_string(held));
+            holder.ownedText->SetText(LanguageController::Number(held));
             owned->Child(2).GetComponent<Image>()->SetSprite(ticket);
             if (held >= holder.cost.qty || !holder.muffinCost) ShowPrice(*holder.pullButton1, holder.cost.qty, ticket);
             if (held >= tenPull * holder.cost.qty || !holder.muffinCost)

@@ -20,7 +20,7 @@ namespace {
 /// What is held beside what is needed, short enough for a slot: a purse of 94,773 gold reads 94K.
 std::string HeldText(int held) {
     constexpr int thousand = 1000;
-    if (held < 10 * thousand) return std::to_string(held);
+    if (held < 10 * thousand) return LanguageController::Number(held);
     if (held < thousand * thousand) return fmt::format("{}K", held / thousand);
     return fmt::format("{}M", held / (thousand * thousand));
 }
@@ -122,7 +122,7 @@ bool Inventory::ShowItem(const std::string& itemId, int quantity, ItemSlotPref& 
         }
     }
 
-    std::string quantityText = std::to_string(shown);
+    std::string quantityText = LanguageController::Number(shown);
     bool covered = true;
     if (compareInventory) {
         const int held = GetItemQty(*item);

@@ -1,5 +1,6 @@
 #include "progression/inventory/RewardEntry.h"
 
+#include "app/language/LanguageController.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/types/TextForm.h"
 
@@ -18,5 +19,5 @@ RewardEntry RewardEntry::Parse(std::string_view text) {
 }
 
 std::string RewardEntry::QuantityText() const {
-    return maximum ? fmt::format("{}-{}", quantity, *maximum) : fmt::to_string(quantity);
+    return maximum ? fmt::format("{}-{}", LanguageController::Number(quantity), LanguageController::Number(*maximum)) : LanguageController::Number(quantity);
 }

@@ -103,7 +103,7 @@ void RoguelikeGuildUpgrade::Refresh() {
         entries.push_back(entry);
     }
     upgradeUIPref->SetActive(false);
-    if (currencyText) currencyText->SetText(fmt::format("<sprite=4>{}", Inventory::GetItemQty(PERMANENT_GOLD)));
+    if (currencyText) currencyText->SetText("<sprite=4>" + LanguageController::Number(Inventory::GetItemQty(PERMANENT_GOLD)));
     ShowSelection();
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/language/LanguageController.h"
 #include "app/ui/Transition.h"
 #include "combat/weapons/Weapon.h"
 #include "data/hub/DataStorage.h"
@@ -126,7 +127,7 @@ void RoguelikeCharacterChoice::ShowOffer(const CharacterChoice& choice) {
     const Ref<Button> copy = Spawn(choicePref, choicePref->Self().Parent());
     SceneObject& card = copy->Self();
     const std::string name(EnumName(choice.characterName));
-    Part(card, "Character Name Text").GetComponent<Label>()->SetText(name);
+    Part(card, "Character Name Text").GetComponent<Label>()->SetText(LanguageController::Translate(name));
     const Ref<CharacterInfo> character = DataStorage::instance->allCharacters.ValueOr(name);
     if (const Ref<TemplatePreviewEquip> preview = Part(card, "Show Character").GetComponent<TemplatePreviewEquip>();
         preview && character) {

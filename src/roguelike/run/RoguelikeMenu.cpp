@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/language/LanguageController.h"
 #include "app/ui/Transition.h"
 #include "data/hub/DataStorage.h"
 #include "data/time/OnlineTime.h"
@@ -56,7 +57,7 @@ void RoguelikeMenu::OnStart() {
 
 Routine RoguelikeMenu::CountCoins() {
     while (true) {
-        if (goldText) goldText->SetText(fmt::format("<sprite=5>{}", Inventory::GetItemQty("isekai_coin")));
+        if (goldText) goldText->SetText("<sprite=5>" + LanguageController::Number(Inventory::GetItemQty("isekai_coin")));
         co_await Wait::Seconds(coinRefresh);
     }
 }

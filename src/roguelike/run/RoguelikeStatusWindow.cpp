@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "app/language/LanguageController.h"
 #include "app/popup/PopUp.h"
 #include "combat/player/ExpGameplay.h"
 #include "combat/weapons/Weapon.h"
@@ -118,6 +119,8 @@ void RoguelikeStatusWindow::GiveWeapon(const std::string& weaponId) {
 void RoguelikeStatusWindow::Refresh() {
     const RoguelikeSaveData& run = RoguelikeSaveData::Instance();
     const Ref<CharacterInfo> character = RunCharacter();
+    // Until the run has a hero there is nobody to describe, and an empty card would read as a hero of no name.
+    Self().SetActive(static_cast<bool>(character));
     if (!character) return;
     const float max = GetMaxHealth();
     if (healthBar) healthBar->SetFillAmount(run.currentHealth);
@@ -125,7 +128,7 @@ void RoguelikeStatusWindow::Refresh() {
         healthText->SetText(fmt::format("{}/{}", static_cast<int>(std::floor(run.currentHealth * max)), max));
     if (expGameplay) expGameplay->SetCharacter(RoguelikeSaveData::Instance().characterProgress);
     if (iconCharacter) iconCharacter->SetSprite(character->gameplayIcon);
-    if (nameText) nameText->SetText(character->Name());
+    if (nameText) nameText->SetText(LanguageController::Translate(character->Name()));
     const std::vector<int> levels(CharacterProgressSecure::weaponSlots, run.weaponsLevel);
     CharacterSelect::RefreshEquippedWeapons(equippedWeaponsIcons, run.characterProgress.equippedWeapons, levels);
     if (showCharacter) {

@@ -257,7 +257,7 @@ void GameController::StartTimer() {
 
 void GameController::SetGold(float value) {
     gold = value;
-    if (goldText) goldText->SetText(fmt::format("{}", static_cast<int>(std::lround(gold))));
+    if (goldText) goldText->SetText(LanguageController::Number(std::lround(gold)));
 }
 
 bool GameController::IsWinShowing() const {

@@ -266,7 +266,7 @@ Routine DialogueSystem::Typing(std::shared_ptr<Dialogue> line) {
 }
 
 void DialogueSystem::ShowName(const std::string& name) {
-    nameText->SetText(name);
+    nameText->SetText(LanguageController::Translate(name));
     // A line that nobody speaks shows no empty plate.
     if (const Ref<SceneObject> plate = nameText->Self().Parent(); plate && plate->GetComponent<Image>())
         plate->SetActive(!Text::Trim(name).empty());

@@ -28,6 +28,17 @@ protected:
     void Open(const std::string& scene = "Character Select") {
         Arrive(scene);
         Journeys::CloseFirstSights(game);
+        // A guide that waited for them shows once they have faded out.
+        game.Run(0.5);
+    }
+
+    /// An offer's window or the starter pack's has opened by itself.
+    bool ShowsAFirstSight() {
+        const Ref<SceneObject> offers = World::Find("Main Menu")->Find("Windows/Offers");
+        const bool offer = offers && std::ranges::any_of(offers->Children(), [](const Ref<SceneObject>& window) {
+            return window->Name().starts_with("Offer Window ") && window->IsActiveInHierarchy();
+        });
+        return offer || Shows("Windows/Starter Pack Window");
     }
 
     void Clear(const std::string& stage) { DataStorage::currentData->stageResults[stage] = {60}; }
@@ -87,6 +98,19 @@ TEST_F(MainMenu, LeadsToTheGachaBeforeTheLodgeAndTheLodgeBeforeAReview) {
     EXPECT_TRUE(Shows("Windows/Review Window"));
     EXPECT_TRUE(save.reviewAsked);
     EXPECT_FALSE(Shows("Tutorials/First Steps Tutorial"));
+}
+
+TEST_F(MainMenu, AGuideWaitsForTheOffersThatOpenedByThemselvesToClose) {
+    save.annShown = true;
+    for (const char* stage : {"1-1", "1-2", "1-3", "1-4"}) Clear(stage);
+    Arrive();
+    ASSERT_TRUE(ShowsAFirstSight()) << "the first menu after 1-4 shows an offer at its first sight";
+    game.Run(2);
+    EXPECT_FALSE(Shows("Tutorials/Gacha Tutorial")) << "the guide would stand over the offer";
+    Journeys::CloseFirstSights(game);
+    game.Run(0.5);
+    EXPECT_FALSE(ShowsAFirstSight());
+    EXPECT_TRUE(Shows("Tutorials/Gacha Tutorial"));
 }
 
 TEST_F(MainMenu, ANewDayRefreshesAnOpenMenuAndOnlyMarksItElsewhere) {

@@ -18,7 +18,7 @@ TEST(CurrencyShopLanguages, TheOffersAndPacksReadTidilyInEveryLanguage) {
             game.SpawnXml(R"(<Object template="templates/liveops/Currency Shop Window" />)", canvas);
         game.Run(0.6);
         SCOPED_TRACE(EnumName(language));
-        EXPECT_TRUE(game.Sees("+7000"));
+        EXPECT_TRUE(game.Sees("+" + LanguageController::Number(7000)));
         EXPECT_TRUE(game.Sees(LanguageController::Format("{0}D Left", 12)));
         if (language != LanguageType::EN) EXPECT_FALSE(game.Sees("12D Left")) << "the days left are translated";
         game.ExpectTidyText();

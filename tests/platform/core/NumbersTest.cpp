@@ -28,6 +28,11 @@ TEST(Numbers, FormatsByPattern) {
         {0, "0.##", "0"}};
     for (const auto& [value, pattern, text] : cases) EXPECT_EQ(Numbers::Format(value, pattern), text);
     EXPECT_EQ(Numbers::Format(INT_MAX, "N0"), "2,147,483,647");
+    EXPECT_EQ(Numbers::Grouped(1250, ","), "1,250");
+    EXPECT_EQ(Numbers::Grouped(-1234567, "."), "-1.234.567");
+    EXPECT_EQ(Numbers::Grouped(999, ","), "999");
+    EXPECT_EQ(Numbers::Grouped(-100, ","), "-100");
+    EXPECT_EQ(Numbers::Grouped(INT64_MIN, ","), "-9,223,372,036,854,775,808");
     EXPECT_EQ(Numbers::General(0.3f * 100), "30");
     EXPECT_EQ(Numbers::Shortest(0.3f * 100), "30.000002");
 }

@@ -59,7 +59,8 @@ TEST_F(TextBlockTest, WrapsAsEachScriptDoes) {
     EXPECT_THAT(Lines("Bears are bold\n\nnow", 100), ElementsAre("Bears are ", "bold\n", "\n", "now"));
     EXPECT_THAT(Lines("森林里的熊。变大胆了", 105), ElementsAre("森林里的", "熊。变大胆", "了"));
     EXPECT_THAT(Lines("クマが「きた」よ", 85), ElementsAre("クマが", "「きた」", "よ"));
-    EXPECT_THAT(Lines("デイリーマフィン", 125), ElementsAre("デイリーマ", "フィン"));
+    EXPECT_THAT(Lines("クマがギフトボックス", 150), ElementsAre("クマが", "ギフトボックス")) << "a word in katakana is whole";
+    EXPECT_THAT(Lines("デイリー<wbr>マフィン", 125), ElementsAre("デイリー\u200B", "マフィン"));
     EXPECT_THAT(Lines("곰들이 대담해졌다", 110), ElementsAre("곰들이 ", "대담해졌다"));
     EXPECT_THAT(Lines("Pay <sprite=1>500", 85), ElementsAre("Pay ", "\uFFFC500"));
     EXPECT_THAT(Lines("WWW", 5), ElementsAre("W", "W", "W"));
@@ -67,11 +68,18 @@ TEST_F(TextBlockTest, WrapsAsEachScriptDoes) {
 
 TEST_F(TextBlockTest, SaysWhenAWordHadToBeBrokenForWantOfRoom) {
     EXPECT_FALSE(Arrange("Bears are bold", {100, 0}).cutsWord);
-    EXPECT_FALSE(Arrange("デイリーマフィン", {125, 0}).cutsWord) << "a Japanese line may end between any two letters";
+    EXPECT_FALSE(Arrange("森林里的熊。变大胆了", {105, 0}).cutsWord) << "a line may end between two ideographs";
+    EXPECT_FALSE(Arrange("デイリー<wbr>マフィン", {125, 0}).cutsWord);
+    EXPECT_THAT(Lines("デイリーマフィン", 125), ElementsAre("デイリーマ", "フィン")) << "as a last resort";
+    EXPECT_TRUE(Arrange("デイリーマフィン", {125, 0}).cutsWord);
     EXPECT_TRUE(Arrange("Personalizar", {100, 0}).cutsWord);
     EXPECT_TRUE(Arrange("A Próximamente", {100, 0}).cutsWord) << "the long word on the second line";
     const TextStyle shrinking{.fontSize = 20, .minFontSize = 12};
     EXPECT_FALSE(Arrange("Personalizar", {100, 0}, shrinking).cutsWord) << "it shrinks rather than break";
+    const TextLayout gift = Arrange("ギフトボックス", {126, 0}, shrinking);
+    EXPECT_FALSE(gift.cutsWord);
+    EXPECT_EQ(gift.lines.size(), 1);
+    EXPECT_LT(gift.fontSize, 20);
 }
 
 TEST_F(TextBlockTest, EveryFontCoversAllSevenLanguagesWithItsOwnIdeographs) {

@@ -58,9 +58,10 @@ protected:
 TEST_F(EquipmentScreen, AWeaponMovesBetweenSlotsAndTwoHeroesMayHoldTheSameOne) {
     Open();
     const Ref<Weapon> carbine = WeaponOf("ar_t1");
+    EXPECT_FALSE(Listed().empty()) << "the window opens on the first slot, with the weapons for it beside";
     screen->EquipmentOnClick(carbine);
     screen->EquipWeapon();
-    EXPECT_FALSE(Slots(Hero())[0]) << "nothing is inspected or equipped before a slot is chosen";
+    EXPECT_EQ(Slots(Hero())[0], carbine);
 
     screen->SlotEquipmentOnClick(0);
     screen->EquipmentOnClick(carbine);
