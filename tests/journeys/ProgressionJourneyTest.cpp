@@ -321,7 +321,8 @@ TEST(ProgressionJourney, ACraftedRifleRaisedAndEvolvedGoesIntoAStageWithHerOutfi
         game.Run(0.5);
         EXPECT_TRUE(World::Find("Upgrade Panel/Frame/Body/Page/Costs/Actions/Make")->IsActive());
         const int craftPrice = static_cast<int>(FormulaData::GetFormulaValue("priceWeapon", 10, 50));
-        EXPECT_EQ(WorkshopText("Costs/Price/Amount"), LanguageController::Number(craftPrice)) << "crafting costs the tenth level";
+        EXPECT_EQ(WorkshopText("Costs/Price/Amount"), LanguageController::Number(craftPrice))
+            << "crafting costs the tenth level";
         game.ExpectTidyText();
         game.Screenshot("progression/workshop craft");
         int gold = DataStorage::currentData->gold;
@@ -343,7 +344,8 @@ TEST(ProgressionJourney, ACraftedRifleRaisedAndEvolvedGoesIntoAStageWithHerOutfi
         EXPECT_EQ(WorkshopText("Weapon/Level"), "Lv 20/20");
         EXPECT_TRUE(game.Sees("Evolve"));
         const int evolvePrice = 5 * static_cast<int>(FormulaData::GetFormulaValue("priceWeapon", 20, 50));
-        EXPECT_EQ(WorkshopText("Costs/Price/Amount"), LanguageController::Number(evolvePrice)) << "five times the step's gold";
+        EXPECT_EQ(WorkshopText("Costs/Price/Amount"), LanguageController::Number(evolvePrice))
+            << "five times the step's gold";
         EXPECT_TRUE(std::ranges::any_of(World::Find("Upgrade Panel/Frame/Body/Page/Costs/Materials")->Children(),
                                         [](const Ref<SceneObject>& slot) {
                                             return slot->At("Mask/Icon").GetComponent<Image>()->GetSprite() ==

@@ -2,10 +2,12 @@
 #include "platform/render/Screen.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/World.h"
+#include "roguelike/events/RoguelikeRandomEvent.h"
 #include "stages/run/GameController.h"
 #include "support/Game.h"
 #include "support/Journeys.h"
 #include "support/LodgeWalk.h"
+#include "support/RoguelikeTrail.h"
 #include "support/Walk.h"
 
 namespace {
@@ -55,8 +57,8 @@ protected:
 };
 
 void ToMenu(Game& game) {
-    game.RunUntil("the main menu", [] { return Scenes::ActiveName() == "Character Select" && !UIFunctions::IsLoading(); },
-                  20);
+    game.RunUntil(
+        "the main menu", [] { return Scenes::ActiveName() == "Character Select" && !UIFunctions::IsLoading(); }, 20);
     game.Run(1);
     Journeys::CloseFirstSights(game);
 }
@@ -89,9 +91,9 @@ TEST_P(WalkJourney, StagesAndAStage) {
             game.Tap("Main Menu/Play");
             walk.Look("stage select");
         });
-        walk.Tabs("stage select", {"Chapter 2", "Chapter 3", "Extra", "Blueprints", "Survival", "Gold Rush",
-                                   "Sack Race", "Sprint", "Companions", "Surf", "Trials", "Cave", "Boss Rush",
-                                   "Chapter 1"});
+        walk.Tabs("stage select",
+                  {"Chapter 2", "Chapter 3", "Extra", "Blueprints", "Survival", "Gold Rush", "Sack Race", "Sprint",
+                   "Companions", "Surf", "Trials", "Cave", "Boss Rush", "Chapter 1"});
         walk.Stop("stage detail", [&] {
             game.Tap("Chapter 1 Map/Stages/Stage 1");
             walk.Look("stage detail");
@@ -107,7 +109,8 @@ TEST_P(WalkJourney, StagesAndAStage) {
         });
         walk.Stop("game over", [&] {
             GameController::instance->GameOver();
-            game.RunUntil("the game over window", [&] { return game.CanTap("Game Over Window/Frame/Body/Answers/Retry"); });
+            game.RunUntil("the game over window",
+                          [&] { return game.CanTap("Game Over Window/Frame/Body/Answers/Retry"); });
             walk.Look("game over");
             game.Tap("Game Over Window/Frame/Body/Answers/Retry");
             AwaitScene(game, "Main");
@@ -138,7 +141,8 @@ TEST_P(WalkJourney, ShopAndLodge) {
         walk.Stop("lodge", [&] {
             game.Tap("Right Dock/Lodge");
             game.RunUntil("the lodge or its opening", [] {
-                return (Scenes::ActiveName() == "Lodge" || Scenes::ActiveName() == "Dialogue") && !UIFunctions::IsLoading();
+                return (Scenes::ActiveName() == "Lodge" || Scenes::ActiveName() == "Dialogue") &&
+                       !UIFunctions::IsLoading();
             });
             if (Scenes::ActiveName() == "Dialogue") {
                 walk.Look("lodge opening");
@@ -239,9 +243,9 @@ TEST_P(WalkJourney, LodgeRooms) {
         });
         if (Scenes::ActiveName() == "Dialogue") Journeys::SkipConversation(game);
         AwaitScene(game, "Lodge");
-        walk.Window("lodge diary", [&] { OpenAt(game, -6.2f); }, "Diary Window", [&] {
-            walk.Tabs("lodge diary", {"Bestiary Tab", "Chapters Tab"});
-        });
+        walk.Window(
+            "lodge diary", [&] { OpenAt(game, -6.2f); }, "Diary Window",
+            [&] { walk.Tabs("lodge diary", {"Bestiary Tab", "Chapters Tab"}); });
         walk.Window("lodge deliveries", [&] { OpenAt(game, 4.6f); }, "Delivery Window");
         walk.Stop("lodge kitchen", [&] {
             LodgeWalk::GoThroughDoor(game, 8, "Kitchen Area");
@@ -266,14 +270,76 @@ TEST_P(WalkJourney, LodgeRooms) {
                 const Ref<SceneObject> found = World::Find(name);
                 return found && found->IsActiveInHierarchy();
             };
-            game.RunUntil("the fishing window or a word", [&] { return shown("Fishing Window") || shown("Pop Up(Clone)"); }, 5);
+            game.RunUntil(
+                "the fishing window or a word", [&] { return shown("Fishing Window") || shown("Pop Up(Clone)"); }, 5);
             walk.Look("lodge fishing");
             if (game.CanTap("Fishing Window/Close")) {
                 game.Tap("Fishing Window/Close");
             } else {
                 game.PressBack();
             }
-            game.RunUntil("the pond again", [&] { return !shown("Fishing Window") && !shown("Pop Up(Clone)/Message"); }, 3);
+            game.RunUntil(
+                "the pond again", [&] { return !shown("Fishing Window") && !shown("Pop Up(Clone)/Message"); }, 3);
+        });
+    });
+}
+
+/// The first shown child of the element at `path`.
+Ref<SceneObject> FirstShown(const std::string& path) {
+    const Ref<SceneObject> holder = World::Find(path);
+    if (!holder) throw std::runtime_error("no " + path);
+    for (const Ref<SceneObject>& child : holder->Children()) {
+        if (child->IsActiveInHierarchy()) return child;
+    }
+    throw std::runtime_error("nothing shown in " + path);
+}
+
+TEST_P(WalkJourney, RoguelikeNodes) {
+    if (!GetParam().lateGame)
+        GTEST_SKIP() << "a new player's roguelike is locked; the roguelike's walk looks at the lock";
+    Go([](Game& game, Walk& walk) {
+        RoguelikeTrail::SetUpRun();
+        walk.Stop("roguelike run", [&] {
+            game.Tap("Right Dock/Roguelike");
+            AwaitScene(game, "Roguelike");
+            game.Tap("Landing Panel/Enter");
+            game.Tap("Main Panel/Doors/Set Out");
+            RoguelikeTrail::ClearPopUps(game);
+            walk.Look("roguelike run");
+        });
+        if (Scenes::ActiveName() != "Roguelike") return;
+        walk.Stop("roguelike event", [&] {
+            game.Tap("Map Screen/Plane/Columns/Column 1/Slot 1/Node 1");
+            game.Run(0.3);
+            game.Tap("Event Window/Frame/Body/Page/Words/Next");
+            walk.Look("roguelike event");
+            game.Tap(Target(FirstShown("Event Window/Frame/Body/Page/Words/Choices")));
+            game.RunUntil(
+                "the event's ending", [] { return World::FindComponent<RoguelikeRandomEvent>()->IsDone(); }, 20);
+            walk.Look("roguelike event ending");
+            // An ending that gives a weapon shows it first.
+            RoguelikeTrail::ClearPopUps(game);
+            game.Tap("Event Window/Frame/Body/Page/Words/Next");
+            RoguelikeTrail::ClearPopUps(game);
+        });
+        walk.Stop("roguelike treasure", [&] {
+            game.Tap("Map Screen/Plane/Columns/Column 2/Slot 4/Node 4");
+            walk.Look("roguelike treasure");
+            RoguelikeTrail::ClearPopUps(game);
+        });
+        walk.Stop("roguelike camp fire", [&] {
+            game.Tap("Map Screen/Plane/Columns/Column 3/Slot 7/Node 7");
+            game.Run(0.4);
+            walk.Look("roguelike camp fire");
+            game.Tap("Camp Window/Frame/Body/Page/Choices/Train");
+            game.Run(0.6);
+        });
+        walk.Stop("roguelike shop", [&] {
+            game.Tap("Map Screen/Plane/Columns/Column 4/Slot 10/Node 10");
+            game.Run(0.4);
+            walk.Look("roguelike shop");
+            game.Tap("Shop Window/Frame/Body/Page/Keeper/Leave");
+            game.Run(2.5);
         });
     });
 }

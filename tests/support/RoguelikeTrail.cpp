@@ -27,8 +27,9 @@ using Kind = RoguelikeNodeType;
 
 constexpr int startCoins = 3000;
 
-/// Closes what a gift leaves on the screen: the weapon shown, a full bag's discard choice, a message.
-void ClearPopUps(Game& game) {
+}  // namespace
+
+void RoguelikeTrail::ClearPopUps(Game& game) {
     for (int round = 0; round < 6; ++round) {
         game.Run(0.6);
         if (game.CanTap("Items Earned/Body/OK")) {
@@ -43,42 +44,44 @@ void ClearPopUps(Game& game) {
     }
 }
 
-}  // namespace
-
 void RoguelikeTrail::Prepare(Install& install) {
     ASSERT_TRUE(install.Launch([](Game& game) {
         Journeys::ReachMenu(game);
-        DataStorage::currentData->stageResults["1-1"] = {60};
-        DataStorage::currentData->conversationsWatched.push_back("RGL Intro");
-        RoguelikeSaveData& run = RoguelikeSaveData::Instance();
-        run.selectedCharacter = "Vovev";
-        run.characterProgress.level = 40;
-        run.weaponsLevel = 40;
-        run.characterProgress.equippedWeapons = {"slime_tamer", "hg_t1", ""};
-        run.currentHealth = 0.6f;
-        run.claimed = true;
-        run.currentNodeId = 0;
-        const Kind types[] = {Kind::Battle, Kind::RandomEvent, Kind::Battle, Kind::Battle, Kind::Treasure,
-                              Kind::Battle, Kind::Battle,      Kind::Camp,   Kind::Battle, Kind::Battle,
-                              Kind::Shop,   Kind::Battle,      Kind::Battle, Kind::Boss};
-        run.roguelikeNodeDatas.clear();
-        for (int i = 0; i < 14; ++i) {
-            RoguelikeNodeData node;
-            node.nodeType = types[i];
-            node.active = true;
-            node.position = {0.137f * static_cast<float>(i), 0, 0};
-            if (i == 0)
-                node.connected = {1, 2, 3};
-            else if (i < 10)
-                node.connected = {i + 3};
-            else if (i < 13)
-                node.connected = {13};
-            node.completed = i == 0;
-            run.roguelikeNodeDatas.push_back(node);
-        }
-        Inventory::AddItem("isekai_coin", startCoins);
-        DataStorage::Save();
+        SetUpRun();
     }));
+}
+
+void RoguelikeTrail::SetUpRun() {
+    DataStorage::currentData->stageResults["1-1"] = {60};
+    DataStorage::currentData->conversationsWatched.push_back("RGL Intro");
+    RoguelikeSaveData& run = RoguelikeSaveData::Instance();
+    run.selectedCharacter = "Vovev";
+    run.characterProgress.level = 40;
+    run.weaponsLevel = 40;
+    run.characterProgress.equippedWeapons = {"slime_tamer", "hg_t1", ""};
+    run.currentHealth = 0.6f;
+    run.claimed = true;
+    run.currentNodeId = 0;
+    const Kind types[] = {Kind::Battle, Kind::RandomEvent, Kind::Battle, Kind::Battle, Kind::Treasure,
+                          Kind::Battle, Kind::Battle,      Kind::Camp,   Kind::Battle, Kind::Battle,
+                          Kind::Shop,   Kind::Battle,      Kind::Battle, Kind::Boss};
+    run.roguelikeNodeDatas.clear();
+    for (int i = 0; i < 14; ++i) {
+        RoguelikeNodeData node;
+        node.nodeType = types[i];
+        node.active = true;
+        node.position = {0.137f * static_cast<float>(i), 0, 0};
+        if (i == 0)
+            node.connected = {1, 2, 3};
+        else if (i < 10)
+            node.connected = {i + 3};
+        else if (i < 13)
+            node.connected = {13};
+        node.completed = i == 0;
+        run.roguelikeNodeDatas.push_back(node);
+    }
+    Inventory::AddItem("isekai_coin", startCoins);
+    DataStorage::Save();
 }
 
 void RoguelikeTrail::WalkToMapTwo(Game& game) {
@@ -163,8 +166,7 @@ void RoguelikeTrail::WalkToMapTwo(Game& game) {
     TestPlayer player(game);
     player.PlayUntil(
         "the boss's end",
-        [] { return GameController::instance->IsWinShowing() || GameController::instance->IsGameOverShowing(); },
-        900);
+        [] { return GameController::instance->IsWinShowing() || GameController::instance->IsGameOverShowing(); }, 900);
     ASSERT_TRUE(GameController::instance->IsWinShowing());
     game.RunUntil("the results", [&] { return game.CanTap("Win Window/Frame/Body/Answers/Main Menu"); }, 20);
     game.Tap("Win Window/Frame/Body/Answers/Main Menu");
@@ -173,8 +175,7 @@ void RoguelikeTrail::WalkToMapTwo(Game& game) {
     Journeys::SkipConversation(game);
     AwaitScene(game, "Roguelike");
     game.RunUntil(
-        "the reward", [&] { return game.CanTap("Battle Reward Window/Frame/Body/Page/Choices/Level Up Choice"); },
-        10);
+        "the reward", [&] { return game.CanTap("Battle Reward Window/Frame/Body/Page/Choices/Level Up Choice"); }, 10);
     game.Screenshot("roguelike/reward");
     game.ExpectTidyText();
     game.Tap("Battle Reward Window/Frame/Body/Page/Choices/Buff Choice 1/Details");

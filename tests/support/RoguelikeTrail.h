@@ -9,6 +9,10 @@ namespace RoguelikeTrail {
 /// A run past its start battle on a map whose straight row leads through an event, a treasure, the camp and the shop
 /// to the boss: nodes 1, 4, 7 and 10. The hero is strong enough to beat the boss and carries two weapons.
 void Prepare(Install& install);
+/// The same run, set up in the game that is running.
+void SetUpRun();
+/// Closes what a gift leaves on the screen: the weapon shown, a full bag's discard choice, a message.
+void ClearPopUps(Game& game);
 /// From the splash onto the prepared map and along its row: the event's first choice, the treasure, training at the
 /// camp, a fourth weapon bought and one left behind, the shopkeeper poked until he throws the party out, the boss
 /// beaten and its talk skipped, a buff claimed, and onto the second map.

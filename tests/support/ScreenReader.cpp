@@ -105,7 +105,8 @@ bool IsYear(std::string_view text, size_t at, size_t end) {
 /// id, whose digits touch letters or such marks, is none.
 bool ShowsUngroupedNumber(std::string_view text) {
     const auto partOfCode = [](char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) || std::string_view(".,:/-_#()").find(c) != std::string_view::npos;
+        return std::isalnum(static_cast<unsigned char>(c)) ||
+               std::string_view(".,:/-_#()").find(c) != std::string_view::npos;
     };
     for (size_t at = 0; at < text.size();) {
         if (!std::isdigit(static_cast<unsigned char>(text[at]))) {

@@ -50,7 +50,8 @@ void Walk::ExpectTranslated() const {
     if (LanguageController::CurrentLanguage() == LanguageType::EN) return;
     for (const std::string& text : game.VisibleTexts()) {
         const std::string translated = LanguageController::Translate(text);
-        if (translated != text) ADD_FAILURE() << "\"" << text << "\" is shown in English, not as \"" << translated << "\"";
+        if (translated != text)
+            ADD_FAILURE() << "\"" << text << "\" is shown in English, not as \"" << translated << "\"";
     }
 }
 

@@ -135,8 +135,8 @@ bool MenuController::FirstSightOpen() const {
     };
     return std::ranges::any_of(firstSights, [&](const Ref<SceneObject>& sight) {
         return sight && (open(*sight) || std::ranges::any_of(sight->Children(), [&](const Ref<SceneObject>& child) {
-                                             return open(*child);
-                                         }));
+                             return open(*child);
+                         }));
     });
 }
 

@@ -18,7 +18,8 @@ void RawImage::Draw(Batcher& batcher, Rect area) {
     // The share of the texture's width and height that the element's shape takes, the other being whole.
     const float areaAspect = size.x / size.y;
     const float textureAspect = static_cast<float>(texture->Width()) / static_cast<float>(texture->Height());
-    const Vec2 shown = areaAspect < textureAspect ? Vec2(areaAspect / textureAspect, 1) : Vec2(1, textureAspect / areaAspect);
+    const Vec2 shown =
+        areaAspect < textureAspect ? Vec2(areaAspect / textureAspect, 1) : Vec2(1, textureAspect / areaAspect);
     const Vec2 low = (Vec2(1) - shown) * 0.5f;
     const Vec2 high = low + shown;
     batcher.DrawQuad(texture.get(), area, {{low.x, high.y}, {high.x, low.y}}, GetPaint());

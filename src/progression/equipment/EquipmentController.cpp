@@ -294,7 +294,8 @@ void EquipmentController::ListSkins() {
     const std::string own = Text::ToLower(CharacterSelect::SelectedCharacter()->Name());
     for (const SceneObjectWithId& skin : skinChanger->_skins) {
         const Ref<Item> item = skin.id == "default" ? nullptr : Inventory::AllItems().ValueOr(skin.id);
-        const Ref<Button> entry = AddEntry(skin.id, LanguageController::Translate(item ? item->itemData->itemName : "default"));
+        const Ref<Button> entry =
+            AddEntry(skin.id, LanguageController::Translate(item ? item->itemData->itemName : "default"));
         Ref<Sprite> icon = ItemIcon(skin.id);
         ShowIcon(entry->Self(), "Icon", icon ? icon : ItemIcon(own));
         const bool unlocked = Lists::Contains(DataStorage::currentData->unlockedSkins, skin.id);

@@ -270,7 +270,8 @@ void GachaWindow::RefreshGacha() {
     for (const Ref<GachaHolder>& holder : std::vector(gachaHolderObjs)) {
         if (holder) RefreshBanner(*holder);
     }
-    if (goldSkinTicketText) goldSkinTicketText->SetText(LanguageController::Number(Inventory::GetItemQty(goldSkinTicket)));
+    if (goldSkinTicketText)
+        goldSkinTicketText->SetText(LanguageController::Number(Inventory::GetItemQty(goldSkinTicket)));
 }
 
 void GachaWindow::RefreshBanner(GachaHolder& holder) {

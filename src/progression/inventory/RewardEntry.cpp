@@ -19,5 +19,6 @@ RewardEntry RewardEntry::Parse(std::string_view text) {
 }
 
 std::string RewardEntry::QuantityText() const {
-    return maximum ? fmt::format("{}-{}", LanguageController::Number(quantity), LanguageController::Number(*maximum)) : LanguageController::Number(quantity);
+    return maximum ? fmt::format("{}-{}", LanguageController::Number(quantity), LanguageController::Number(*maximum))
+                   : LanguageController::Number(quantity);
 }

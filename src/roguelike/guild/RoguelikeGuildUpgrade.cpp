@@ -103,7 +103,8 @@ void RoguelikeGuildUpgrade::Refresh() {
         entries.push_back(entry);
     }
     upgradeUIPref->SetActive(false);
-    if (currencyText) currencyText->SetText("<sprite=4>" + LanguageController::Number(Inventory::GetItemQty(PERMANENT_GOLD)));
+    if (currencyText)
+        currencyText->SetText("<sprite=4>" + LanguageController::Number(Inventory::GetItemQty(PERMANENT_GOLD)));
     ShowSelection();
 }
 

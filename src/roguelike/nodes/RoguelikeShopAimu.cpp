@@ -35,7 +35,9 @@ constexpr int mostWeaponDraws = 10000;
 constexpr const char* coinSprite = "<sprite=5>";
 
 void SetPrice(SceneObject& offer, int price) {
-    offer.At("Buy Button/Price").GetComponent<Label>()->SetText(fmt::format("{} {}", coinSprite, LanguageController::Number(price)));
+    offer.At("Buy Button/Price")
+        .GetComponent<Label>()
+        ->SetText(fmt::format("{} {}", coinSprite, LanguageController::Number(price)));
 }
 
 Ref<Button> BuyButton(SceneObject& offer) {

@@ -57,7 +57,8 @@ void RoguelikeMenu::OnStart() {
 
 Routine RoguelikeMenu::CountCoins() {
     while (true) {
-        if (goldText) goldText->SetText("<sprite=5>" + LanguageController::Number(Inventory::GetItemQty("isekai_coin")));
+        if (goldText)
+            goldText->SetText("<sprite=5>" + LanguageController::Number(Inventory::GetItemQty("isekai_coin")));
         co_await Wait::Seconds(coinRefresh);
     }
 }

@@ -92,8 +92,9 @@ TEST_F(Languages, AWindowOpenedAtTheEndOfAFrameIsDrawnTranslated) {
 
 TEST_F(Languages, WritesAmountsWithTheThousandsSeparatorOfTheLanguage) {
     const std::tuple<LanguageType, int64_t, const char*> cases[] = {
-        {LanguageType::EN, 1250, "1,250"},    {LanguageType::ES, 1250, "1.250"},  {LanguageType::JP, 250540, "250,540"},
-        {LanguageType::PT, 1000000, "1.000.000"}, {LanguageType::KR, 999, "999"}, {LanguageType::EN, -5040, "-5,040"}};
+        {LanguageType::EN, 1250, "1,250"},     {LanguageType::ES, 1250, "1.250"},
+        {LanguageType::JP, 250540, "250,540"}, {LanguageType::PT, 1000000, "1.000.000"},
+        {LanguageType::KR, 999, "999"},        {LanguageType::EN, -5040, "-5,040"}};
     for (const auto& [language, amount, text] : cases) {
         LanguageController::SetLanguage(language);
         EXPECT_EQ(LanguageController::Number(amount), text);

@@ -36,8 +36,8 @@ protected:
     bool ShowsAFirstSight() {
         const Ref<SceneObject> offers = World::Find("Main Menu")->Find("Windows/Offers");
         const bool offer = offers && std::ranges::any_of(offers->Children(), [](const Ref<SceneObject>& window) {
-            return window->Name().starts_with("Offer Window ") && window->IsActiveInHierarchy();
-        });
+                               return window->Name().starts_with("Offer Window ") && window->IsActiveInHierarchy();
+                           });
         return offer || Shows("Windows/Starter Pack Window");
     }
 

@@ -59,7 +59,8 @@ TEST_F(TextBlockTest, WrapsAsEachScriptDoes) {
     EXPECT_THAT(Lines("Bears are bold\n\nnow", 100), ElementsAre("Bears are ", "bold\n", "\n", "now"));
     EXPECT_THAT(Lines("森林里的熊。变大胆了", 105), ElementsAre("森林里的", "熊。变大胆", "了"));
     EXPECT_THAT(Lines("クマが「きた」よ", 85), ElementsAre("クマが", "「きた」", "よ"));
-    EXPECT_THAT(Lines("クマがギフトボックス", 150), ElementsAre("クマが", "ギフトボックス")) << "a word in katakana is whole";
+    EXPECT_THAT(Lines("クマがギフトボックス", 150), ElementsAre("クマが", "ギフトボックス"))
+        << "a word in katakana is whole";
     EXPECT_THAT(Lines("デイリー<wbr>マフィン", 125), ElementsAre("デイリー\u200B", "マフィン"));
     EXPECT_THAT(Lines("곰들이 대담해졌다", 110), ElementsAre("곰들이 ", "대담해졌다"));
     EXPECT_THAT(Lines("Pay <sprite=1>500", 85), ElementsAre("Pay ", "\uFFFC500"));
