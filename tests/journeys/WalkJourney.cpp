@@ -257,7 +257,10 @@ TEST_P(WalkJourney, LodgeRooms) {
             LodgeWalk::GoThroughDoor(game, -8, "Farm Area");
             walk.Look("lodge farm");
         });
-        walk.Window("lodge seeds", [&] { OpenAt(game, -5.4f); }, "Plant Window");
+        walk.Window("lodge seeds", [&] { OpenAt(game, -5.4f); }, "Plant Window", [] {
+            const Ref<SceneObject> detail = World::Find("Plant Window/Frame/Body/Page/Detail");
+            EXPECT_TRUE(detail && detail->IsActiveInHierarchy()) << "the window opens on a seed, not half empty";
+        });
         walk.Stop("lodge pond", [&] {
             LodgeWalk::GoThroughDoor(game, -8, "Pond Area");
             walk.Look("lodge pond");

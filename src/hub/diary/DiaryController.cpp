@@ -26,6 +26,7 @@
 namespace {
 
 constexpr Vec3 enemyOffset{0, -1.7f, 1};
+constexpr Vec3 heroOffset{0, -1.5f, 1};
 constexpr float lockedWeapon = 0.25f;
 
 }  // namespace
@@ -95,7 +96,10 @@ void DiaryController::OpenCharacter(Ref<CharacterInfo> ci) {
     characterInfoText->SetText(LanguageController::GetText("diary info " + name));
     characterDescText->SetText(LanguageController::GetText("diary desc " + name));
     characterSkillText->SetText(LanguageController::GetText("diary skill " + name));
-    AddPreview(characterShow)->SetObj(ci->pref);
+    const Ref<TemplatePreviewImage> shown = AddPreview(characterShow);
+    shown->cameraSize = heroCameraSize;
+    shown->posOffset = heroOffset;
+    shown->SetObj(ci->pref);
 }
 
 void DiaryController::ListWeapon() {

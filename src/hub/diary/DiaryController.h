@@ -46,6 +46,8 @@ private:
     static void ClearCopies(const Ref<SceneObject>& original);
 
     static constexpr float enemyCameraSize = 2.75f;
+    /// A hero stands close, her head clear of the top: her page is her portrait.
+    static constexpr float heroCameraSize = 1.8f;
 
     Ref<Label> enemyInfoText;
     Ref<Label> enemyDescText;

@@ -44,11 +44,16 @@ void PlantWindow::Describe(Type<PlantWindow>& type) {
 REGISTER_TYPE(PlantWindow);
 
 void PlantWindow::OnEnable() {
-    RefreshSeed();
+    // The quickest seed stands chosen, so that the window never opens with an empty half.
+    if (const Ref<Item> first = ListSeeds()) return OpenDetail(first);
     detailWindow->SetActive(false);
 }
 
 void PlantWindow::RefreshSeed() {
+    ListSeeds();
+}
+
+Ref<Item> PlantWindow::ListSeeds() {
     const std::vector<Ref<SceneObject>> shown = seedsLayout->Children();
     for (size_t i = 1; i < shown.size(); ++i) shown[i]->DestroyNow();
     std::vector<Ref<Item>> seeds;
@@ -67,6 +72,7 @@ void PlantWindow::RefreshSeed() {
         slot->button->onClick.ClearAll();
         slot->button->onClick.Subscribe(this, [this, seed] { OpenDetail(seed); });
     }
+    return seeds.empty() ? nullptr : seeds.front();
 }
 
 void PlantWindow::OpenDetail(Ref<Item> seedItem) {
@@ -75,7 +81,7 @@ void PlantWindow::OpenDetail(Ref<Item> seedItem) {
     if (specs && specs->productResult) seedProductIcon->SetSprite(specs->productResult->icon);
     seedDesc->SetText(seedItem->itemData->Description());
     const int cost = specs ? specs->cost : 0;
-    seedCost->SetText(LanguageController::Translate("Buy for") + " <sprite=3> " + std::to_string(cost));
+    seedCost->SetText(LanguageController::Translate("Buy for") + " <sprite=3> " + LanguageController::Number(cost));
     seedTime->SetText(ExtendedBehaviour::ParseToText(TimeSpan::FromSeconds(specs ? specs->productionTime : 0)));
     const bool owned = Inventory::GetItemQty(*seedItem) > 0;
     buyButton->Self().SetActive(!owned);

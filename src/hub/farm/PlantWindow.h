@@ -22,6 +22,8 @@ public:
 
 private:
     void OnEnable() override;
+    /// Lists the seeds again and gives the quickest, or none.
+    Ref<Item> ListSeeds();
 
     Ref<AudioClip> buySFX;
     Ref<SceneObject> detailWindow;
