@@ -100,7 +100,9 @@ TEST(Soak, AMonkeyBreaksNothingAndTheMainMenuIsAlwaysWithinReach) {
     for (size_t scene = 0; scene < scenes.size(); ++scene) {
         if (progress->scenesSeen & (1u << scene)) seen.emplace_back(scenes[scene]);
     }
-    std::printf("%ld steps over a %s save, %d quits by the monkey, %d returns to the menu, in scenes %s\n",
-                progress->steps.load(), late ? "late-game" : "new", progress->quits.load(), progress->menuChecks.load(),
-                Text::Join(seen, ", ").c_str());
+    std::printf(
+        "%ld steps over a %s save, %d quits by the monkey, %d returns to the menu, %d launches on a full disk, "
+        "in scenes %s\n",
+        progress->steps.load(), late ? "late-game" : "new", progress->quits.load(), progress->menuChecks.load(),
+        progress->launchesOnAFullDisk.load(), Text::Join(seen, ", ").c_str());
 }
