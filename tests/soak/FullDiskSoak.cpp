@@ -27,14 +27,7 @@ TEST(Soak, AFullDiskKeepsTheOldSaveAndTellsThePlayer) {
     const long rounds = Soak::Setting("FULL_DISK_ROUNDS", 300);
     FullDisk::Register();
     Install install(Install::DefaultDate(), Soak::Seed());
-    ASSERT_TRUE(install.Launch(
-        [&](Game&) {
-            const auto save = Soak::LateGameSave();
-            save->gold = firstGold;
-            save->conversationsWatched.emplace_back();  // The padding of each record.
-            StoredSettings::SetString(SaveStore::key, save->Serialize());
-        },
-        Game::Bare()));
+    ASSERT_TRUE(Soak::StoreLateGameSave(install, firstGold));
 
     SharedWithChildren<int> stored;
     SharedWithChildren<int> refusals;

@@ -78,14 +78,7 @@ TEST(Soak, KillsWhileSavingLeaveTheLastSaveOrTheOneBeingWritten) {
     const long longestWaitMicroseconds = Soak::Setting("KILL_WAIT_US", 60'000);
     Random random(Soak::Seed());
     Install install(Install::DefaultDate(), Soak::Seed());
-    ASSERT_TRUE(install.Launch(
-        [&](Game&) {
-            const auto save = Soak::LateGameSave();
-            save->gold = firstGold;
-            save->conversationsWatched.emplace_back();  // The padding of each record.
-            StoredSettings::SetString(SaveStore::key, save->Serialize());
-        },
-        Game::Bare()));
+    ASSERT_TRUE(Soak::StoreLateGameSave(install, firstGold));
 
     SharedWithChildren<SaveProgress> progress;
     progress->finished = progress->writing = firstGold;

@@ -7,7 +7,7 @@
 
 #include <sys/mman.h>
 
-class SaveDataSecure;
+class Install;
 
 /// Settings of a soak run, from the environment that `make soak` gives it.
 namespace Soak {
@@ -23,8 +23,10 @@ inline int Seed() {
     return static_cast<int>(Setting("SEED", 1));
 }
 
-/// The record of a player near the end of the campaign, from the test assets.
-std::shared_ptr<SaveDataSecure> LateGameSave();
+/// Stores, as the install's save, the record of a player near the end of the campaign from the test assets, with
+/// `gold` and an empty last watched conversation, which each round then pads to a length of its own. False when the
+/// launch failed.
+bool StoreLateGameSave(Install& install, int gold);
 
 }  // namespace Soak
 
