@@ -28,14 +28,6 @@ void ComeUpToTheHighPass(Game& game) {
     DataStorage::Save();
 }
 
-/// The main menu, with the questions and first sights that greet a returning player put aside.
-void ReachMenuQuietly(Game& game) {
-    Journeys::ReachMenu(game);
-    game.Run(1);
-    Journeys::DeclineHeroScenes(game);
-    Journeys::CloseFirstSights(game);
-}
-
 struct Place {
     const char* stage;
     const char* scenery;
@@ -44,17 +36,8 @@ struct Place {
 
 /// Into the stage by its chapter's map and its detail, past its opening conversation.
 void StartStage(Game& game, const std::string& stage) {
-    const std::string chapter = stage.substr(0, stage.find('-'));
-    ReachMenuQuietly(game);
-    game.Tap("Main Menu/Play");
-    game.Run(0.5);
-    game.Tap("Stage Select Window/Chapters/Chapter " + chapter);
-    game.Run(0.5);
-    game.Tap(fmt::format("Chapter {} Map/Stages/Stage {}", chapter, stage.substr(stage.find('-') + 1)));
-    game.AwaitText("Stage " + stage);
-    game.Tap("Stage Detail/Start");
-    Journeys::AwaitStage(game);
-    ASSERT_EQ(StageSpawner::stageData->id, stage);
+    Journeys::ReachMenuQuietly(game);
+    Journeys::EnterStoryStage(game, stage);
 }
 
 }  // namespace
@@ -64,7 +47,7 @@ TEST(ChapterPlacesJourney, TheDeepWoodsAndTheMountainHaveTheirMapsTheirSceneryTh
     ASSERT_TRUE(install.Launch(ComeUpToTheHighPass));
 
     ASSERT_TRUE(install.Launch([](Game& game) {
-        ReachMenuQuietly(game);
+        Journeys::ReachMenuQuietly(game);
         game.Tap("Main Menu/Play");
         game.Run(0.5);
         for (const int chapter : {2, 3}) {

@@ -464,10 +464,7 @@ TEST(StoryJourney, TheLaterChaptersTellTheirStoryFromTheirStagesToSupperForEvery
         DataStorage::Save();
     }));
     EXPECT_TRUE(install.Launch([](Game& game) {
-        Journeys::ReachMenu(game);
-        game.Run(1);
-        Journeys::DeclineHeroScenes(game);
-        Journeys::CloseFirstSights(game);
+        Journeys::ReachMenuQuietly(game);
 
         for (const auto& [stage, place] : {std::pair{"2-1", "woods"}, std::pair{"3-1", "mountain"}}) {
             Journeys::StartStoryStage(game, stage);

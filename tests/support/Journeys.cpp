@@ -192,11 +192,15 @@ void Journeys::DeclineHeroScenes(Game& game) {
     }
 }
 
-void Journeys::ReachMenuAndEquip(Game& game, const std::array<std::string, 3>& weapons) {
+void Journeys::ReachMenuQuietly(Game& game) {
     ReachMenu(game);
     game.Run(1);
     DeclineHeroScenes(game);
     CloseFirstSights(game);
+}
+
+void Journeys::ReachMenuAndEquip(Game& game, const std::array<std::string, 3>& weapons) {
+    ReachMenuQuietly(game);
     game.Tap("Main Menu/Bottom Bar/Equipment");
     game.Run(0.5);
     for (int slot = 0; slot < std::ssize(weapons); ++slot) Equip(game, slot + 1, weapons[slot]);
@@ -372,6 +376,12 @@ void Journeys::StartStage(Game& game, const std::string& chapterButton, const st
     game.Run(0.3);
     if (StageSelect::difficulty != Difficulty::easy) game.Tap("Stage Detail/Frame/Body/Page/Info/Difficulties/Easy");
     game.Tap("Stage Detail/Start");
+}
+
+void Journeys::EnterStoryStage(Game& game, const std::string& stage) {
+    StartStoryStage(game, stage);
+    AwaitStage(game);
+    if (StageSpawner::stageData->id != stage) throw std::runtime_error("Stage " + stage + " did not open");
 }
 
 Journeys::Attempt Journeys::PlayStage(Game& game, const std::string& chapterButton, const std::string& stageButton,

@@ -45,6 +45,8 @@ constexpr double guidePause = 1.5;
 void SkipGuide(Game& game, double pause = guidePause);
 /// Plays from the splash into the main menu as whoever launches, and closes what greets the player there.
 void ReachMenu(Game& game, bool asGuest = true, const std::string& language = "English");
+/// The same as a returning player, who then leaves the heroes' scenes for later and closes the first sights.
+void ReachMenuQuietly(Game& game);
 /// From the splash through the roguelike's door and its camp onto the run's map, once its intro is watched.
 void OpenRoguelikeMap(Game& game);
 /// The bear nearest the hero of the stage, or none.
@@ -86,6 +88,8 @@ struct Attempt {
 void StartStoryStage(Game& game, const std::string& stage);
 /// The same for any stage: through the stage select's chapter button and the stage's button, both as `Tap` finds them.
 void StartStage(Game& game, const std::string& chapterButton, const std::string& stageButton, const std::string& stage);
+/// From the main menu into that story stage ("2-7") on easy, past its opening conversation; throws when another opens.
+void EnterStoryStage(Game& game, const std::string& stage);
 /// From the main menu into that story stage ("2-7") on easy, by the chapters' map or list and the stage's detail; the
 /// test player, set up by `prepare`, plays it to its end, and the results lead back to the menu, past the stage's
 /// conversations.

@@ -7,8 +7,6 @@
 #include "platform/render/Screen.h"
 #include "platform/render/Texture.h"
 #include "progression/characters/CharacterSelect.h"
-#include "stages/run/StageData.h"
-#include "stages/run/StageSpawner.h"
 #include "support/BossFight.h"
 #include "support/Game.h"
 #include "support/Journeys.h"
@@ -53,19 +51,6 @@ private:
     int frames = 0;
 };
 
-/// From the menu into that stage of the first chapter.
-void StartStage(Game& game, int stage) {
-    game.Tap("Main Menu/Play");
-    game.Run(0.5);
-    game.Tap("Stage Select Window/Chapters/Chapter 1");
-    game.Run(0.5);
-    game.Tap(fmt::format("Chapter 1 Map/Stages/Stage {}", stage));
-    game.AwaitText(fmt::format("Stage 1-{}", stage));
-    game.Run(0.3);
-    game.Tap("Stage Detail/Start");
-    Journeys::AwaitStage(game);
-}
-
 void QuitStage(Game& game) {
     game.Tap("Top Right/Pause");
     game.Tap("Pause Window/Frame/Body/Answers/Main Menu");
@@ -92,11 +77,8 @@ BENCHMARK(PeakMemory) {
     UseBenchScreen();
     Game game(install);
     const Drawing drawing(game);
-    Journeys::ReachMenu(game);
-    game.Run(1);
-    Journeys::DeclineHeroScenes(game);
-    Journeys::CloseFirstSights(game);
-    StartStage(game, 15);
+    Journeys::ReachMenuQuietly(game);
+    Journeys::EnterStoryStage(game, "1-15");
     game.RunUntil("the great bear", [&] {
         BossFight::Engage(game);
         return bool(BossFight::Davivezov());
@@ -115,14 +97,11 @@ BENCHMARK(MemoryGrowth) {
     UseBenchScreen();
     Game game(install);
     const Drawing drawing(game);
-    Journeys::ReachMenu(game);
-    game.Run(1);
-    Journeys::DeclineHeroScenes(game);
-    Journeys::CloseFirstSights(game);
+    Journeys::ReachMenuQuietly(game);
     double early = 0;
     double earlyTextures = 0;
     for (int round = 1; round <= rounds; ++round) {
-        StartStage(game, 3);
+        Journeys::EnterStoryStage(game, "1-3");
         for (int fight = 0; fight < 4; ++fight) Journeys::FightOn(game);
         QuitStage(game);
         Journeys::VisitLodge(game);

@@ -4,12 +4,8 @@
 #include <cmath>
 #include <numeric>
 
-#include "app/navigation/UIFunctions.h"
 #include "platform/Application.h"
 #include "platform/render/Screen.h"
-#include "stages/run/StageData.h"
-#include "stages/run/StageSpawner.h"
-#include "stages/select/StageSelect.h"
 #include "support/Game.h"
 #include "support/Journeys.h"
 #include "support/Walk.h"
@@ -61,14 +57,5 @@ void MakeLateGame(Install& install) {
 }
 
 void StartOrdinaryStage(Game& game) {
-    game.Tap("Main Menu/Play");
-    game.Run(0.5);
-    game.Tap("Stage Select Window/Chapters/Chapter 1");
-    game.Run(0.5);
-    game.Tap(fmt::format("Chapter 1 Map/Stages/Stage {}", ordinaryStage));
-    game.AwaitText(fmt::format("Stage 1-{}", ordinaryStage));
-    game.Run(0.3);
-    game.Tap("Stage Detail/Start");
-    Journeys::AwaitStage(game);
-    if (StageSpawner::stageData->id != fmt::format("1-{}", ordinaryStage)) throw std::runtime_error("The stage did not open");
+    Journeys::EnterStoryStage(game, fmt::format("1-{}", ordinaryStage));
 }

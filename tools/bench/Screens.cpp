@@ -28,10 +28,7 @@ constexpr int settlingFrames = 10;
 /// Into the main menu of a late-game record at the bench's screen size, with what greets the player closed.
 void ReachLateGameMenu(Game& game) {
     if (Screen::Size() != Vec2(1280, 720)) throw std::runtime_error("The screen is not 1280x720");
-    Journeys::ReachMenu(game);
-    game.Run(1);
-    Journeys::DeclineHeroScenes(game);
-    Journeys::CloseFirstSights(game);
+    Journeys::ReachMenuQuietly(game);
 }
 
 std::string KeyOf(std::string name) {
