@@ -21,10 +21,11 @@ using StageChaptersContent = HubTest;
 
 /// Whether a button under `page` that the player sees is labelled `id`.
 bool ShowsStageButton(SceneObject& page, const std::string& id) {
+    const std::string shown = StageSelect::ButtonLabel(StageSpawner::GetChapter(id), StageSpawner::GetStage(id));
     for (const Ref<Button>& button : page.GetComponentsInChildren<Button>()) {
         if (!button->Self().IsActiveInHierarchy()) continue;
         for (const Ref<Label>& label : button->Self().GetComponentsInChildren<Label>())
-            if (label->Text() == id) return true;
+            if (label->Text() == shown) return true;
     }
     return false;
 }

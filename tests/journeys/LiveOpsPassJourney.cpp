@@ -277,8 +277,8 @@ void WinTheFirstBlueprintStage(Game& game) {
     game.Run(0.5);
     game.Tap("Stage Select Window/Chapters/Viewport/Content/Blueprints");
     game.Run(0.5);
-    game.Tap("DST-1");
-    game.AwaitText("Stage DST-1");
+    game.Tap(Journeys::StageButton("DST-1"));
+    Journeys::AwaitStageDetail(game, "DST-1");
     game.Run(0.5);
     // The detail offers the next difficulty after a clear.
     game.Tap("Stage Detail/Frame/Body/Page/Info/Difficulties/Easy");
@@ -365,7 +365,7 @@ TEST(LiveOpsJourney, SpentTicketsAndTheDaysMuffinsComeBackWithTheNewsOnceWhenThe
         game.Run(0.5);
         EXPECT_FALSE(game.Sees("You are out of tickets for today. They come back tomorrow."));
         // Each won stage of the chapter opens the next.
-        EXPECT_TRUE(game.CanTap("DST-2"));
+        EXPECT_TRUE(game.CanTap(Journeys::StageButton("DST-2")));
         game.Screenshot("liveops/tickets back");
         game.Tap("Stage Select Window/Close");
         game.Run(0.5);

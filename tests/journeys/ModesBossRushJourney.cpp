@@ -53,7 +53,7 @@ void OpenBossRush(Game& game) {
 /// From the boss rush's window into its stage, with whoever the window leaves chosen.
 void Challenge(Game& game) {
     game.Tap("Boss Rush Window/Challenge");
-    game.AwaitText("Stage RPS-1");
+    Journeys::AwaitStageDetail(game, "RPS-1");
     game.Run(0.5);
 }
 

@@ -110,7 +110,7 @@ TEST(ModesJourney, TheCaveFloorsOpenInTurnARescueThatHoldsItsRushAndPaysOnceThen
         game.ExpectTidyText();
         game.Screenshot("modes/cave floor 1");
         game.Tap("Floor Detail/Enter");
-        game.AwaitText("Stage CVN-1");
+        Journeys::AwaitStageDetail(game, "CVN-1");
         game.Run(0.5);
         game.Screenshot("modes/cave floor 1 detail");
 
@@ -172,7 +172,7 @@ TEST(ModesJourney, TheCaveFloorsOpenInTurnARescueThatHoldsItsRushAndPaysOnceThen
         // The second floor ends in the iron colossus: both fists broken, then its body, then its burning head before
         // the fuse runs out.
         game.Tap("Floor Detail/Enter");
-        game.AwaitText("Stage CVN-2");
+        Journeys::AwaitStageDetail(game, "CVN-2");
         game.Tap("Stage Detail/Start");
         Journeys::AwaitStage(game);
         TestPlayer fighter(game);

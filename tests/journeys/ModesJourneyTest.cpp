@@ -29,8 +29,8 @@ void OpenDetail(Game& game, const std::string& chapter, const std::string& stage
     game.Run(0.5);
     game.ExpectTidyText();
     game.Screenshot("modes/" + chapter + " list");
-    game.Tap(stageId);
-    game.AwaitText("Stage " + stageId);
+    game.Tap(Journeys::StageButton(stageId));
+    Journeys::AwaitStageDetail(game, stageId);
     game.Run(0.5);
 }
 

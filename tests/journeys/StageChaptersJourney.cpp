@@ -30,8 +30,8 @@ TEST(StageChaptersJourney, APlayerTapsIntoTheMoonBearAndTheHollowCliffsFromTheCh
         OpenStages(game);
         game.Tap(chapters + "Moon Bear");
         game.Run(0.5);
-        game.Tap("MB-1");
-        game.AwaitText("Stage MB-1");
+        game.Tap(Journeys::StageButton("MB-1"));
+        Journeys::AwaitStageDetail(game, "MB-1");
         EXPECT_TRUE(game.Sees("Remaining  1/1")) << "one moon bear a month";
         game.Run(0.5);
         game.ExpectTidyText();
@@ -56,8 +56,8 @@ TEST(StageChaptersJourney, APlayerTapsIntoTheMoonBearAndTheHollowCliffsFromTheCh
         game.Run(0.5);
         game.ExpectTidyText();
         game.Screenshot("stage chapters/hollow cliffs");
-        game.Tap("HCL-1");
-        game.AwaitText("Stage HCL-1");
+        game.Tap(Journeys::StageButton("HCL-1"));
+        Journeys::AwaitStageDetail(game, "HCL-1");
         game.Run(0.5);
         game.Screenshot("stage chapters/hollow cliffs detail");
         const int tickets = DataStorage::currentData->energyBlueprint;

@@ -48,8 +48,8 @@ void OpenStageDetail(Game& game, const std::string& stageId) {
     game.Tap("Stage Select Window/Chapters/Viewport/Content/Blueprints");
     game.Run(0.5);
     game.Screenshot("stage/blueprint chapter");
-    game.Tap(stageId);
-    game.AwaitText("Stage " + stageId);
+    game.Tap(Journeys::StageButton(stageId));
+    Journeys::AwaitStageDetail(game, stageId);
     game.Run(0.5);
 }
 
@@ -429,12 +429,12 @@ TEST(StageJourney, ChapterOneMapLeadsThroughTheFirstStageAndRemembersItsClear) {
 
         // The event of the season has a chapter of its own.
         game.Tap("Honey Picnic");
-        game.AwaitText("EV1-1");
+        game.RunUntil("the event's stages", [&] { return game.CanTap("EV1-1"); }, 10);
         game.ExpectTidyText();
         game.Screenshot("stage select/event chapter");
         // Its stage's detail comes up over the event's list.
         game.Tap("EV1-1");
-        game.AwaitText("Stage EV1-1");
+        Journeys::AwaitStageDetail(game, "EV1-1");
         game.Run(0.5);
         EXPECT_TRUE(game.CanTap("Stage Detail/Start"));
         game.ExpectTidyText();

@@ -209,9 +209,9 @@ void OpenDetail(Game& game, const Row& row) {
     } else {
         game.Tap(ChapterButton(row.chapter));
         game.Run(0.5);
-        game.Tap(row.id);
+        game.Tap(Journeys::StageButton(row.id));
     }
-    game.AwaitText("Stage " + row.id);
+    Journeys::AwaitStageDetail(game, row.id);
     game.Run(0.3);
     if (StageSelect::difficulty != Difficulty::easy && game.CanTap("Stage Detail/Difficulties/Easy"))
         game.Tap("Stage Detail/Difficulties/Easy");

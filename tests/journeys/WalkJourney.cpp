@@ -75,7 +75,15 @@ TEST_P(WalkJourney, MainMenuDoors) {
         walk.Window("customize", "Left Dock/Customize", "Customize Window");
         walk.Window("gacha", "Left Dock/Gacha", "Gacha Window");
         walk.Window("talents", "Left Dock/Talents", "Talent Window");
-        walk.Window("bond", "Left Dock/Bond", "Bond Window");
+        walk.Window("bond", "Left Dock/Bond", "Bond Window", [&] {
+            walk.Stop("bond portrait", [&] {
+                game.Tap("Bond Window/Frame/Body/Page/Stage/Full View");
+                game.Run(0.5);
+                walk.Look("bond portrait");
+                walk.ExpectBackCloses("Bond Window/Portrait View");
+                game.Run(0.5);
+            });
+        });
         walk.Window("quests", "Right Dock/Quests", "Quest Window");
         walk.Window("sign-in", "Right Dock/Sign-in", "Sign-in Window");
         walk.Window("cards", "Bottom Bar/Cards", "Cards Window");
@@ -97,6 +105,9 @@ TEST_P(WalkJourney, StagesAndAStage) {
         walk.Stop("stage detail", [&] {
             game.Tap("Chapter 1 Map/Stages/Stage 1");
             walk.Look("stage detail");
+            walk.ExpectBackCloses("Stage Detail");
+            game.Tap("Chapter 1 Map/Stages/Stage 1");
+            game.Run(0.5);
             game.Tap("Stage Detail/Start");
             Journeys::AwaitStage(game);
             walk.Look("stage hud");
@@ -276,8 +287,18 @@ TEST_P(WalkJourney, LodgeRooms) {
             game.RunUntil(
                 "the fishing window or a word", [&] { return shown("Fishing Window") || shown("Pop Up(Clone)"); }, 5);
             walk.Look("lodge fishing");
-            if (game.CanTap("Fishing Window/Close")) {
-                game.Tap("Fishing Window/Close");
+            if (shown("Fishing Window")) {
+                // The back key closes it at the choice, and again once the line is out.
+                walk.ExpectBackCloses("Fishing Window");
+                game.Hold("Interact", 0.8);
+                game.RunUntil("the fishing window again", [&] { return shown("Fishing Window"); }, 5);
+                game.Tap("Fishing Window/Selector/Cast");
+                game.RunUntil("a bite", [&] { return shown("Fishing Window/Bite"); }, 15);
+                walk.Look("lodge fishing bite");
+                walk.ExpectBackCloses("Fishing Window");
+                const float before = LodgeWalk::PlayerX();
+                game.HoldKey(Key::right, 0.5);
+                EXPECT_GT(LodgeWalk::PlayerX(), before + 1) << "she walks again once the back key has closed it";
             } else {
                 game.PressBack();
             }

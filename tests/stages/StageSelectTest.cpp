@@ -101,7 +101,29 @@ TEST_F(StageSelectScreen, ADifficultyOpensOnceTheOneBelowIsClearedAndShowsItsBes
     select->OpenStageDetail("GR-1");
     EXPECT_TRUE(Shown("Stage Detail/Frame/Body/Page/Info/Records/Limit"));
     EXPECT_EQ(Text("Stage Detail/Frame/Body/Page/Info/Records/Limit"), "Remaining  2/3");
-    EXPECT_EQ(Text("Stage Detail/Frame/Ribbon/Title"), "Stage GR-1");
+    EXPECT_EQ(Text("Stage Detail/Frame/Ribbon/Title"), "Daily Gold 1");
+}
+
+// A stage of a chapter without a map is named after its chapter's button, never by its row's id.
+TEST_F(StageSelectScreen, AStageOfAListedChapterShowsItsNumberAndItsChaptersNameRatherThanItsId) {
+    Open({{{"id", "1-2"}}, {{"id", "GLD-1"}}, {{"id", "GLD-2"}}, {{"id", "EV1-1"}, {"start", Date(-1)}, {"expire", Date(9)}}});
+    At("Stage Select Window").SetActive(true);
+    select->SelectChapter("GLD");
+    EXPECT_EQ(Text("Stage Select Window/Frame/Body/Page/Maps/Story Stage Window/Grid/Stage 2/Text"), "2");
+    const struct {
+        const char* stage;
+        const char* title;
+    } cases[] = {{"1-2", "Stage 1-2"}, {"GLD-2", "Gold Rush 2"}, {"EV1-1", "Honey Picnic 1"}};
+    for (const auto& [stage, title] : cases) {
+        select->OpenStageDetail(stage);
+        EXPECT_EQ(Text("Stage Detail/Frame/Ribbon/Title"), title);
+    }
+    select->SelectEvent("EV1");
+    EXPECT_EQ(Text("Event Stage Window/EV1/Window/Scroll View/Viewport/Vertical Layout/EV1-1/Text"), "1");
+
+    LanguageController::SetLanguage(LanguageType::JP);
+    EXPECT_EQ(select->StageTitle("GLD-2"), LanguageController::GetText("gold rush") + " 2");
+    LanguageController::SetLanguage(LanguageType::EN);
 }
 
 TEST_F(StageSelectScreen, AChapterMapLabelsItsStagesLocksEachBehindTheOneBeforeAndHidesThoseWithoutARow) {

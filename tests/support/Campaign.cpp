@@ -377,7 +377,7 @@ std::vector<Journeys::Attempt> Campaign::FetchBlueprints(Game& game, const Habit
         const Journeys::Attempt attempt =
             Report(game, best, "blueprints",
                    Journeys::PlayStage(game, std::string("Stage Select Window/Chapters/Viewport/Content/") + button,
-                                       best, best, Prepare),
+                                       Journeys::StageButton(best), best, Prepare),
                    habits);
         played.push_back(attempt);
         // A stage that she cannot win gives no blueprints and takes no ticket: she tries no further today.

@@ -358,6 +358,22 @@ Journeys::Attempt Journeys::PlayStoryStage(Game& game, const std::string& stage,
                      fmt::format("Chapter {} Map/Stages/Stage {}", chapter, number), stage, prepare);
 }
 
+std::string Journeys::StageButton(const std::string& stage) {
+    const std::string chapter = StageSpawner::GetChapter(stage);
+    const int number = StageSpawner::GetStage(stage);
+    if (!chapter.empty() && std::ranges::all_of(chapter, [](char c) { return std::isdigit(c) != 0; }))
+        return fmt::format("Chapter {} Map/Stages/Stage {}", chapter, number);
+    return fmt::format("Story Stage Window/Grid/Stage {}", number);
+}
+
+void Journeys::AwaitStageDetail(Game& game, const std::string& stage) {
+    game.RunUntil("the detail of stage " + stage, [&] {
+        const Ref<StageSelect> select = World::FindComponent<StageSelect>();
+        const Ref<SceneObject> detail = World::Find("Stage Detail");
+        return select && select->StageId() == stage && detail && detail->IsActiveInHierarchy();
+    });
+}
+
 void Journeys::StartStoryStage(Game& game, const std::string& stage) {
     const size_t hyphen = stage.find('-');
     const std::string chapter = stage.substr(0, hyphen);
@@ -372,7 +388,7 @@ void Journeys::StartStage(Game& game, const std::string& chapterButton, const st
     game.Tap(chapterButton);
     game.Run(0.5);
     game.Tap(stageButton);
-    game.AwaitText("Stage " + stage);
+    AwaitStageDetail(game, stage);
     game.Run(0.3);
     if (StageSelect::difficulty != Difficulty::easy) game.Tap("Stage Detail/Frame/Body/Page/Info/Difficulties/Easy");
     game.Tap("Stage Detail/Start");

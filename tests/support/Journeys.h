@@ -83,6 +83,11 @@ struct Attempt {
     float health = 0;
 };
 
+/// The button of that stage ("GLD-2") in the stage select, by its place: on its chapter's map, or else in the plain
+/// list of a chapter without one.
+std::string StageButton(const std::string& stage);
+/// Plays until the stage select's detail is open on that stage.
+void AwaitStageDetail(Game& game, const std::string& stage);
 /// From the main menu through the chapter's map and the stage's detail to a tap on the start of that story stage
 /// ("2-7") on easy.
 void StartStoryStage(Game& game, const std::string& stage);

@@ -80,13 +80,19 @@ void Walk::Window(const std::string& screen, const std::function<void()>& open, 
         game.RunUntil(window, [&] { return IsOpen(window); }, 5);
         Look(screen);
         if (inside) inside();
-        if (game.CanTap(window + "/Frame/Close")) {
-            game.Tap(window + "/Frame/Close");
-        } else {
-            game.PressBack();
-        }
-        game.RunUntil(window + " to close", [&] { return !IsOpen(window); }, 3);
+        ExpectBackCloses(window);
     });
+}
+
+void Walk::ExpectBackCloses(const std::string& window) {
+    game.PressBack();
+    try {
+        game.RunUntil(window + " to close", [&] { return !IsOpen(window); }, 3);
+    } catch (const std::exception&) {
+        ADD_FAILURE() << "the back key leaves " << window << " open";
+        if (game.CanTap(window + "/Frame/Close")) game.Tap(window + "/Frame/Close");
+        game.RunUntil(window + " to close", [&] { return !IsOpen(window); }, 3);
+    }
 }
 
 void Walk::Tabs(const std::string& screen, std::initializer_list<const char*> tabs) {

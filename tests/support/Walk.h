@@ -32,8 +32,8 @@ public:
     void Look(const std::string& screen);
     /// Runs `stop`, reporting what it throws as a failure of `screen`, so that the walk goes on.
     void Stop(const std::string& screen, const std::function<void()>& stop);
-    /// Opens a window through its door, looks at it and, with `inside`, further into it, and leaves it through its
-    /// close button or the back key, which must close it.
+    /// Opens a window through its door, looks at it and, with `inside`, further into it, and leaves it by the back key,
+    /// which must close it.
     void Window(const std::string& screen, const Target& door, const std::string& window,
                 const std::function<void()>& inside = {});
     /// The same for a window that `open` opens.
@@ -41,6 +41,8 @@ public:
                 const std::function<void()>& inside = {});
     /// A window through its door only where the door is shown: for doors that come and go with the season.
     void WindowIfShown(const std::string& screen, const Target& door, const std::string& window);
+    /// Presses the back key, which must close `window`; where it does not, fails and leaves by the close button.
+    void ExpectBackCloses(const std::string& window);
     /// Taps each tab of an open window and looks at the page that it shows.
     void Tabs(const std::string& screen, std::initializer_list<const char*> tabs);
 

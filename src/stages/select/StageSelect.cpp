@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/language/LanguageController.h"
+#include "app/language/TextLanguage.h"
 #include "app/log/MyLog.h"
 #include "app/popup/PopUp.h"
 #include "app/ui/Transition.h"
@@ -117,6 +118,32 @@ std::string StageSelect::BestTimeText(const std::string& id, Difficulty on) {
     return LanguageController::Format("Best Time: {0}", fmt::format("{:02}:{:02}", whole / 60, whole % 60));
 }
 
+bool StageSelect::IsNumbered(const std::string& chapter) {
+    return !chapter.empty() && std::ranges::all_of(chapter, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::string StageSelect::ButtonLabel(const std::string& chapter, int number) {
+    return IsNumbered(chapter) ? StageIdOf(chapter, number) : std::to_string(number);
+}
+
+std::string StageSelect::ChapterName(const std::string& chapter) const {
+    Ref<SceneObject> button;
+    for (size_t i = 0; i < chapterButtons.size() && i < chapterCodes.size(); ++i)
+        if (chapterCodes[i] == chapter) button = Ref(chapterButtons[i]->Self());
+    if (!button && eventStageWindow) button = eventStageWindow->Find(chapter);
+    if (!button) return {};
+    const Ref<SceneObject> label = button->Find(labelName);
+    const Ref<TextLanguage> language = label ? label->GetComponent<TextLanguage>() : Ref<TextLanguage>();
+    return language && !language->Id().empty() ? LanguageController::GetText(language->Id()) : std::string();
+}
+
+std::string StageSelect::StageTitle(const std::string& id) const {
+    const std::string chapter = StageSpawner::GetChapter(id);
+    const std::string name = IsNumbered(chapter) ? std::string() : ChapterName(chapter);
+    if (name.empty()) return LanguageController::Format("Stage {0}", id);
+    return fmt::format("{} {}", name, StageSpawner::GetStage(id));
+}
+
 void StageSelect::OnStart() {
     for (int i = 0; i < std::ssize(difficultyButtons); ++i)
         difficultyButtons[i]->onClick.Subscribe(this, [this, i] { ChooseDifficulty(i); });
@@ -154,7 +181,7 @@ void StageSelect::FillStageButtons(const std::string& chapter, const std::vector
         const std::shared_ptr<StageData> row = StageSave::GetStageData(id);
         object.SetActive(row != nullptr);
         if (!row) continue;
-        SetLabel(object, id);
+        SetLabel(object, ButtonLabel(chapter, i + 1));
         buttons[i]->onClick.Clear();
         buttons[i]->onClick.Subscribe(this, [this, id] { OpenStageDetail(id); });
         if (const Ref<UnlockByCondition> unlock = object.GetComponent<UnlockByCondition>()) {
@@ -267,7 +294,7 @@ void StageSelect::SelectEvent(const std::string& chapEventName) {
         date.SetActive(opensLater);
         if (opensLater) SetLabel(date, StageSave::lastExpire.start.ToMonthDay());
 
-        SetLabel(copy, id);
+        SetLabel(copy, std::to_string(i + 1));
         button->onClick.Clear();
         button->onClick.Subscribe(this, [this, id] { OpenStageDetail(id); });
     }
@@ -278,7 +305,7 @@ void StageSelect::OpenStageDetail(const std::string& id) {
     if (!row) return MyLog::LogError("No stage " + id + " to show");
     stageId = id;
     RefreshStartButton();
-    stageText->SetText(LanguageController::Format("Stage {0}", id));
+    stageText->SetText(StageTitle(id));
     const int limit = StageSave::GetLimit(id);
     limitText->Self().SetActive(limit > 0);
     if (limit > 0) limitText->SetText(LanguageController::Format("Remaining  {0}/{1}", limit - StageSave::GetCount(id), limit));

@@ -54,6 +54,12 @@ public:
     void StartGame();
 
     const std::string& StageId() const { return stageId; }
+    /// The detail's title: "Stage 1-4" in a numbered chapter, else the chapter's name and the stage's number, as
+    /// "Gold Rush 2", in the player's language.
+    std::string StageTitle(const std::string& id) const;
+    /// What a stage's button shows: the id in a numbered chapter, whose map has the chapter's stages only; elsewhere
+    /// the number, under the chapter's own tab.
+    static std::string ButtonLabel(const std::string& chapter, int number);
     const std::vector<Ref<Button>>& StoryStageButtons() const { return storyStageButtons; }
 
     static inline bool alertedEventStage = false;
@@ -64,6 +70,9 @@ private:
     /// Labels each button with its stage id, points it at the detail panel and locks it behind the stage before.
     void FillStageButtons(const std::string& chapter, const std::vector<Ref<Button>>& buttons);
     void ShowFrontCharacter();
+    static bool IsNumbered(const std::string& chapter);
+    /// The translated name on the chapter's button, or empty.
+    std::string ChapterName(const std::string& chapter) const;
     void ShowSurvivalRewards(const std::string& chapter);
     void ShowCharacterList();
     /// Rings the entry of the hero who would fight.
