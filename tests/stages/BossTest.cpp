@@ -6,7 +6,6 @@
 #include "combat/weapons/Weapon.h"
 #include "combat/weapons/WeaponController.h"
 #include "platform/assets/Assets.h"
-#include "platform/scene/Spawn.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Image.h"
 #include "stages/StageFixture.h"
@@ -17,27 +16,14 @@
 
 namespace {
 
-class Bosses : public StageFixture {
+class Bosses : public EmptyStageFixture {
 protected:
-    Bosses() {
-        StageData row = Row(3);
-        row.enemyCount = 0;
-        row.baseHealth = 100;
-        Open(row);
-        hero = PlayerController::Instance()->unit;
-    }
-
     /// Davivezov, far enough off that it neither claws nor is clawed; 600 health on this row.
     Ref<DavivezovController> SpawnDavivezov(float away = 14) {
-        const Ref<SceneObject> boss =
-            Spawn(Assets::Load<SceneObject>("templates/enemies/davivezov"), hero->Self().Position() + Vec3(away, 0, 0));
-        game.Step(2);
-        return boss->GetComponent<DavivezovController>();
+        return SpawnEnemy("davivezov", {away, 0, 0})->GetComponent<DavivezovController>();
     }
 
     static void Hit(Unit& unit, float damage, const std::string& weapon = "ar_t1") { unit.AddHealth(-damage, weapon); }
-
-    Ref<Unit> hero;
 };
 
 }  // namespace
@@ -156,10 +142,8 @@ TEST_F(Bosses, FromItsFirstPhaseDavivezovFiresVolleysAndFromItsSecondItSlamsDown
 }
 
 TEST_F(Bosses, InAFourthSliceDavivezovSlamsTwiceInARow) {
-    const Ref<SceneObject> boss =
-        game.SpawnXml(R"(<Object template="templates/enemies/davivezov"><DavivezovController phaseCount="4" /></Object>)");
-    boss->SetPosition(hero->Self().Position() + Vec3(12, 0, 0));
-    game.Step(2);
+    const Ref<SceneObject> boss = SpawnXmlAhead(
+        R"(<Object template="templates/enemies/davivezov"><DavivezovController phaseCount="4" /></Object>)", 12);
     Unit& unit = *boss->GetComponent<Unit>();
     Hit(unit, unit.GetMaxHealth() * 0.8f);
     ASSERT_EQ(boss->GetComponent<DavivezovController>()->PhaseIndex(), 3);
@@ -172,10 +156,8 @@ TEST_F(Bosses, InAFourthSliceDavivezovSlamsTwiceInARow) {
 }
 
 TEST_F(Bosses, ADavivezovOfFewerThanThreePhasesDiesLikeAnyBear) {
-    const Ref<SceneObject> weak =
-        game.SpawnXml(R"(<Object template="templates/enemies/davivezov"><DavivezovController phaseCount="2" /></Object>)");
-    weak->SetPosition(hero->Self().Position() + Vec3(14, 0, 0));
-    game.Step(2);
+    const Ref<SceneObject> weak = SpawnXmlAhead(
+        R"(<Object template="templates/enemies/davivezov"><DavivezovController phaseCount="2" /></Object>)", 14);
     Unit& unit = *weak->GetComponent<Unit>();
     Hit(unit, unit.GetMaxHealth() * 2);
     EXPECT_FLOAT_EQ(unit.Health(), 0);

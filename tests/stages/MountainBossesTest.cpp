@@ -8,10 +8,8 @@
 #include "combat/weapons/WeaponController.h"
 #include "data/tables/SHVAsset.h"
 #include "platform/animation/Animator.h"
-#include "platform/assets/Assets.h"
 #include "platform/core/Lists.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/scene/Spawn.h"
 #include "platform/scene/World.h"
 #include "stages/StageFixture.h"
 #include "stages/bosses/DuvuroController.h"
@@ -20,22 +18,9 @@
 
 namespace {
 
-class MountainBosses : public StageFixture {
+class MountainBosses : public EmptyStageFixture {
 protected:
-    MountainBosses() {
-        StageData row = Row(5);
-        row.enemyCount = 0;
-        row.baseHealth = 100;
-        Open(row);
-        hero = PlayerController::Instance()->unit;
-    }
-
-    Ref<SceneObject> SpawnBoss(const char* id, Vec3 offset) {
-        const Ref<SceneObject> boss =
-            Spawn(Assets::Load<SceneObject>(std::string("templates/enemies/") + id), hero->Self().Position() + offset);
-        game.Step(2);
-        return boss;
-    }
+    MountainBosses() : EmptyStageFixture(5) {}
 
     /// Takes health off without the rules of the boss: a phase begins as if the hits had landed.
     static void LoseShare(Unit& unit, float share) {
@@ -57,14 +42,12 @@ protected:
         }
         return found;
     }
-
-    Ref<Unit> hero;
 };
 
 }  // namespace
 
 TEST_F(MountainBosses, DuvuroDodgesTheThreeHitsAfterEachRoseOnlyInItsLastPhase) {
-    const Ref<SceneObject> boss = SpawnBoss("duvuro", {9, 0, 0});
+    const Ref<SceneObject> boss = SpawnEnemy("duvuro", {9, 0, 0});
     const Ref<DuvuroController> duvuro = boss->GetComponent<DuvuroController>();
     Unit& unit = *boss->GetComponent<Unit>();
     unit.AddHealth(-10, "ar_t1");
@@ -91,7 +74,7 @@ TEST_F(MountainBosses, DuvuroDodgesTheThreeHitsAfterEachRoseOnlyInItsLastPhase) 
 }
 
 TEST_F(MountainBosses, DuvurosGatesOpenOnTheEdgesAndTheirTorpedoesCrossTheFieldAlongMarkedLanes) {
-    const Ref<SceneObject> boss = SpawnBoss("duvuro", {7, 0, 0});
+    const Ref<SceneObject> boss = SpawnEnemy("duvuro", {7, 0, 0});
     const Ref<DuvuroController> duvuro = boss->GetComponent<DuvuroController>();
     LoseShare(*boss->GetComponent<Unit>(), 0.3f);
     ASSERT_EQ(duvuro->PhaseIndex(), 1);
@@ -132,7 +115,7 @@ TEST_F(MountainBosses, DuvurosGatesOpenOnTheEdgesAndTheirTorpedoesCrossTheFieldA
 }
 
 TEST_F(MountainBosses, DuvuroKeepsItsDistanceAndFleesAlongTheEdgeWhenPressedAgainstIt) {
-    const Ref<SceneObject> boss = SpawnBoss("duvuro", {4, 0, 0});
+    const Ref<SceneObject> boss = SpawnEnemy("duvuro", {4, 0, 0});
     const Ref<Rigidbody> body = boss->GetComponent<Rigidbody>();
     const FieldBox field = StageSpawner::GetBoundaries();
     const Vec3 heroAt = hero->Self().Position();
@@ -163,7 +146,7 @@ TEST_F(MountainBosses, DuvuroKeepsItsDistanceAndFleesAlongTheEdgeWhenPressedAgai
 }
 
 TEST_F(MountainBosses, DezuzOvozWaitsOutItsBiteThenDashesThreeUnitsPastTheHeroHurtingOnlyOnTheWay) {
-    const Ref<SceneObject> boss = SpawnBoss("dezuzovoz", {8, 0, 0});
+    const Ref<SceneObject> boss = SpawnEnemy("dezuzovoz", {8, 0, 0});
     const Ref<MollyBearController> molly = boss->GetComponent<MollyBearController>();
     LoseShare(*boss->GetComponent<Unit>(), 0.3f);
     ASSERT_EQ(molly->PhaseIndex(), 1);
@@ -197,7 +180,7 @@ TEST_F(MountainBosses, DezuzOvozWaitsOutItsBiteThenDashesThreeUnitsPastTheHeroHu
 }
 
 TEST_F(MountainBosses, DezuzOvozFiresItsLaserFromTheLeftEdgeAndInItsLastPhaseChargesOftener) {
-    const Ref<SceneObject> boss = SpawnBoss("dezuzovoz", {8, 0, 0});
+    const Ref<SceneObject> boss = SpawnEnemy("dezuzovoz", {8, 0, 0});
     const Ref<MollyBearController> molly = boss->GetComponent<MollyBearController>();
     LoseShare(*boss->GetComponent<Unit>(), 0.55f);
     ASSERT_EQ(molly->PhaseIndex(), 2);
@@ -216,7 +199,7 @@ TEST_F(MountainBosses, DezuzOvozFiresItsLaserFromTheLeftEdgeAndInItsLastPhaseCha
 }
 
 TEST_F(MountainBosses, DezuzOvozStompsInsideAMarkedRingWhenTheHeroIsClose) {
-    const Ref<SceneObject> boss = SpawnBoss("dezuzovoz", {2, 0, 0});
+    const Ref<SceneObject> boss = SpawnEnemy("dezuzovoz", {2, 0, 0});
     const Ref<Weapon> stomp = boss->Find("Stomp")->GetComponent<Weapon>();
     bool ringed = false;
     game.RunUntil(
@@ -232,7 +215,7 @@ TEST_F(MountainBosses, DezuzOvozStompsInsideAMarkedRingWhenTheHeroIsClose) {
 }
 
 TEST_F(MountainBosses, ADuvuroKilledWhileItConjuresLetsGoOfItsGatesAndStops) {
-    const Ref<SceneObject> boss = SpawnBoss("duvuro", {7, 0, 0});
+    const Ref<SceneObject> boss = SpawnEnemy("duvuro", {7, 0, 0});
     const Ref<DuvuroController> duvuro = boss->GetComponent<DuvuroController>();
     const Ref<Animator> body = boss->GetComponentInChildren<Animator>();
     Unit& unit = *boss->GetComponent<Unit>();
@@ -256,7 +239,7 @@ TEST_F(MountainBosses, ADuvuroKilledWhileItConjuresLetsGoOfItsGatesAndStops) {
 }
 
 TEST_F(MountainBosses, ADezuzOvozKilledAsItGathersForItsLeapLiesWhereItFell) {
-    const Ref<SceneObject> boss = SpawnBoss("dezuzovoz", {8, 0, 0});
+    const Ref<SceneObject> boss = SpawnEnemy("dezuzovoz", {8, 0, 0});
     const Ref<MollyBearController> molly = boss->GetComponent<MollyBearController>();
     Unit& unit = *boss->GetComponent<Unit>();
     LoseShare(unit, 0.55f);

@@ -19,25 +19,12 @@
 
 namespace {
 
-class RiverBosses : public StageFixture {
+class RiverBosses : public EmptyStageFixture {
 protected:
-    RiverBosses() { OpenStage(); }
-
-    void OpenStage() {
-        StageData row = Row(3);
-        row.enemyCount = 0;
-        row.baseHealth = 100;
-        Open(row);
-        hero = PlayerController::Instance()->unit;
-    }
-
     /// A boss of that template, far enough off that it cannot reach the hero at first.
     template <class Boss>
     Ref<Boss> SpawnBoss(const std::string& xml, float away = 14) {
-        const Ref<SceneObject> boss = game.SpawnXml(xml);
-        boss->SetPosition(hero->Self().Position() + Vec3(away, 0, 0));
-        game.Step(2);
-        return boss->GetComponent<Boss>();
+        return SpawnXmlAhead(xml, away)->GetComponent<Boss>();
     }
 
     Ref<UltraBearController> SpawnColossus(float away = 14) {
@@ -54,8 +41,6 @@ protected:
     static Vec3 Ground(Vec3 point) { return {point.x, 0, point.z}; }
 
     static size_t Bears() { return GameController::Units(Alliance::enemy).size(); }
-
-    Ref<Unit> hero;
 };
 
 }  // namespace
@@ -160,7 +145,7 @@ TEST_F(RiverBosses, TheColossusHeadRollsOffAsABombThatWinsDestroyedAndKillsOnceW
     enum class End { destroyed, fuse, heroFirst };
     for (const End end : {End::destroyed, End::fuse, End::heroFirst}) {
         SCOPED_TRACE(static_cast<int>(end));
-        if (end != End::destroyed) OpenStage();
+        if (end != End::destroyed) OpenEmpty();
         const Ref<UltraBearController> boss = SpawnColossus();
         Unit& body = *boss->GetComponent<Unit>();
         int gameOvers = 0;

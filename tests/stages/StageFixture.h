@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "combat/player/PlayerController.h"
+#include "combat/units/Unit.h"
 #include "data/hub/DataStorage.h"
+#include "platform/assets/Assets.h"
 #include "platform/scene/Scenes.h"
+#include "platform/scene/Spawn.h"
 #include "service/Service.h"
 #include "stages/progress/StageSave.h"
 #include "stages/run/StageData.h"
@@ -59,4 +62,43 @@ protected:
     }
 
     Game game{Game::NoScene()};
+};
+
+/// The stage opened on a row with no bears of its own, for the bosses and bears that a test brings in by the hero.
+class EmptyStageFixture : public StageFixture {
+protected:
+    explicit EmptyStageFixture(int seed = 3, float baseHealth = 100) : seed(seed), baseHealth(baseHealth) {
+        OpenEmpty();
+    }
+
+    /// Opens the row again, afresh.
+    void OpenEmpty() {
+        StageData row = Row(seed);
+        row.enemyCount = 0;
+        row.baseHealth = baseHealth;
+        Open(row);
+        hero = PlayerController::Instance()->unit;
+    }
+
+    /// The enemy of that template ("davivezov"), spawned `offset` from the hero, after two frames.
+    Ref<SceneObject> SpawnEnemy(const std::string& id, Vec3 offset) {
+        const Ref<SceneObject> enemy =
+            Spawn(Assets::Load<SceneObject>("templates/enemies/" + id), hero->Self().Position() + offset);
+        game.Step(2);
+        return enemy;
+    }
+
+    /// What `xml` describes, moved `away` ahead of the hero once spawned, after two frames.
+    Ref<SceneObject> SpawnXmlAhead(const std::string& xml, float away) {
+        const Ref<SceneObject> spawned = game.SpawnXml(xml);
+        spawned->SetPosition(hero->Self().Position() + Vec3(away, 0, 0));
+        game.Step(2);
+        return spawned;
+    }
+
+    Ref<Unit> hero;
+
+private:
+    int seed;
+    float baseHealth;
 };
