@@ -16,8 +16,6 @@ struct ConversationData {
 
     /// In the player's language. An empty cell gives the English one, and sets `isTranslated`.
     const std::string& Message();
-    /// A column "message" is the Indonesian one.
-    void SetMessage(std::string text) { messages[1] = std::move(text); }
 
     /// Present only on the first row of a conversation.
     std::string conversationId;

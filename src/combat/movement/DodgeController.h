@@ -17,8 +17,6 @@ public:
     void Dash();
     /// Seconds; never below 30 % of `coolDown`.
     float GetCoolDown() const;
-    /// A dash is under way.
-    bool IsDashing() const { return dashing; }
 
     float speed = 5;
     /// Seconds.

@@ -38,8 +38,6 @@ public:
     void Explode(Collider* colHit);
     void Damage(SceneObject& obj, std::optional<Vec3> fromPos);
 
-    bool IsLaunched() const { return launched; }
-    bool HasExploded() const { return exploded; }
     bool HasHit() const { return doneHit; }
     float Range() const { return range; }
     float Radius() const { return radius; }

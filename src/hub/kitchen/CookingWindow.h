@@ -23,7 +23,6 @@ public:
 
     /// Shows a recipe; none shows the current one again.
     void OpenRecipe(Ref<Recipe> shown = nullptr);
-    Ref<Recipe> CurrentRecipe() const { return recipe; }
     void ChangeCookingCharacter(const std::string& character);
     /// Whether the cook's skill suits the current recipe.
     bool CookingSkillReady();

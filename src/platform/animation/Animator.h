@@ -37,7 +37,6 @@ public:
 
     std::span<const AnimatorController::Parameter> Parameters() const;
     float GetFloat(std::string_view name) const;
-    int GetInteger(std::string_view name) const { return static_cast<int>(GetFloat(name)); }
     /// Also tells whether a trigger is still set.
     bool GetBool(std::string_view name) const { return GetFloat(name) != 0; }
     void SetFloat(std::string_view name, float value);

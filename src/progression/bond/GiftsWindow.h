@@ -28,9 +28,6 @@ public:
     /// Gives one of the chosen gift, when it is held, and saves.
     void GiveGift();
 
-    Ref<Item> SelectedGift() const { return selectedGift; }
-    const std::vector<ItemQty>& AllGifts() const { return allGifts; }
-
 private:
     void OnCreate() override;
     void OnEnable() override;

@@ -43,7 +43,6 @@ public:
 
     /// The weapon under inspection, or none.
     Ref<Weapon> SelectedWeapon() const { return selectedWeapon; }
-    int SlotId() const { return slotId; }
     Ref<SceneObject> EquipmentList() const { return equipmentList; }
 
     /// Left out of every weapon list; `HideWeapon` changes it.

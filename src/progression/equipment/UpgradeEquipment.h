@@ -31,7 +31,6 @@ public:
     void Upgrade();
 
     const ItemCounts& MaterialsRequired() const { return matsReq; }
-    Ref<Weapon> Upgraded() const { return upgraded; }
 
 private:
     void OnEnable() override;

@@ -16,8 +16,6 @@ public:
     /// Shows the chosen category anew.
     void Refresh() { SelectCategory(selectedCategory); }
 
-    ItemCategory SelectedCategory() const { return selectedCategory; }
-
 private:
     struct Entry {
         std::string id;

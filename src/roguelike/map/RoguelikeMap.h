@@ -49,7 +49,6 @@ public:
     void OpenCharacterChoice();
 
     const std::vector<Ref<RoguelikeNode>>& MapNodes() const { return mapNodes; }
-    const OrderedMap<RoguelikeNodeType, int>& EachNodeTypeCount() const { return eachNodeTypeCount; }
 
     std::vector<Ref<RoguelikeNode>> mapNodes;
     int maxTreasureNode = 3;

@@ -20,7 +20,6 @@ public:
     void ChooseWeapon(int index);
     void SubmitDiscard();
 
-    int ChosenWeaponToDiscard() const { return chosenWeaponToDiscard; }
     const std::string& NewWeaponId() const { return newWeaponId; }
 
     /// The item slots of the three carried weapons' cards.

@@ -19,7 +19,6 @@ public:
     void SetDistanceTrigger(float value);
     /// Off, only the rush fires it.
     void SetTriggerEnabled(bool value);
-    bool Triggered() const { return triggered; }
 
     /// The template that it creates; it keeps its default when no enemy is chosen.
     Ref<SceneObject> objectToSpawn;

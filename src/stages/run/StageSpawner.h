@@ -86,8 +86,6 @@ public:
     bool InRush() const { return inRush; }
     int EnemiesEliminatedInSegment() const { return enemyEliminatedInSegment; }
     const std::vector<Ref<IndividualSpawner>>& PendingSpawners() const { return enemySpawners; }
-    float RushSegmentLength() const { return rushSegmentLength; }
-    float SegmentLength() const { return segmentLength; }
     /// The run has ended, won or lost: nothing more is spawned or won.
     bool RunEnded() const;
     /// The wall behind the player; companions that need no rescue pass through it.

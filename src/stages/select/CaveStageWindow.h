@@ -32,8 +32,6 @@ public:
     /// Opens the stage's detail panel for the floor on show.
     void StartFloor();
 
-    const std::shared_ptr<StageData>& SelectedStage() const { return selectedStage; }
-
 private:
     void OnCreate() override;
     void OnEnable() override;
