@@ -1,5 +1,6 @@
 #include <set>
 
+#include "app/navigation/UIFunctions.h"
 #include "combat/player/PlayerController.h"
 #include "combat/units/Unit.h"
 #include "combat/weapons/Projectile.h"
@@ -8,8 +9,10 @@
 #include "data/hub/DataStorage.h"
 #include "data/save/CharacterProgressSecure.h"
 #include "data/save/SaveDataSecure.h"
+#include "platform/core/Lists.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
+#include "platform/scene/Scenes.h"
 #include "platform/scene/World.h"
 #include "progression/characters/CharacterSelect.h"
 #include "stages/bosses/DuvuroController.h"
@@ -25,9 +28,10 @@
 namespace {
 
 /// A player who has come up the mountain to the stage before `stage` of the third chapter, with a seasoned hero of
-/// that level and her weapons raised to `weaponLevel`.
-std::function<void(Game&)> ComeUpTheMountainTo(int stage, int level, int weaponLevel) {
-    return [stage, level, weaponLevel](Game& game) {
+/// that level and her weapons raised to `weaponLevel`; with `openingHeard`, she has heard the stage's opening on an
+/// earlier try.
+std::function<void(Game&)> ComeUpTheMountainTo(int stage, int level, int weaponLevel, bool openingHeard) {
+    return [stage, level, weaponLevel, openingHeard](Game& game) {
         Journeys::ReachMenu(game);
         SaveDataSecure& save = *DataStorage::currentData;
         for (int chapter = 1; chapter <= 2; ++chapter) {
@@ -50,8 +54,7 @@ std::function<void(Game&)> ComeUpTheMountainTo(int stage, int level, int weaponL
         save.firstGacha = true;
         save.reviewAsked = true;
         save.conversationsWatched.push_back("Lodge Opening");
-        // She has heard the stage's opening on an earlier try: the fight alone is watched here.
-        save.conversationsWatched.push_back(fmt::format("Stage 3-{} Start", stage));
+        if (openingHeard) save.conversationsWatched.push_back(fmt::format("Stage 3-{} Start", stage));
         DataStorage::Save();
     };
 }
@@ -70,6 +73,14 @@ void StartStage(Game& game, int stage) {
     game.AwaitText(fmt::format("Stage 3-{}", stage));
     game.Run(0.5);
     game.Tap("Stage Detail/Start");
+    // An opening not yet heard she reads to its end, a line a tap.
+    game.RunUntil("the stage or its opening", [] {
+        return (Scenes::ActiveName() == "Main" || Scenes::ActiveName() == "Dialogue") && !UIFunctions::IsLoading();
+    });
+    for (int taps = 0; Scenes::ActiveName() == "Dialogue" && taps < 100; ++taps) {
+        game.Run(1.5);
+        if (game.CanTap("Dialogue/Next")) game.Tap("Dialogue/Next");
+    }
     Journeys::AwaitStage(game);
     ASSERT_EQ(StageSpawner::stageData->id, fmt::format("3-{}", stage));
 }
@@ -166,7 +177,7 @@ bool Holds(const Component& boss, const char* weapon) {
 
 TEST(ModesJourney, TheTestPlayerBeatsDezuzOvozThroughBiteStompChargeAndBeamIn3_10) {
     Install install;
-    ASSERT_TRUE(install.Launch(ComeUpTheMountainTo(10, 40, 30)));
+    ASSERT_TRUE(install.Launch(ComeUpTheMountainTo(10, 40, 30, true)));
     ASSERT_TRUE(install.Launch([](Game& game) {
         StartStage(game, 10);
         const auto molly = [] { return FindBoss<MollyBearController>(); };
@@ -188,7 +199,7 @@ TEST(ModesJourney, TheTestPlayerBeatsDezuzOvozThroughBiteStompChargeAndBeamIn3_1
 
 TEST(ModesJourney, TheTestPlayerBeatsDuvuroThroughStarsGatesAndRosesIn3_15) {
     Install install;
-    ASSERT_TRUE(install.Launch(ComeUpTheMountainTo(15, 25, 45)));
+    ASSERT_TRUE(install.Launch(ComeUpTheMountainTo(15, 25, 45, false)));
     ASSERT_TRUE(install.Launch([](Game& game) {
         StartStage(game, 15);
         const auto duvuro = [] { return FindBoss<DuvuroController>(); };
@@ -206,8 +217,10 @@ TEST(ModesJourney, TheTestPlayerBeatsDuvuroThroughStarsGatesAndRosesIn3_15) {
         const Ref<SceneObject> gate = World::Find("Ruin Gate");
         EXPECT_TRUE(gate && gate->IsActiveInHierarchy()) << "the ruins' gate stands at the field's end";
         EXPECT_TRUE(StageSpawner::IsStageCleared("3-15"));
+        EXPECT_TRUE(Lists::Contains(DataStorage::currentData->conversationsWatched, "Stage 3-15 Start"));
         game.Run(2);
         game.ExpectTidyText();
         game.Screenshot("bosses/Duvuro/stage clear");
     }));
 }
+

@@ -1,16 +1,28 @@
 #include "data/utility/GlobalRandom.h"
 
 #include <map>
+#include <optional>
 
 namespace {
 
 std::map<std::string, double> guaranteedRandom;
+std::optional<Random> stage;
+int stageStream = 0;
 
 }  // namespace
 
 Random& GlobalRandom::Generator() {
     static Random random = Random::FromClock();
-    return random;
+    return stage ? *stage : random;
+}
+
+int GlobalRandom::BeginStage(int64_t seed) {
+    stage.emplace(seed);
+    return ++stageStream;
+}
+
+void GlobalRandom::EndStage(int stream) {
+    if (stream == stageStream) stage.reset();
 }
 
 double GlobalRandom::GuaranteeRandom(const std::string& guaranteeKey, float target, float guaranteeTrigger) {

@@ -7,7 +7,6 @@
 #include "combat/player/PlayerController.h"
 #include "combat/units/Unit.h"
 #include "data/utility/GlobalRandom.h"
-#include "platform/core/DateTime.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Spawn.h"
@@ -117,8 +116,9 @@ void StageSpawner::NextSegment() {
         const LayoutStream layout(currentRandomState);
         LaySegment(currentSegment);
     }
-    // The layout repeats from attempt to attempt; what follows it must not.
-    Random::Shared().Seed(static_cast<uint32_t>(DateTime::UtcNow().Ticks()));
+    // The layout repeats from attempt to attempt; what follows it must not, and follows the fight's own stream, which
+    // is seeded anew at every start.
+    Random::Shared().Seed(GlobalRandom::Generator().Next());
     onNextSegment.Raise(currentSegment);
 }
 

@@ -1,6 +1,7 @@
 #include "stages/run/StageSpawner.h"
 
 #include <charconv>
+#include <optional>
 
 #include "app/log/MyLog.h"
 #include "app/menu/MenuController.h"
@@ -9,7 +10,9 @@
 #include "data/components/CallbackCollider.h"
 #include "data/hub/DataStorage.h"
 #include "data/tables/SHVAsset.h"
+#include "data/utility/GlobalRandom.h"
 #include "platform/assets/Assets.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/Lists.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Collider.h"
@@ -47,6 +50,30 @@ void TellAnalytics(const char* event) {
         FirebaseController::appInstance->LogEvent(
             event, {{"Stage", StageSpawner::stageData->id}, {"Difficulty", StageSelect::DifficultyName()}});
     });
+}
+
+/// The seed of a fight's own random stream, drawn from the clock when the player picks the stage, before its opening
+/// conversation, so that the conversation changes nothing of the fight. A stage started again from its own scene
+/// finds none and draws one as it starts.
+std::optional<int64_t> pickedSeed;
+
+int64_t TakeFightSeed() {
+    const int64_t seed = pickedSeed.value_or(DateTime::UtcNow().Ticks());
+    pickedSeed.reset();
+    return seed;
+}
+
+/// The stage scene, after the stage's opening conversation when it has not been watched.
+void OpenStage(const std::string& stageId, bool force) {
+    const std::string opening = "Stage " + stageId + " Start";
+    if (DialogueSystem::FindConversation(opening) &&
+        !Lists::Contains(DataStorage::currentData->conversationsWatched, opening)) {
+        DialogueSystem::PlayConversation(opening, false, [stageId] {
+            if (StageSpawner::LoadStageData(stageId, false, false)) OpenStage(stageId, false);
+        });
+    } else if (Scenes::ActiveName() != stageScene || force) {
+        UIFunctions::GoToSceneStatic(stageScene, force);
+    }
 }
 
 }  // namespace
@@ -136,26 +163,27 @@ bool StageSpawner::LoadStageData(const std::string& stageId, bool changeScene, b
     DataStorage::currentData->lastStage = stageId;
     stageData = row;
     if (!changeScene) return true;
-
-    const std::string opening = "Stage " + stageId + " Start";
-    if (DialogueSystem::FindConversation(opening) &&
-        !Lists::Contains(DataStorage::currentData->conversationsWatched, opening)) {
-        DialogueSystem::PlayConversation(opening, false, [stageId] { LoadStageData(stageId, true, false); });
-    } else if (Scenes::ActiveName() != stageScene || force) {
-        UIFunctions::GoToSceneStatic(stageScene, force);
-    }
+    pickedSeed = DateTime::UtcNow().Ticks();
+    OpenStage(stageId, force);
     return true;
 }
 
 void StageSpawner::OnCreate() {
     instance = this;
+    randomStream = GlobalRandom::BeginStage(TakeFightSeed());
     BindButtons();
     allStageSettings = Resources::LoadAll<StageSettingsSO>(rulesFolder);
     for (const Ref<Label>& text : {survivalInfoText, survivalSubInfoText}) {
         if (text) text->SetText("");
     }
     Init();
+    // A stage that the scene picked for itself has its stream already.
+    pickedSeed.reset();
     if (mapController && stageData) mapController->SetMap(stageData->mapId.empty() ? stageData->id : stageData->mapId);
+}
+
+void StageSpawner::OnDestroy() {
+    GlobalRandom::EndStage(randomStream);
 }
 
 void StageSpawner::BindButtons() {

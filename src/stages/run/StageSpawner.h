@@ -120,6 +120,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDestroy() override;
     void OnPhysicsStep() override;
 
     void Init();
@@ -158,6 +159,8 @@ private:
     Ref<MapController> mapController;
     int enemyEliminatedInSegment = 0;
     uint64_t currentRandomState = 0;
+    /// The fight's own stream of the shared random source, from the scene's start to its end.
+    int randomStream = 0;
     int currentSegment = -1;
     int wave = -1;
     std::vector<Ref<IndividualSpawner>> enemySpawners;

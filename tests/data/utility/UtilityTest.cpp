@@ -26,6 +26,31 @@ TEST_F(Utility, WeightedPicksAndPityRolls) {
     EXPECT_EQ(GlobalRandom::RandomString(12).size(), 12u);
 }
 
+// A stage's stream draws the same from its seed however much the menus drew before, and the shared stream goes on
+// after the stage where it stopped.
+TEST_F(Utility, AStageDrawsFromItsOwnStream) {
+    const auto stage = [](int drawnBefore) {
+        for (int draw = 0; draw < drawnBefore; ++draw) GlobalRandom::Generator().Next();
+        const int stream = GlobalRandom::BeginStage(42);
+        std::vector<int> drawn;
+        for (int draw = 0; draw < 4; ++draw) drawn.push_back(GlobalRandom::Generator().Next());
+        GlobalRandom::EndStage(stream);
+        return drawn;
+    };
+    EXPECT_EQ(stage(0), stage(5));
+
+    Random shared = GlobalRandom::Generator();
+    stage(0);
+    EXPECT_EQ(GlobalRandom::Generator().Next(), shared.Next());
+
+    // A stage begun again before the old one has ended keeps its stream at the old one's end.
+    const int old = GlobalRandom::BeginStage(1);
+    const int newer = GlobalRandom::BeginStage(2);
+    GlobalRandom::EndStage(old);
+    EXPECT_EQ(GlobalRandom::Generator().Next(), Random(2).Next());
+    GlobalRandom::EndStage(newer);
+}
+
 TEST_F(Utility, WeeksBeginOnMondayAndSpansShowTheirDays) {
     for (const int day : {11, 13, 17}) EXPECT_EQ(FirstDayOfNextWeek(DateTime(2027, 1, day, 9)), DateTime(2027, 1, 18));
     EXPECT_EQ(ParseToText(TimeSpan::FromSeconds(3723)), "01:02:03");
