@@ -46,7 +46,7 @@ protected:
 
 }  // namespace
 
-TEST_F(MountainBosses, DuvuroDodgesTheThreeHitsAfterEachRoseOnlyInItsLastPhase) {
+TEST_F(MountainBosses, DuvuroDodgesTheThreeHitsAfterEachRoseOnlyInItsLastPhaseUntilItTires) {
     const Ref<SceneObject> boss = SpawnEnemy("duvuro", {9, 0, 0});
     const Ref<DuvuroController> duvuro = boss->GetComponent<DuvuroController>();
     Unit& unit = *boss->GetComponent<Unit>();
@@ -71,6 +71,15 @@ TEST_F(MountainBosses, DuvuroDodgesTheThreeHitsAfterEachRoseOnlyInItsLastPhase) 
     game.RunUntil("the rose in flight", [] { return bool(World::Find("Thrown Rose(Clone)")); }, 3);
     EXPECT_TRUE(boss->GetComponent<WeaponController>()->weapon == boss->Find("Rose")->GetComponent<Weapon>());
     game.RunUntil("the next throw", [&] { return duvuro->RoseDodgesLeft() == 3; }, 4);
+
+    // It tires: after three throws each grants a dodge fewer, and from the sixth every hit lands.
+    EXPECT_EQ((std::vector{duvuro->RoseDodgesOfThrow(3), duvuro->RoseDodgesOfThrow(4), duvuro->RoseDodgesOfThrow(5),
+                           duvuro->RoseDodgesOfThrow(6), duvuro->RoseDodgesOfThrow(9)}),
+              (std::vector{3, 2, 1, 0, 0}));
+    game.RunUntil("the sixth throw", [&] { return duvuro->RoseDodgesLeft() == 0; }, 20);
+    const float tired = unit.Health();
+    unit.AddHealth(-10, "ar_t1");
+    EXPECT_FLOAT_EQ(unit.Health(), tired - 10) << "after the sixth throw the first hit lands";
 }
 
 TEST_F(MountainBosses, DuvurosGatesOpenOnTheEdgesAndTheirTorpedoesCrossTheFieldAlongMarkedLanes) {

@@ -31,6 +31,8 @@ constexpr int fingerOnTrigger = 1;
 /// Of the ground, in units a look: less is standing still.
 constexpr float progress = 0.05f;
 constexpr int stuckThinks = 5;
+/// Held up this many looks, about six seconds, it turns back.
+constexpr int turnThinks = 40;
 /// How far beyond a mark's edge she wants to be, in units of the field.
 constexpr float markMargin = 0.8f;
 /// How far past the screen's edge, in pixels, a bear's feet may stand while its body is still in view.
@@ -195,6 +197,8 @@ void TestPlayer::Act() {
         Explore(sight);
     } else {
         stuck = 0;
+        // Once it has found something to fight, the way on is to the right again.
+        heading = 1;
         const Vec2 nearest =
             *std::ranges::min_element(foes, {}, [&](Vec2 bear) { return glm::distance(bear, sight.hero); });
         // Unless she is hurt, she goes after the quarry and shoots her way through whatever stands between.
@@ -237,16 +241,21 @@ void TestPlayer::Act() {
 
 void TestPlayer::Explore(const Sight& sight) {
     // The scenery stands still although it walks on: something is in the way, a crate perhaps. It shoots, which
-    // breaks a crate, and steps round.
-    stuck = sight.ground - lastGround < progress ? stuck + 1 : 0;
+    // breaks a crate, and steps round. Still held up a good while later, it stands at the field's end with what is
+    // left to fight behind it, out of sight, and turns and walks back.
+    stuck = heading * (sight.ground - lastGround) < progress ? stuck + 1 : 0;
     lastGround = sight.ground;
+    if (stuck >= turnThinks) {
+        heading = -heading;
+        stuck = 0;
+    }
     if (stuck >= stuckThinks) {
         Trigger(true);
-        Steer({1, stuck / stuckThinks % 2 == 0 ? 1.f : -1.f});
+        Steer({heading, stuck / stuckThinks % 2 == 0 ? 1.f : -1.f});
         return;
     }
     Trigger(false);
-    Steer({1, 0});
+    Steer({heading, 0});
 }
 
 void TestPlayer::Free(const Sight& sight) {

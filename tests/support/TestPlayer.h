@@ -100,4 +100,6 @@ private:
     float backedFrom = 0;
     /// Looks in a row without headway.
     int stuck = 0;
+    /// Which way along the field it explores: to the right, or back to the left from the field's end.
+    float heading = 1;
 };

@@ -130,7 +130,7 @@ Routine DuvuroController::AttackPattern() {
         if (phaseIndex == rosePhase) {
             movement->speed = 0;
             weaponController->weapon = roseWeapon;
-            roseDodgeLeft = roseDodge;
+            roseDodgeLeft = RoseDodgesOfThrow(++rosesThrown);
             BodyAnimator()->Play("Throw Rose");
             co_await Wait::Seconds(roseWeapon->Delay());
             continue;
@@ -143,6 +143,10 @@ Routine DuvuroController::AttackPattern() {
             co_await OpenGates();
         }
     }
+}
+
+int DuvuroController::RoseDodgesOfThrow(int thrown) const {
+    return std::max(roseDodge - std::max(thrown - freshThrows, 0), 0);
 }
 
 Routine DuvuroController::Strike() {

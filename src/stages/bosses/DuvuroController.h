@@ -8,12 +8,19 @@ class Weapon;
 
 /// The ringmaster of the mountain ruins: it keeps its distance and strikes from afar, from its first phase opens gates
 /// at the field's edges out of which torpedoes cross the field, and in its last phase stands and throws roses, the
-/// first hits after each throw only sending it away in a swirl of petals.
+/// first hits after each throw only sending it away in a swirl of petals. It tires as it throws: after its first few
+/// throws each grants one dodge fewer, so that its last phase ends however well it dodges.
 class DuvuroController final : public BossController {
 public:
     static void Describe(Type<DuvuroController>& type);
 
     int RoseDodgesLeft() const { return roseDodgeLeft; }
+    /// The dodges that a throw grants, counted from the first throw as 1: `roseDodge` for the first few, then one
+    /// fewer a throw down to none.
+    int RoseDodgesOfThrow(int thrown) const;
+
+    /// How many throws grant every dodge before it tires.
+    static constexpr int freshThrows = 3;
 
     /// Gates open at most this many at a time; an index of `gates` lines up with none of them.
     static constexpr int gates = 5;
@@ -41,6 +48,7 @@ private:
     Ref<Weapon> roseWeapon;
     int roseDodge = 3;
     int roseDodgeLeft = 0;
+    int rosesThrown = 0;
     /// The whoosh of a torpedo leaving its gate.
     Ref<AudioClip> gateSFX;
 };
