@@ -56,13 +56,14 @@ protected:
 }  // namespace
 
 TEST_F(Results, AVideoIsOfferedForMoreThan200GoldAndPaysItOnce) {
-    for (const auto& [gold, offered] : {std::pair{150.f, false}, {250.f, true}}) {
+    for (const auto& [gold, offered, shown] :
+         {std::tuple{150.f, false, "+150"}, {1250.f, true, "+1,250"}, {250.f, true, "+250"}}) {
         const int before = DataStorage::currentData->gold;
         ResultsController& results = WinWith(gold);
         EXPECT_EQ(DataStorage::currentData->gold, before + gold) << gold;
         EXPECT_EQ(results.watchVideoButton->Self().IsActiveInHierarchy(), offered) << gold;
         EXPECT_TRUE(World::Find("Answers")->IsActiveInHierarchy());
-        EXPECT_EQ(Text("Gold Gain/Gain"), fmt::format("+{}", gold));
+        EXPECT_EQ(Text("Gold Gain/Gain"), shown);
     }
     ResultsController& results = *GameController::instance->resultsController;
     const int before = DataStorage::currentData->gold;

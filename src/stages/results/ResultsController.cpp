@@ -35,8 +35,9 @@ constexpr float itemPopInterval = 0.5f;
 constexpr float offerDelay = 1;
 constexpr float sweepWaitAtMost = 3;
 
+/// With the language's thousands separator: "+2,957".
 std::string Gained(float value) {
-    return "+" + fmt::format("{}", static_cast<int>(std::lround(value)));
+    return "+" + LanguageController::Number(std::lround(value));
 }
 
 /// Up to two decimals, without trailing zeros: "+1", "+2.5", "+0.25".
