@@ -15,6 +15,7 @@
 #include "platform/scene/Scenes.h"
 #include "platform/scene/World.h"
 #include "progression/characters/CharacterSelect.h"
+#include "progression/inventory/Inventory.h"
 #include "stages/bosses/DuvuroController.h"
 #include "stages/bosses/MollyBearController.h"
 #include "stages/run/GameController.h"
@@ -202,6 +203,7 @@ TEST(ModesJourney, TheTestPlayerBeatsDuvuroThroughStarsGatesAndRosesIn3_15) {
     ASSERT_TRUE(install.Launch(ComeUpTheMountainTo(15, 25, 45, false)));
     ASSERT_TRUE(install.Launch([](Game& game) {
         StartStage(game, 15);
+        const int muffins = DataStorage::currentData->muffin;
         const auto duvuro = [] { return FindBoss<DuvuroController>(); };
         const bool won =
             BeatBoss<DuvuroController>(game, "Duvuro",
@@ -218,9 +220,25 @@ TEST(ModesJourney, TheTestPlayerBeatsDuvuroThroughStarsGatesAndRosesIn3_15) {
         EXPECT_TRUE(gate && gate->IsActiveInHierarchy()) << "the ruins' gate stands at the field's end";
         EXPECT_TRUE(StageSpawner::IsStageCleared("3-15"));
         EXPECT_TRUE(Lists::Contains(DataStorage::currentData->conversationsWatched, "Stage 3-15 Start"));
-        game.Run(2);
+        // The first clear pays as every stage's does, and the results show it among what was found before the
+        // ending takes over.
+        game.RunUntil("the first rewards", [] {
+            const Ref<SceneObject> found = World::Find("Win Window/Frame/Body/Found Items/Viewport/Content");
+            return found && found->IsActiveInHierarchy() && found->ChildCount() >= 2;
+        }, 20);
+        EXPECT_GE(Inventory::instance->tempItems.ValueOr("muffin"), 120);
+        EXPECT_GE(Inventory::instance->tempItems.ValueOr("gold"), 2500);
+        EXPECT_GE(DataStorage::currentData->muffin, muffins + 120);
+        // Once the found items have popped in, and before the ending plays.
+        game.Run(1.5);
         game.ExpectTidyText();
         game.Screenshot("bosses/Duvuro/stage clear");
+        game.RunUntil("the ending", [] { return Scenes::ActiveName() == "Dialogue" && !UIFunctions::IsLoading(); }, 60);
+        Journeys::SkipConversation(game);
+        game.RunUntil("the end of the story", [] {
+            return Scenes::ActiveName() != "Dialogue" && Scenes::ActiveName() != "Main" && !UIFunctions::IsLoading();
+        }, 60);
+        EXPECT_GE(DataStorage::currentData->muffin, muffins + 120) << "the ending keeps the reward";
     }));
 }
 
