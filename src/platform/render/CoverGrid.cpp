@@ -25,10 +25,10 @@ int OnGrid(float cell, int count) {
 void CoverGrid::Cover(const std::array<Vec2, 4>& corners) {
     std::array<Vec2, 4> cells;
     std::ranges::transform(corners, cells.begin(), InCells);
-    const auto [lowest, highest] = std::ranges::minmax(cells, {}, [](Vec2 cell) { return cell.y; });
-    const int firstRow = OnGrid(lowest.y, rows);
+    const auto [lowest, highest] = std::ranges::minmax_element(cells, {}, [](Vec2 cell) { return cell.y; });
+    const int firstRow = OnGrid(lowest->y, rows);
     Vec2 above = ReachAt(cells, firstRow);
-    for (int row = firstRow, end = OnGrid(highest.y, rows); row < end; ++row) {
+    for (int row = firstRow, end = OnGrid(highest->y, rows); row < end; ++row) {
         const Vec2 below = std::exchange(above, ReachAt(cells, row + 1));
         covered[row] |= Span(std::ceil(std::max(below.x, above.x)), std::min(below.y, above.y));
     }
