@@ -1,6 +1,7 @@
 #include "platform/core/TimeScanner.h"
 
-#include <strings.h>
+#include <algorithm>
+#include <cctype>
 
 #include "platform/core/TimeSpan.h"
 
@@ -14,7 +15,8 @@ void TimeScanner::SkipBlanks() {
 }
 
 bool TimeScanner::Take(std::string_view word) {
-    if (rest.size() < word.size() || strncasecmp(rest.data(), word.data(), word.size()) != 0) return false;
+    const auto lower = [](unsigned char letter) { return std::tolower(letter); };
+    if (!std::ranges::equal(rest.substr(0, word.size()), word, {}, lower, lower)) return false;
     rest.remove_prefix(word.size());
     return true;
 }
