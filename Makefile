@@ -1,7 +1,7 @@
 MAKEFLAGS += --no-print-directory
 JOBS ?= $(shell nproc)
 
-.PHONY: build play test playthrough sanitize bench screenshots soak format tidy setup
+.PHONY: build play test smoke playthrough sanitize bench screenshots soak format tidy setup
 
 build: build/release/build.ninja
 	@cmake --build --preset release --parallel $(JOBS)
@@ -11,6 +11,10 @@ play: build/release/build.ninja
 
 test: build
 	@ctest --preset release --parallel $(JOBS)
+
+# The real game in a virtual X server: its first frame, a drawn first screen, and a clean end when asked to quit.
+smoke: build
+	@tools/smoke
 
 # The stage rows first, so that the story's run is what ends the output; a failure of either fails the target.
 playthrough: build
