@@ -39,7 +39,8 @@ Routine BackButtonController::Checking() {
 
 void BackButtonController::GoBack() {
     if (backButtons.empty()) return onEmptyBack.Raise();
-    const Ref<Button> newest = backButtons.back();
+    // A copy, since whoever hears of the click, and the click itself, may disable the button and so take it off the list.
+    const Ref<Button> newest = backButtons.back();  // NOLINT(performance-unnecessary-copy-initialization)
     Control::onAnyClick.Raise(newest);
     newest->Click();
 }
