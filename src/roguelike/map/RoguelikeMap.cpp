@@ -302,7 +302,7 @@ void RoguelikeMap::GameOver(bool completed) {
     // The quartz is paid only as the run is reset, so that leaving the game before the message closes pays nothing
     // twice.
     PopUp::Message(message, [this] {
-        if (instance.Get() == this) AfterGameOver();
+        if (instance == this) instance->AfterGameOver();
     });
 }
 
