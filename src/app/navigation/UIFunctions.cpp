@@ -89,13 +89,12 @@ void UIFunctions::OnRun() {
     loading = false;
 }
 
-void UIFunctions::GoToSceneStatic(const std::string& sName, bool force) {
-    const std::string target = sName;
+void UIFunctions::GoToSceneStatic(std::string sName, bool force) {
     DataStorage::lastScene = Scenes::ActiveName();
-    if (target == mainMenu && !force) return AskToSkipPrologue(target);
+    if (sName == mainMenu && !force) return AskToSkipPrologue(sName);
     if (loading) return;
     LoadingScreen::instance->Show();
-    Routines::Start(Loading(target));
+    Routines::Start(Loading(std::move(sName)));
 }
 
 void UIFunctions::AskToSkipPrologue(const std::string& sName) {
@@ -112,8 +111,7 @@ void UIFunctions::AskToSkipPrologue(const std::string& sName) {
 }
 
 void UIFunctions::GoToLastScene() {
-    // A copy, because the change overwrites it.
-    GoToSceneStatic(std::string(DataStorage::lastScene));
+    GoToSceneStatic(DataStorage::lastScene);
 }
 
 void UIFunctions::ReloadScene() {

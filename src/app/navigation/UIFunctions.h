@@ -20,7 +20,8 @@ public:
 
     /// Changes the scene behind the loading screen; dropped while another change runs. Unless it is forced, the way to
     /// the main menu first offers to skip the prologue and to download the content that is missing.
-    static void GoToSceneStatic(const std::string& sName, bool force = false);
+    /// The name comes by value, since it may be the last scene's, which this overwrites.
+    static void GoToSceneStatic(std::string sName, bool force = false);
     static void GoToScene(const std::string& sName) { GoToSceneStatic(sName); }
     static void GoToLastScene();
     static void ReloadScene();
