@@ -112,9 +112,10 @@ int main(int count, char** arguments) try {
     const TempFolder results;
     nlohmann::ordered_json figures = nlohmann::ordered_json::object();
     bool succeeded = true;
-    for (const auto& [name, function] : Benchmark::All()) {
+    for (const auto& benchmark : Benchmark::All()) {
+        const std::string& name = benchmark.first;
         if (!all && name.find(arguments[2]) == name.npos) continue;
-        succeeded &= InOwnProcess([&] { return Measure(name, function, results / name); });
+        succeeded &= InOwnProcess([&] { return Measure(name, benchmark.second, results / name); });
         nlohmann::ordered_json measured;
         if (std::ifstream file{results / name}) file >> measured;
         if (measured.empty()) fmt::print(stderr, "{} gave no figures\n", name);
