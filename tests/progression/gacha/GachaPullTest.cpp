@@ -127,7 +127,7 @@ TEST_F(GachaPullTest, OutsideAWeaponBannerHalfThePityDrawsGiveTheSecondRarestGro
             EXPECT_EQ(GroupOf(row, entry), 1) << entry;
         }
     }
-    EXPECT_NEAR(featured, draws / 2, 150);
+    EXPECT_NEAR(featured, draws / 2.0, 150);
 
     GeneratorGacha weapons(99);
     EXPECT_THAT(GachaPull::Draw(Banner(1, "Weapon"), GuaranteeType::Random, weapons, 200),
