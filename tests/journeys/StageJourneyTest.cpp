@@ -1,3 +1,4 @@
+#include "app/language/LanguageController.h"
 #include "app/navigation/UIFunctions.h"
 #include "combat/pickups/Pickable.h"
 #include "combat/player/ExpGameplay.h"
@@ -277,7 +278,7 @@ TEST(StageJourney, ABlueprintStageTakesItsEnergyOnlyForAWinAndItsVideoPaysTheGol
         game.Tap("Watch to the end");
         game.RunUntil("the second payment", [&] { return save.gold == goldBeforeWin + 2 * paid; }, 5);
         game.Run(1.5);
-        EXPECT_TRUE(game.Sees(fmt::format("+{}", 2 * paid)));
+        EXPECT_TRUE(game.Sees("+" + LanguageController::Number(2 * paid)));
         EXPECT_FALSE(game.CanTap("Win Window/Frame/Body/Watch Video"));
         EXPECT_FALSE(World::Find("Win Window/Frame/Body/Answers/Retry")->GetComponent<Button>()->IsInteractable());
         game.Screenshot("stage/blueprint paid twice");
