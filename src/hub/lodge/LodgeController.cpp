@@ -81,8 +81,7 @@ Ref<Movement> LodgeController::PlayerMovement() const {
 void LodgeController::ChangeArea(const std::string& target) {
     const auto found = std::ranges::find_if(areas, [&](const Ref<SceneObject>& area) { return area->Name() == target; });
     if (found == areas.end()) return;
-    const Ref<SceneObject> area = *found;
-    FadeInOut(areaFade, [this, area, target] { Swap(area, target); });
+    FadeInOut(areaFade, [this, area = *found, target] { Swap(area, target); });
 }
 
 void LodgeController::Swap(const Ref<SceneObject>& area, const std::string& target) {
