@@ -308,7 +308,10 @@ std::pair<size_t, size_t> PlayRowsOf(const Loadout& loadout) {
         Journeys::ReachMenu(game);
         PrepareSave(loadout);
         std::string noted;
-        for (const Row& row : RowsOf(loadout)) noted += row.id + "\n";
+        for (const Row& row : RowsOf(loadout)) {
+            noted += row.id + "\n";
+            install.Note("opens " + row.id, StageSave::GetStageData(row.id)->expireBase.start.ToString());
+        }
         install.Note("rows", noted);
     }));
     std::vector<Row> rows;
@@ -326,6 +329,11 @@ std::pair<size_t, size_t> PlayRowsOf(const Loadout& loadout) {
     for (int session = 0; session < sessions && std::stoul(install.Noted("next")) < rows.size(); ++session) {
         if (install.Noted("tomorrow") == "yes") install.DeviceClock().Advance(TimeSpan::FromDays(1));
         install.Note("tomorrow", "no");
+        // A row of an event that opens later, as the autumn's does, is played on its first morning.
+        const std::optional<DateTime> opens =
+            DateTime::Parse(install.Noted("opens " + rows[std::stoul(install.Noted("next"))].id));
+        if (opens && *opens > install.DeviceClock().UtcNow())
+            install.DeviceClock().SetUtcNow(*opens + TimeSpan::FromHours(5));
         install.Launch([&](Game& game) {
             // The playability test says so in the log when a boss rush's last chance of the day is spent.
             game.errors.Allow("boss continous false");
