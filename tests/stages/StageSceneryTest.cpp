@@ -24,7 +24,9 @@ TEST_F(StageScenery, EachStageShowsThePlaceAndPlaysTheTuneOfItsIdOrItsChapterEls
                               Place{"3-15", "Ruins", "chapter3"}, Place{"2-10", "Gorge", "chapter2"},
                               Place{"2-15", "Ironworks", "chapter2"}, Place{"3-10", "High Pass", "chapter3"},
                               Place{"1-3", "Forest", "chapter1"}, Place{"DST-1", "Quarry", "chapter1"},
-                              Place{"HW-2", "Lantern Night", "lanterns"}, Place{"9-1", "Forest", "chapter1"}}) {
+                              Place{"HW-2", "Lantern Night", "lanterns"}, Place{"EV1-3", "Fair", "chapter1"},
+                              Place{"EV2-1", "Bake-Off", "chapter1"}, Place{"MR-7", "Foothills", "chapter1"},
+                              Place{"Balap Karung-2", "Fair", "chapter1"}, Place{"9-1", "Forest", "chapter1"}}) {
         SCOPED_TRACE(place.stage);
         StageData row = Row(3);
         row.id = place.stage;
