@@ -228,3 +228,13 @@ TEST_F(EnemyAbilities, ABearWhoseTargetIsGoneTurnsToTheNextAndStandsWhenNoneIsLe
     EXPECT_LT(glm::length(body->Velocity()), 0.01f);
     EXPECT_LT(glm::distance(bear->Position(), stood), 0.01f) << "with nobody left it stands";
 }
+
+TEST_F(EnemyAbilities, AFisherWhoseFishLandsOnTheHeroReelsHerInToItsFeet) {
+    const Ref<SceneObject> fisher = SpawnEnemy("fisher_bear", {7, 0, 1});
+    const float health = hero->Health();
+    game.RunUntil("a fish on the hero", [&] { return hero->Health() < health; }, 15);
+    const Vec3 hooked = hero->Self().Position();
+    EXPECT_GT(glm::distance(hooked, fisher->Position()), 3.f) << "hit from across the field";
+    game.Run(0.4);
+    EXPECT_LT(glm::distance(hero->Self().Position(), fisher->Position()), 1.f) << "reeled in from " << hooked.x;
+}
