@@ -160,7 +160,8 @@ TEST_F(EnemyAbilities, ARobberTakesThePlainPickupsNearTheHeroButNeverGoldOrItems
     const Ref<Pickable> ammo = Drop("Ammo", {-4, 0, -1.5f});
     const Ref<SceneObject> robber = SpawnEnemy("robber_bear", {-5, 0, -1.5f});
     for (const auto& pickup : {coin, item, ammo}) pickup->GetComponent<Rigidbody>()->SetKinematic(true);
-    game.RunUntil("the theft", [&] { return bool(robber->GetComponent<RobberBearController>()->StealingPickable()); }, 3);
+    game.RunUntil(
+        "the theft", [&] { return bool(robber->GetComponent<RobberBearController>()->StealingPickable()); }, 3);
     EXPECT_EQ(robber->GetComponent<RobberBearController>()->StealingPickable(), ammo);
     game.RunUntil("the ammunition gone", [&] { return !ammo; }, 1.5);
     game.Run(3);

@@ -10,7 +10,8 @@ class AnimatedPortraitController final : public Component {
 public:
     static void Describe(Type<AnimatedPortraitController>& type);
 
-    /// Sets that trigger of the portrait's animator, once the portrait is there.
+    /// Sets that trigger of the portrait's animator; asked for before the portrait has loaded, the last one asked for
+    /// is set as it arrives.
     void ChangeAnimation(const std::string& animationName);
     const Ref<SceneObject>& Spawned() const { return spawned; }
 
@@ -20,4 +21,5 @@ private:
     AssetReference portraitTemplateRef;
     Ref<SceneObject> spawnParent;
     Ref<SceneObject> spawned;
+    std::string pending;
 };
