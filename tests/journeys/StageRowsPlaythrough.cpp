@@ -324,21 +324,28 @@ std::pair<size_t, size_t> PlayRowsOf(const Loadout& loadout) {
     install.Note("next", "0");
     install.Note("won", "");
     install.Note("tomorrow", "no");
-    // A launch a session: it ends with the day's allowance of a row, which the next day renews, or with a fault.
+    // When a row of an event opens later than today, as the autumn's does.
+    const auto opensLater = [&](size_t row) -> std::optional<DateTime> {
+        const std::optional<DateTime> opens = DateTime::Parse(install.Noted("opens " + rows[row].id));
+        return opens && *opens > install.DeviceClock().UtcNow() ? opens : std::nullopt;
+    };
+    // A launch a session: it ends with the day's allowance of a row, which the next day renews, with a fault, or
+    // before a row that opens later, which the next session plays on its first morning.
     constexpr int sessions = 12;
     for (int session = 0; session < sessions && std::stoul(install.Noted("next")) < rows.size(); ++session) {
         if (install.Noted("tomorrow") == "yes") install.DeviceClock().Advance(TimeSpan::FromDays(1));
         install.Note("tomorrow", "no");
-        // A row of an event that opens later, as the autumn's does, is played on its first morning.
-        const std::optional<DateTime> opens =
-            DateTime::Parse(install.Noted("opens " + rows[std::stoul(install.Noted("next"))].id));
-        if (opens && *opens > install.DeviceClock().UtcNow())
+        if (const std::optional<DateTime> opens = opensLater(std::stoul(install.Noted("next"))))
             install.DeviceClock().SetUtcNow(*opens + TimeSpan::FromHours(5));
         install.Launch([&](Game& game) {
             // The playability test says so in the log when a boss rush's last chance of the day is spent.
             game.errors.Allow("boss continous false");
             Journeys::ReachMenu(game);
             for (size_t next = std::stoul(install.Noted("next")); next < rows.size();) {
+                if (opensLater(next)) {
+                    install.Note("next", std::to_string(next));
+                    return;
+                }
                 const Row& row = rows[next];
                 std::set<std::string> won;
                 size_t after = next + 1;
