@@ -116,7 +116,8 @@ bool ShowsUngroupedNumber(std::string_view text) {
         size_t end = at;
         while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
         const bool alone = (at == 0 || !partOfCode(text[at - 1])) && (end == text.size() || !partOfCode(text[end]));
-        if (alone && end - at >= 4 && !IsYear(text, at, end)) return true;
+        // No amount of the game reaches a dozen digits; a player's id of hex digits may happen to hold only digits.
+        if (alone && end - at >= 4 && end - at < 12 && !IsYear(text, at, end)) return true;
         at = end;
     }
     return false;
