@@ -157,6 +157,8 @@ TEST(RoguelikeJourney, DeathOnTheSecondMapEndsTheRunForQuartzThatTheGuildTurnsIn
         game.Tap("Map Screen/Plane/Start");
         Journeys::AwaitStage(game);
         EXPECT_EQ(StageSpawner::stageData->id, "RGL-2");
+        EXPECT_TRUE(World::Find("Maps/Deep Woods")->IsActiveInHierarchy())
+            << "the second map's battles are in the woods";
         // She walks in among the bears and never lifts her weapon.
         game.RunUntil(
             "the hero's fall",

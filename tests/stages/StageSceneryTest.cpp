@@ -26,7 +26,8 @@ TEST_F(StageScenery, EachStageShowsThePlaceAndPlaysTheTuneOfItsIdOrItsChapterEls
                               Place{"1-3", "Forest", "chapter1"}, Place{"DST-1", "Quarry", "chapter1"},
                               Place{"HW-2", "Lantern Night", "lanterns"}, Place{"EV1-3", "Fair", "chapter1"},
                               Place{"EV2-1", "Bake-Off", "chapter1"}, Place{"MR-7", "Foothills", "chapter1"},
-                              Place{"Balap Karung-2", "Fair", "chapter1"}, Place{"9-1", "Forest", "chapter1"}}) {
+                              Place{"Balap Karung-2", "Fair", "chapter1"}, Place{"RGL-3", "Mountainside", "chapter1"},
+                              Place{"9-1", "Forest", "chapter1"}}) {
         SCOPED_TRACE(place.stage);
         StageData row = Row(3);
         row.id = place.stage;
