@@ -1,9 +1,12 @@
 #include <fstream>
 
+#include <malloc.h>
+
 #include "bench/Benchmark.h"
 #include "bench/Played.h"
 #include "data/hub/DataStorage.h"
 #include "platform/Application.h"
+#include "platform/render/GraphicsDevice.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Texture.h"
 #include "progression/characters/CharacterSelect.h"
@@ -17,6 +20,9 @@ namespace {
 constexpr int framesPerDrawing = 15;
 constexpr int rounds = 50;
 constexpr int firstCountedRound = 5;
+/// The rounds at each end whose middle reading counts. The software renderer frees the device's copy of a deleted
+/// picture only once it next makes one, so a single reading may hold a picture or two more than the next.
+constexpr int roundsAtAnEnd = 5;
 
 /// A field of /proc/self/status, in megabytes.
 double StatusMegabytes(const std::string& field) {
@@ -32,14 +38,29 @@ double TextureMegabytes() {
     return static_cast<double>(Texture::BytesOnDevice()) / (1024 * 1024);
 }
 
-/// Draws every few frames of the game.
+/// What the heap holds in blocks that are in use, in megabytes: the game's own objects and the renderer's.
+double HeapInUseMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 1024);
+}
+
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values.at(values.size() / 2);
+}
+
+/// Draws every few frames of the game, and hands each drawn frame over as showing it would.
 class Drawing {
 public:
     explicit Drawing(Game& game)
         : game(game), screen(static_cast<int>(Screen::Size().x), static_cast<int>(Screen::Size().y)) {
         game.eachFrame = [this](const std::function<void()>& step) {
             step();
-            if (++frames % framesPerDrawing == 0) Application::Draw(&screen);
+            if (++frames % framesPerDrawing != 0) return;
+            Application::Draw(&screen);
+            // The window's swap ends the frame's work on the device; without it the software renderer gathers the
+            // frames, and every picture that they drew, into one ever larger batch.
+            GraphicsDevice::Finish();
         };
     }
     Drawing(const Drawing&) = delete;
@@ -86,11 +107,13 @@ BENCHMARK(PeakMemory) {
     for (int fight = 0; fight < 20 && BossFight::Davivezov(); ++fight) BossFight::Engage(game);
     return {{"peak_rss_mb", StatusMegabytes("VmHWM"), 350},
             {"boss_stage_rss_mb", StatusMegabytes("VmRSS")},
+            {"boss_stage_heap_mb", HeapInUseMegabytes()},
             {"boss_stage_textures_mb", TextureMegabytes()}};
 }
 
 /// How the memory that the game holds grows over rounds of the menu, an ordinary stage fought for a while and the
-/// lodge, taken in the menu after the 5th round and after the 50th.
+/// lodge, taken in the menu at the end of each round: the middle reading of the 5th to the 9th round against that of
+/// the last five.
 BENCHMARK(MemoryGrowth) {
     Install install;
     MakeLateGame(install);
@@ -98,20 +121,31 @@ BENCHMARK(MemoryGrowth) {
     Game game(install);
     const Drawing drawing(game);
     Journeys::ReachMenuQuietly(game);
-    double early = 0;
-    double earlyTextures = 0;
+    struct Readings {
+        std::vector<double> rss, heap, textures;
+    } early, late;
     for (int round = 1; round <= rounds; ++round) {
         Journeys::EnterStoryStage(game, "1-3");
         for (int fight = 0; fight < 4; ++fight) Journeys::FightOn(game);
         QuitStage(game);
         Journeys::VisitLodge(game);
         game.Run(1);
-        if (round == firstCountedRound) early = StatusMegabytes("VmRSS"), earlyTextures = TextureMegabytes();
+        Readings* const end = round >= firstCountedRound && round < firstCountedRound + roundsAtAnEnd ? &early
+                              : round > rounds - roundsAtAnEnd                                           ? &late
+                                                                                                         : nullptr;
+        if (!end) continue;
+        end->rss.push_back(StatusMegabytes("VmRSS"));
+        end->heap.push_back(HeapInUseMegabytes());
+        end->textures.push_back(TextureMegabytes());
     }
-    const double late = StatusMegabytes("VmRSS");
-    const double lateTextures = TextureMegabytes();
-    return {{"rss_growth_percent", (late - early) / early * 100, 3},
-            {"rss_after_50_rounds_mb", late},
-            {"texture_growth_percent", (lateTextures - earlyTextures) / earlyTextures * 100},
-            {"textures_after_50_rounds_mb", lateTextures}};
+    const auto growth = [](const std::vector<double>& from, const std::vector<double>& to) {
+        return (Median(to) - Median(from)) / Median(from) * 100;
+    };
+    return {{"rss_growth_percent", growth(early.rss, late.rss), 3},
+            {"rss_after_50_rounds_mb", Median(late.rss)},
+            {"rss_readings_spread_mb", *std::ranges::max_element(late.rss) - *std::ranges::min_element(late.rss)},
+            {"heap_growth_percent", growth(early.heap, late.heap)},
+            {"heap_after_50_rounds_mb", Median(late.heap)},
+            {"texture_growth_percent", growth(early.textures, late.textures)},
+            {"textures_after_50_rounds_mb", Median(late.textures)}};
 }

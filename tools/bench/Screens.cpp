@@ -14,6 +14,8 @@ namespace {
 
 constexpr double frameBudget = 16.7;
 constexpr size_t stageFrames = 360;
+/// Long enough for a stage's first drawing to have read the pictures that it shows.
+constexpr double readingSeconds = 0.5;
 /// The doors of the main menu's windows, of which the fullest is the one that the figure is taken of.
 constexpr const char* windowDoors[] = {"Inventory", "Equipment", "Cards",   "Gacha",      "Talents",
                                        "Bond",      "Quests",    "Pass",    "Muffin Shop"};
@@ -74,6 +76,13 @@ BENCHMARK(StageFrames) {
     Game game(install);
     ReachLateGameMenu(game);
     StartOrdinaryStage(game);
+    // The stage's pictures are read as it is first drawn, which is part of its loading rather than of its frames.
+    double firstDrawing = 0;
+    {
+        const FrameTimer first(game, true);
+        game.Run(readingSeconds);
+        firstDrawing = first.Times().front();
+    }
     const FrameTimer timer(game, true);
     game.RunUntil("the frames of the fight", [&] {
         Journeys::FightOn(game);
@@ -81,7 +90,9 @@ BENCHMARK(StageFrames) {
     }, 60);
     return {{"stage_frame_p99_ms", Percentile(timer.Times(), 0.99), frameBudget},
             {"stage_frame_mean_ms", Mean(timer.Times())},
-            {"stage_step_p99_ms", Percentile(timer.StepTimes(), 0.99)}};
+            {"stage_frame_slowest_ms", Percentile(timer.Times(), 1)},
+            {"stage_step_p99_ms", Percentile(timer.StepTimes(), 0.99)},
+            {"stage_first_drawing_ms", firstDrawing}};
 }
 
 /// Whole frames of the main menu with each of its windows open in turn, its list scrolled up and down, the figure

@@ -32,16 +32,20 @@ constexpr std::string_view usage =
     "  crowd_draw_calls     the draw calls of a frame of the fight of 200, the stage's HUD included\n"
     "  stage_frame_p99_ms, menu_frame_p99_ms\n"
     "                       whole frames, the step and its drawing at 1280x720 with software OpenGL ES read back, of\n"
-    "                       an ordinary stage, and of the main menu with each of its windows open and its list\n"
+    "                       an ordinary stage once its first drawing has read its pictures (stage_first_drawing_ms),\n"
+    "                       and of the main menu with each of its windows open and its list\n"
     "                       scrolled, the slowest window's; the frames that open a window are menu_window_opening_ms\n"
     "  scene_load_ms        the slowest scene change on a late-game record, by the work of its steps beyond what a\n"
     "                       step cost before it, once the loading screen's fixed wait is over; scene_load_drawn_ms\n"
     "                       is the same of whole frames drawn with software OpenGL ES\n"
     "  save_ms              what saving a late-game record costs the main thread\n"
     "  peak_rss_mb          the most memory that the game held through the title, the menu and a boss stage\n"
-    "  rss_growth_percent   how much the memory held grew from the 5th to the 50th round of menu, stage and lodge\n"
+    "  rss_growth_percent   how much the memory held grew over rounds of menu, stage and lodge, read in the menu:\n"
+    "                       the middle reading of the 5th to the 9th round against that of the 46th to the 50th;\n"
+    "                       heap_growth_percent is the same of the heap's blocks in use\n"
     "All but first_frame_ms play the real game in the tests' harness, without a window, on a virtual clock; the memory\n"
-    "figures draw every 15th frame, so that the pictures are on the device as they would be.\n";
+    "figures draw every 15th frame, and wait for the device to finish it as showing it would, so that the pictures\n"
+    "are on the device as they would be.\n";
 
 /// The figures that the game ships with, in the order in which the report lists them.
 constexpr std::string_view shipFigures[] = {
