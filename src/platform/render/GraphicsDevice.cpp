@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 #include <SDL.h>
 #include <fmt/format.h>
 
@@ -28,7 +29,20 @@ void StartVideo() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("No display could be opened");
 }
 
+/// A software device keeps its pictures in the process's heap, in blocks of megabytes that come and go with each
+/// scene. The allocator raises the size from which it maps a block of its own whenever it frees such a block, and
+/// after that carves pictures out of the heap itself, where a freed one stays with the process, pinned by smaller
+/// blocks above it. A fixed size gives every large block a mapping of its own, which goes back to the system as the
+/// block is freed.
+void ReturnLargeBlocksWhenFreed() {
+#ifdef __GLIBC__
+    constexpr int ownMappingFrom = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, ownMappingFrom);
+#endif
+}
+
 void CreateContext(const char* title, Vec2 size, Uint32 flags) {
+    ReturnLargeBlocksWhenFreed();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
