@@ -1,5 +1,6 @@
 #include "platform/render/Texture.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <GLES3/gl3.h>
@@ -12,6 +13,37 @@ constexpr int everyMipLevel = 16;
 
 GLenum DeviceFormat(Texture::Format format) {
     return format == Texture::Format::rgba ? GL_RGBA : GL_RED;
+}
+
+/// One level of a texture's pictures.
+struct Level {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;
+};
+
+/// The next smaller level: half as wide and high, each pixel the mean of the (up to) four that it covers, in which
+/// premultiplied colours mix as they should. An odd last row or column is left out, as the device would.
+Level Halved(std::span<const std::uint8_t> pixels, int width, int height, int channels) {
+    Level half{std::max(width / 2, 1), std::max(height / 2, 1), {}};
+    half.pixels.resize(static_cast<std::size_t>(half.width) * half.height * channels);
+    const std::size_t row = static_cast<std::size_t>(width) * channels;
+    const std::size_t nextRow = height > 1 ? row : 0;
+    const std::size_t nextColumn = width > 1 ? channels : 0;
+    for (int y = 0; y < half.height; ++y) {
+        const std::uint8_t* above = &pixels[2 * y * row];
+        const std::uint8_t* below = above + nextRow;
+        std::uint8_t* into = &half.pixels[static_cast<std::size_t>(y) * half.width * channels];
+        for (int x = 0; x < half.width; ++x) {
+            const std::size_t left = static_cast<std::size_t>(2 * x) * channels;
+            for (int channel = 0; channel < channels; ++channel) {
+                const std::size_t at = left + channel;
+                const int sum = above[at] + above[at + nextColumn] + below[at] + below[at + nextColumn];
+                *into++ = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
 }
 
 }  // namespace
@@ -92,8 +124,7 @@ void Texture::Upload() {
     bytesOnDevice += DeviceBytes();
     glBindTexture(GL_TEXTURE_2D, handle);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, format == Format::rgba ? GL_RGBA8 : GL_R8, width, height, 0, DeviceFormat(format),
-                 GL_UNSIGNED_BYTE, source.data());
+    // The levels and the filter come before the pixels, so that the device makes room for every level at once.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipLevels > 0 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
@@ -103,6 +134,20 @@ void Texture::Upload() {
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
         }
     }
-    if (mipLevels > 0) glGenerateMipmap(GL_TEXTURE_2D);
+    const GLint deviceFormat = format == Format::rgba ? GL_RGBA8 : GL_R8;
+    glTexImage2D(GL_TEXTURE_2D, 0, deviceFormat, width, height, 0, DeviceFormat(format), GL_UNSIGNED_BYTE,
+                 source.data());
+    // The smaller levels are made here: a software device makes them far more slowly, through a second copy of the
+    // whole texture.
+    Level level{width, height, {}};
+    for (int index = 1; index <= mipLevels && (level.width > 1 || level.height > 1); ++index) {
+        level = Halved(index == 1 ? std::span<const std::uint8_t>(source) : level.pixels, level.width, level.height,
+                       PixelBytes());
+        glTexImage2D(GL_TEXTURE_2D, index, deviceFormat, level.width, level.height, 0, DeviceFormat(format),
+                     GL_UNSIGNED_BYTE, level.pixels.data());
+    }
+    // A software device frees the textures deleted since it last flushed its work only as it flushes it again; the
+    // pages of the scene before are deleted just before the new scene's are made.
+    glFlush();
     staleTop = staleBottom = 0;
 }

@@ -175,4 +175,19 @@ TEST(Texture, SurvivesPngAndRefusesOtherBytes) {
     EXPECT_EQ(Texture::Decode(png.substr(0, 40)), nullptr);
 }
 
+TEST(Texture, DrawnSmallShowsTheMeanOfItsPixels) {
+    // Stripes a pixel wide, of an odd width, so that the last column of each level is left out as the device would.
+    Bitmap stripes(65, 64, red);
+    for (int x = 1; x < stripes.width; x += 2) stripes.Paste(Bitmap(1, stripes.height, blue), x, 0);
+    for (const bool fromFile : {false, true}) {
+        const std::shared_ptr<Texture> texture =
+            fromFile ? Texture::Decode(stripes.EncodePng()) : std::make_shared<Texture>(stripes, true);
+        const std::shared_ptr<Sprite> sprite = Sprite::FromTexture(texture);
+        const Bitmap picture = Draw([&](Batcher& batcher) { batcher.DrawSprite(*sprite, {{0, 0}, {8, 8}}); });
+        for (const auto [x, y] : {std::pair{1, 1}, {4, 6}, {6, 3}}) {
+            EXPECT_THAT(picture.At(x, side - 1 - y), LooksLike(Color{0.5f, 0, 0.5f})) << x << " " << y;
+        }
+    }
+}
+
 }  // namespace
