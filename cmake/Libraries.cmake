@@ -10,6 +10,6 @@ target_link_libraries(common INTERFACE fmt::fmt glm::glm Threads::Threads)
 target_compile_definitions(common INTERFACE GLM_FORCE_CTOR_INIT)
 
 pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET
-  bullet freetype2 glesv2 harfbuzz libcurl libsodium libunibreak muparser openal pugixml sdl2 sqlite3 stb)
+  bullet freetype2 glesv2 harfbuzz libcurl libpng libsodium libunibreak muparser openal pugixml sdl2 sqlite3 stb)
 add_library(platform_libraries INTERFACE)
 target_link_libraries(platform_libraries INTERFACE PkgConfig::PLATFORM)

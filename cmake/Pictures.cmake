@@ -1,4 +1,4 @@
-pkg_check_modules(PICTURE_BAKER REQUIRED IMPORTED_TARGET librsvg-2.0 pugixml stb)
+pkg_check_modules(PICTURE_BAKER REQUIRED IMPORTED_TARGET librsvg-2.0 libpng pugixml stb)
 sources_in(picture_baker_sources tools/bake/pictures)
 add_executable(wildmarch-bake-pictures ${picture_baker_sources} src/platform/render/AtlasIndex.cpp
                src/platform/render/Bitmap.cpp)

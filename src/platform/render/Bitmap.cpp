@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 
 #include <fmt/format.h>
+#include <png.h>
 #include <stb_image.h>
 #include <stb_image_write.h>
 
@@ -36,8 +38,28 @@ Bitmap::Bitmap(int width, int height, Color fill) : width(width), height(height)
     for (std::size_t at = 0; at < pixels.size(); ++at) pixels[at] = static_cast<std::uint8_t>(bytes[at % 4]);
 }
 
-std::optional<Bitmap> Bitmap::Decode(std::string_view bytes, Alpha stored) {
-    if (!bytes.starts_with("\x89PNG") && !bytes.starts_with("\xff\xd8")) return std::nullopt;
+namespace {
+
+/// Reads a PNG's rows straight into the picture, which is quicker than a general reader and needs no second copy of
+/// the pixels while it works.
+std::optional<Bitmap> DecodePng(std::string_view bytes) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    const std::unique_ptr<png_image, decltype(&png_image_free)> reading(&image, png_image_free);
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return std::nullopt;
+    const auto width = static_cast<int>(image.width);
+    const auto height = static_cast<int>(image.height);
+    if (width <= 0 || height <= 0 || std::max(width, height) > maxPictureSide) return std::nullopt;
+    image.format = PNG_FORMAT_RGBA;
+    Bitmap bitmap;
+    bitmap.width = width;
+    bitmap.height = height;
+    bitmap.pixels.resize(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr)) return std::nullopt;
+    return bitmap;
+}
+
+std::optional<Bitmap> DecodeJpeg(std::string_view bytes) {
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
     const int size = static_cast<int>(bytes.size());
     Bitmap bitmap;
@@ -47,8 +69,18 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes, Alpha stored) {
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
         stbi_load_from_memory(data, size, &bitmap.width, &bitmap.height, &channels, 4), stbi_image_free);
     if (!decoded) return std::nullopt;
-    bitmap.pixels.assign(decoded.get(), decoded.get() + bitmap.Offset(0, bitmap.height));
-    if (stored == Alpha::straight) Premultiply(bitmap.pixels);
+    bitmap.pixels.assign(decoded.get(), decoded.get() + static_cast<std::size_t>(bitmap.width) * bitmap.height * 4);
+    return bitmap;
+}
+
+}  // namespace
+
+std::optional<Bitmap> Bitmap::Decode(std::string_view bytes, Alpha stored) {
+    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return std::nullopt;
+    std::optional<Bitmap> bitmap = bytes.starts_with("\x89PNG")   ? DecodePng(bytes)
+                                   : bytes.starts_with("\xff\xd8") ? DecodeJpeg(bytes)
+                                                                  : std::nullopt;
+    if (bitmap && stored == Alpha::straight) Premultiply(bitmap->pixels);
     return bitmap;
 }
 

@@ -17,15 +17,16 @@ std::vector<std::shared_ptr<Texture>> pages;
 std::map<std::string, Sprite, std::less<>> sprites;
 
 Bitmap LoadPage(const std::filesystem::path& file, AtlasIndex::Page page) {
-    Bitmap pixels(page.width, page.height);
+    std::optional<Bitmap> pixels;
     Log::Guard([&] {
-        std::optional<Bitmap> read = Bitmap::Decode(Files::Read(file), Bitmap::Alpha::premultiplied);
-        if (!read || read->width != page.width || read->height != page.height) {
+        pixels = Bitmap::Decode(Files::Read(file), Bitmap::Alpha::premultiplied);
+        if (!pixels || pixels->width != page.width || pixels->height != page.height) {
+            pixels.reset();
             throw StorageError(fmt::format("{}: the atlas page is damaged; build again", file.string()));
         }
-        pixels = std::move(*read);
     });
-    return pixels;
+    // A page that cannot be read is drawn clear.
+    return pixels ? std::move(*pixels) : Bitmap(page.width, page.height);
 }
 
 void ReadFolder(std::string_view folder) {
