@@ -20,8 +20,9 @@ namespace {
 constexpr int framesPerDrawing = 15;
 constexpr int rounds = 50;
 constexpr int firstCountedRound = 5;
-/// The rounds at each end whose middle reading counts. The software renderer frees the device's copy of a deleted
-/// picture only once it next makes one, so a single reading may hold a picture or two more than the next.
+/// The rounds at each end whose least reading counts. A software device frees its copy of a deleted picture only some
+/// flushes of its work later, so a reading may hold a page or two of the scene before; what stays held from one round
+/// to the next shows in the least of a few.
 constexpr int roundsAtAnEnd = 5;
 
 /// A field of /proc/self/status, in megabytes.
@@ -44,9 +45,8 @@ double HeapInUseMegabytes() {
     return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 1024);
 }
 
-double Median(std::vector<double> values) {
-    std::ranges::sort(values);
-    return values.at(values.size() / 2);
+double Least(const std::vector<double>& values) {
+    return *std::ranges::min_element(values);
 }
 
 /// Draws every few frames of the game, and hands each drawn frame over as showing it would.
@@ -112,7 +112,7 @@ BENCHMARK(PeakMemory) {
 }
 
 /// How the memory that the game holds grows over rounds of the menu, an ordinary stage fought for a while and the
-/// lodge, taken in the menu at the end of each round: the middle reading of the 5th to the 9th round against that of
+/// lodge, taken in the menu at the end of each round: the least reading of the 5th to the 9th round against that of
 /// the last five.
 BENCHMARK(MemoryGrowth) {
     Install install;
@@ -139,13 +139,13 @@ BENCHMARK(MemoryGrowth) {
         end->textures.push_back(TextureMegabytes());
     }
     const auto growth = [](const std::vector<double>& from, const std::vector<double>& to) {
-        return (Median(to) - Median(from)) / Median(from) * 100;
+        return (Least(to) - Least(from)) / Least(from) * 100;
     };
     return {{"rss_growth_percent", growth(early.rss, late.rss), 3},
-            {"rss_after_50_rounds_mb", Median(late.rss)},
-            {"rss_readings_spread_mb", *std::ranges::max_element(late.rss) - *std::ranges::min_element(late.rss)},
+            {"rss_after_50_rounds_mb", Least(late.rss)},
+            {"rss_readings_spread_mb", *std::ranges::max_element(late.rss) - Least(late.rss)},
             {"heap_growth_percent", growth(early.heap, late.heap)},
-            {"heap_after_50_rounds_mb", Median(late.heap)},
+            {"heap_after_50_rounds_mb", Least(late.heap)},
             {"texture_growth_percent", growth(early.textures, late.textures)},
-            {"textures_after_50_rounds_mb", Median(late.textures)}};
+            {"textures_after_50_rounds_mb", Least(late.textures)}};
 }
