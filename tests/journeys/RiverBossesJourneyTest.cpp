@@ -128,6 +128,7 @@ TEST(ModesJourney, TheTestPlayerBeatsDivudAdedThroughItsFistsItsFurnaceAndItsRol
         // stand and its furnace while it glows. In its last phase she keeps her distance until she has seen what its
         // eyes do.
         player.markComfort = BossFight::headRoom;
+        constexpr float beforeItsEyes = 560;
         player.breakFirst = [&] {
             return BossFight::BreakFirst(!boss || boss->PhaseIndex() < 3 ||
                                          moments.Taken("river bosses/divud aded beam"));
@@ -138,6 +139,10 @@ TEST(ModesJourney, TheTestPlayerBeatsDivudAdedThroughItsFistsItsFurnaceAndItsRol
                 const bool alive = boss && boss->GetComponent<Unit>()->Health() > 0;
                 lowest = std::min(lowest, hero->Health());
                 player.useUltimate = boss && BossFight::HeadRolls(*boss);
+                // Farther from all than her gun reaches, so that no shot breaks its fists before its eyes fire.
+                player.comfort = alive && boss->PhaseIndex() >= 3 && !moments.Taken("river bosses/divud aded beam")
+                                     ? beforeItsEyes
+                                     : 0;
                 const bool swung = alive && (MarkedNear("Circle Warn", boss->Self().At("Left Smash").Position()) ||
                                              MarkedNear("Circle Warn", boss->Self().At("Right Smash").Position()));
                 moments.Take("river bosses/divud aded swing", swung, 0.8f);

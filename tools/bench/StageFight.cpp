@@ -64,8 +64,8 @@ void OpenFight(ToolRun& run, int count) {
     run.Run(1);
 }
 
-/// The simulation of each frame, everything but drawing.
-FrameTimes Simulate(ToolRun& run) {
+/// The simulation of each frame, everything but drawing; a function of its own, which a profiler can count alone.
+[[gnu::noinline]] FrameTimes Simulate(ToolRun& run) {
     std::vector<double> times;
     const double processorStart = ThreadMilliseconds();
     for (int frame = 0; frame < frames; ++frame) {

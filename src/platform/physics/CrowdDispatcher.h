@@ -7,8 +7,8 @@
 struct Volume;
 
 /// Bullet's dispatcher, which first settles the crowd: the moving capsules that stand upright, as the fighters of a
-/// stage do. Bullet's broadphase never pairs two of them, nor one of them with a block: a box that stands still and
-/// upright, such as the ground and the walls of a stage. Instead, each step, those that overlap stop closing in and
+/// stage do. Bullet's broadphase never pairs two of them, since `CrowdBroadphase` keeps them apart, nor one of them
+/// with a block: a box that stands still and upright, such as the ground and the walls of a stage. Instead, each step, those that overlap stop closing in and
 /// are moved apart by part of what they overlap, found in one pass over a grid for the members, so that a crowd of
 /// hundreds costs little more than its members however tightly it packs. A member meets a block along the very axis
 /// of their nearest points, so that one on the ground is held straight up. Every other pair goes on to Bullet's own
@@ -28,11 +28,10 @@ public:
 
     using btCollisionDispatcher::btCollisionDispatcher;
 
-    /// Whether the broadphase leaves the pair to the crowd.
+    /// Whether the broadphase leaves the pair to the crowd: a member and a block. Two members it never finds.
     static bool Settles(const btBroadphaseProxy& one, const btBroadphaseProxy& other) {
         const int first = one.m_collisionFilterGroup, second = other.m_collisionFilterGroup;
-        return ((first & memberGroup) && (second & (memberGroup | blockGroup))) ||
-               ((second & memberGroup) && (first & blockGroup));
+        return ((first & memberGroup) && (second & blockGroup)) || ((second & memberGroup) && (first & blockGroup));
     }
 
     /// Takes the members as the world's bodies stand now, and the blocks among `obstacles`, the bodies of the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/physics/Contacts.h"
+#include "platform/physics/CrowdBroadphase.h"
 #include "platform/physics/CrowdDispatcher.h"
 #include "platform/physics/Solid.h"
 
@@ -27,7 +28,7 @@ private:
 
     btDefaultCollisionConfiguration configuration;
     CrowdDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
+    CrowdBroadphase broadphase{CrowdDispatcher::memberGroup};
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 
