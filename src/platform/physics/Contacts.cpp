@@ -71,7 +71,10 @@ std::vector<Found> Contacts::Missing(const std::vector<Found>& now, const std::v
 
 template <class Found>
 void Contacts::Settle(std::vector<Found>& pairs) {
-    std::ranges::stable_sort(pairs, {}, &Found::key);
+    // Most come sorted, as the crowd's touches do block by block: only the rest is sorted, and merged in.
+    const auto sorted = std::ranges::is_sorted_until(pairs, {}, &Found::key);
+    std::ranges::stable_sort(sorted, pairs.end(), {}, &Found::key);
+    std::ranges::inplace_merge(pairs.begin(), sorted, pairs.end(), {}, &Found::key);
     const auto repeats = std::ranges::unique(pairs, {}, &Found::key);
     pairs.erase(repeats.begin(), repeats.end());
 }

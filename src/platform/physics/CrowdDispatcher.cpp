@@ -113,6 +113,7 @@ void CrowdDispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairs, c
         }
         first = end;
     }
+    TakeBackMovers();
     // Last, so that no member is left pushed into the ground or a wall.
     MeetBlocks(info.m_timeStep);
     StoreMembers();
@@ -128,21 +129,21 @@ void CrowdDispatcher::MeetAll(size_t one, size_t first, size_t end, btScalar ste
         const btScalar touching = spot.radius + near.radius;
         // Most are out of reach across the ground alone, which standing at other heights only widens.
         if (across * across + deep * deep >= touching * touching) continue;
-        Member& first = members[order[one]];
-        Member& second = members[order[index]];
+        Mover& first = movers[one];
+        Mover& second = movers[index];
         if (!Meet(first, second)) continue;
         Separate(first, second, step);
-        spot.x = first.at.x();
-        spot.z = first.at.z();
-        near.x = second.at.x();
-        near.z = second.at.z();
+        spot.x = first.x;
+        spot.z = first.z;
+        near.x = second.x;
+        near.z = second.z;
     }
 }
 
 // Two members are two bodies, and a collider that ignores none is ignored by none.
-bool CrowdDispatcher::Meet(const Member& one, const Member& other) {
+bool CrowdDispatcher::Meet(const Mover& one, const Mover& other) const {
     if ((one.meets & other.layer) == 0) return false;
-    return !(one.ignoresSome && other.ignoresSome) || one.lead->Meets(*other.lead);
+    return !(one.ignoresSome && other.ignoresSome) || members[one.member].lead->Meets(*members[other.member].lead);
 }
 
 bool CrowdDispatcher::Meet(const Member& one, const Block& block) {
@@ -165,10 +166,40 @@ void CrowdDispatcher::FillGrid() {
     SortByCell();
     spots.clear();
     cells.clear();
+    movers.clear();
     for (const uint32_t index : order) {
         const Member& member = members[index];
         spots.push_back({member.at.x(), member.at.z(), member.radius});
         cells.push_back(member.cell);
+        // A member moves freely along an axis or not at all, so that its share of a push along the axis is its
+        // inverse mass or none.
+        const btVector3 push = member.linearFactor * member.inverseMass;
+        movers.push_back({.x = member.at.x(),
+                          .y = member.at.y(),
+                          .z = member.at.z(),
+                          .vx = member.velocity.x(),
+                          .vy = member.velocity.y(),
+                          .vz = member.velocity.z(),
+                          .px = push.x(),
+                          .py = push.y(),
+                          .pz = push.z(),
+                          .inverseMass = member.inverseMass,
+                          .radius = member.radius,
+                          .halfHeight = member.halfHeight,
+                          .layer = member.layer,
+                          .meets = member.meets,
+                          .ignoresSome = member.ignoresSome,
+                          .member = index});
+    }
+}
+
+void CrowdDispatcher::TakeBackMovers() {
+    for (const Mover& mover : movers) {
+        if (!mover.changed) continue;
+        Member& member = members[mover.member];
+        member.at.setValue(mover.x, mover.y, mover.z);
+        member.velocity.setValue(mover.vx, mover.vy, mover.vz);
+        member.changed = true;
     }
 }
 
@@ -205,40 +236,55 @@ size_t CrowdDispatcher::FirstIn(int64_t cell) const {
     return static_cast<size_t>(std::ranges::lower_bound(cells, cell) - cells.begin());
 }
 
-void CrowdDispatcher::Separate(Member& one, Member& other, btScalar step) {
-    const btVector3 apart = one.at - other.at;
+void CrowdDispatcher::Separate(Mover& one, Mover& other, btScalar step) {
+    const btScalar ax = one.x - other.x, ay = one.y - other.y, az = one.z - other.z;
     // The gap between the two upright segments, across and up.
     const btScalar reach = one.halfHeight + other.halfHeight;
-    const btScalar rise = std::max(btScalar(0), std::abs(apart.y()) - reach) * (apart.y() < 0 ? -1 : 1);
-    const btVector3 gap(apart.x(), rise, apart.z());
+    const btScalar rise = std::max(btScalar(0), std::abs(ay) - reach) * (ay < 0 ? -1 : 1);
     const btScalar touching = one.radius + other.radius;
-    if (gap.length2() >= touching * touching) return;
-    const btScalar distance = gap.length();
+    const btScalar gapSquared = ax * ax + rise * rise + az * az;
+    if (gapSquared >= touching * touching) return;
+    const btScalar distance = btSqrt(gapSquared);
     const btScalar overlap = touching - distance;
-    const btVector3 normal = distance > SIMD_EPSILON ? gap / distance : btVector3(1, 0, 0);
+    btScalar nx = 1, ny = 0, nz = 0;
+    if (distance > SIMD_EPSILON) {
+        const btScalar inverse = btScalar(1) / distance;
+        nx = ax * inverse;
+        ny = rise * inverse;
+        nz = az * inverse;
+    }
 
     // They stop closing in, and half of what they overlap is taken back by moving them, not by a speed that stays.
     const btScalar total = one.inverseMass + other.inverseMass;
-    const btScalar closing = (one.velocity - other.velocity).dot(normal);
+    const btScalar closing = (one.vx - other.vx) * nx + (one.vy - other.vy) * ny + (one.vz - other.vz) * nz;
     if (closing < 0) {
-        const btVector3 impulse = normal * (-closing / total);
-        one.velocity = one.velocity + impulse * one.inverseMass * one.linearFactor;
-        other.velocity = other.velocity - impulse * other.inverseMass * other.linearFactor;
+        const btScalar share = -closing / total;
+        const btScalar ix = nx * share, iy = ny * share, iz = nz * share;
+        one.vx = one.vx + ix * one.px;
+        one.vy = one.vy + iy * one.py;
+        one.vz = one.vz + iz * one.pz;
+        other.vx = other.vx - ix * other.px;
+        other.vy = other.vy - iy * other.py;
+        other.vz = other.vz - iz * other.pz;
     }
-    const btVector3 shift = normal * (std::min(overlap * overlapShare, fastestPush * step) / total);
-    one.at += shift * one.inverseMass * one.linearFactor;
-    other.at += -shift * other.inverseMass * other.linearFactor;
+    const btScalar push = std::min(overlap * overlapShare, fastestPush * step) / total;
+    const btScalar sx = nx * push, sy = ny * push, sz = nz * push;
+    one.x += sx * one.px;
+    one.y += sy * one.py;
+    one.z += sz * one.pz;
+    other.x -= sx * other.px;
+    other.y -= sy * other.py;
+    other.z -= sz * other.pz;
     one.changed = other.changed = true;
 }
 
 void CrowdDispatcher::MeetBlocks(btScalar step) {
-    if (blocks.empty()) return;
-    for (const uint32_t index : order) {
-        Member& one = members[index];
-        const btScalar side = one.radius + touchingGap;
-        const btVector3 reach(side, one.halfHeight + side, side);
-        const btVector3 low = one.at - reach, high = one.at + reach;
-        for (const Block& block : blocks) {
+    // A member meets each block on its own, so that the order of the blocks for each member is all that counts.
+    for (const Block& block : blocks) {
+        for (Member& one : members) {
+            const btScalar side = one.radius + touchingGap;
+            const btVector3 reach(side, one.halfHeight + side, side);
+            const btVector3 low = one.at - reach, high = one.at + reach;
             const bool apart = low.x() > block.max.x() || high.x() < block.min.x() || low.y() > block.max.y() ||
                                high.y() < block.min.y() || low.z() > block.max.z() || high.z() < block.min.z();
             if (!apart && Meet(one, block)) Stand(one, block, step);

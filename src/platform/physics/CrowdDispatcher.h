@@ -75,6 +75,30 @@ private:
         btScalar radius = 0;
     };
 
+    /// What two members that meet read and change of each other, in the order of the grid, so that the pairs of a
+    /// crowd go through it in step with the search. The members take it back once all have met.
+    struct Mover {
+        btScalar x = 0;
+        btScalar y = 0;
+        btScalar z = 0;
+        btScalar vx = 0;
+        btScalar vy = 0;
+        btScalar vz = 0;
+        /// The inverse mass along each axis that the member moves along, and none along a frozen one.
+        btScalar px = 0;
+        btScalar py = 0;
+        btScalar pz = 0;
+        btScalar inverseMass = 0;
+        btScalar radius = 0;
+        btScalar halfHeight = 0;
+        uint32_t layer = 0;
+        uint32_t meets = 0;
+        bool ignoresSome = false;
+        bool changed = false;
+        /// Its place in `members`.
+        uint32_t member = 0;
+    };
+
     /// What the pass reads of a block.
     struct Block {
         btTransform pose;
@@ -105,11 +129,14 @@ private:
     size_t FirstIn(int64_t cell) const;
     /// Meets the member at `one` in the grid with those from `first` up to `end`.
     void MeetAll(size_t one, size_t first, size_t end, btScalar step);
-    static bool Meet(const Member& one, const Member& other);
+    bool Meet(const Mover& one, const Mover& other) const;
     static bool Meet(const Member& one, const Block& block);
     /// Moves two members apart when they overlap.
-    static void Separate(Member& one, Member& other, btScalar step);
-    /// Meets every member with the blocks that it reaches.
+    static void Separate(Mover& one, Mover& other, btScalar step);
+    /// Hands the members what the pairs have made of them.
+    void TakeBackMovers();
+    /// Meets every member with the blocks that it reaches, block by block and each in the order of gathering, so that
+    /// the touches come sorted as the contacts want them.
     void MeetBlocks(btScalar step);
     /// Holds a member out of a block along the line between their nearest points, or by the nearest face when its axis
     /// runs inside the box.
@@ -125,6 +152,7 @@ private:
     std::vector<uint32_t> order;
     /// In the order of the grid.
     std::vector<Spot> spots;
+    std::vector<Mover> movers;
     std::vector<int64_t> cells;
     std::vector<Block> blocks;
     std::vector<Touch> touches;
