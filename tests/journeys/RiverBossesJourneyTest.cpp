@@ -139,10 +139,11 @@ TEST(ModesJourney, TheTestPlayerBeatsDivudAdedThroughItsFistsItsFurnaceAndItsRol
                 const bool alive = boss && boss->GetComponent<Unit>()->Health() > 0;
                 lowest = std::min(lowest, hero->Health());
                 player.useUltimate = boss && BossFight::HeadRolls(*boss);
-                // Farther from all than her gun reaches, so that no shot breaks its fists before its eyes fire.
-                player.comfort = alive && boss->PhaseIndex() >= 3 && !moments.Taken("river bosses/divud aded beam")
-                                     ? beforeItsEyes
-                                     : 0;
+                // With none of its bears left to fight, farther from it than her gun reaches, so that no shot
+                // breaks its fists before its eyes fire.
+                const bool beforeTheBeam =
+                    alive && boss->PhaseIndex() >= 3 && !moments.Taken("river bosses/divud aded beam");
+                player.comfort = beforeTheBeam && BossFight::BreakFirst(false).empty() ? beforeItsEyes : 0;
                 const bool swung = alive && (MarkedNear("Circle Warn", boss->Self().At("Left Smash").Position()) ||
                                              MarkedNear("Circle Warn", boss->Self().At("Right Smash").Position()));
                 moments.Take("river bosses/divud aded swing", swung, 0.8f);

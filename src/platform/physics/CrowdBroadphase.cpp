@@ -41,8 +41,8 @@ bool operator==(const btDbvtVolume& one, const btDbvtVolume& other) {
 
 }  // namespace
 
-btBroadphaseProxy* CrowdBroadphase::createProxy(const btVector3& min, const btVector3& max, int shapeType,
-                                                void* object, int group, int mask, btDispatcher* dispatcher) {
+btBroadphaseProxy* CrowdBroadphase::createProxy(const btVector3& min, const btVector3& max, int shapeType, void* object,
+                                                int group, int mask, btDispatcher* dispatcher) {
     if (!(group & memberGroup)) {
         btBroadphaseProxy* proxy = btDbvtBroadphase::createProxy(min, max, shapeType, object, group, mask, dispatcher);
         Seek(members, static_cast<btDbvtProxy*>(proxy)->leaf);

@@ -8,11 +8,11 @@ struct Volume;
 
 /// Bullet's dispatcher, which first settles the crowd: the moving capsules that stand upright, as the fighters of a
 /// stage do. Bullet's broadphase never pairs two of them, since `CrowdBroadphase` keeps them apart, nor one of them
-/// with a block: a box that stands still and upright, such as the ground and the walls of a stage. Instead, each step, those that overlap stop closing in and
-/// are moved apart by part of what they overlap, found in one pass over a grid for the members, so that a crowd of
-/// hundreds costs little more than its members however tightly it packs. A member meets a block along the very axis
-/// of their nearest points, so that one on the ground is held straight up. Every other pair goes on to Bullet's own
-/// routines.
+/// with a block: a box that stands still and upright, such as the ground and the walls of a stage. Instead, each step,
+/// those that overlap stop closing in and are moved apart by part of what they overlap, found in one pass over a grid
+/// for the members, so that a crowd of hundreds costs little more than its members however tightly it packs. A member
+/// meets a block along the very axis of their nearest points, so that one on the ground is held straight up. Every
+/// other pair goes on to Bullet's own routines.
 class CrowdDispatcher final : public btCollisionDispatcher {
 public:
     /// The broadphase group bits that mark a member and a block, beside Bullet's own groups.

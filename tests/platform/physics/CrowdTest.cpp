@@ -118,3 +118,20 @@ TEST_F(Crowds, SlideToAStopByTheFrictionOfTheGroundOnceTheyHaveFallenOntoIt) {
     EXPECT_NEAR(slider->Velocity().x, 0, 1e-4f);
     EXPECT_NEAR(slider->Self().Position().x, 3 * 3 / (2 * 0.5f * 9.81f), 0.1f);
 }
+
+// The crowd's members are sought apart from the other bodies: a ball rolled at one that stands still, and a walker
+// walking at a post, still meet, whichever of the two moves.
+TEST_F(Crowds, OthersMeetAMemberWhicheverOfThemMoves) {
+    const auto standing = Walker(0);
+    const Ref<Rigidbody> ball = game.SpawnXml(R"(<Rigidbody position="3 1 0" useGravity="false" freezePosition="y">
+        <SphereCollider radius="0.5" friction="0" /></Rigidbody>)")
+                                    ->GetComponent<Rigidbody>();
+    for (int frame = 0; frame < 120; ++frame, game.Step()) ball->SetVelocity({-2, 0, 0});
+    EXPECT_GT(ball->Self().Position().x - standing->Self().Position().x, 0.9f) << "the ball does not pass through";
+    EXPECT_LT(standing->Self().Position().x, -0.5f) << "it pushes the walker";
+
+    game.SpawnXml(R"(<SphereCollider name="Post" position="10 1 0" radius="0.5" />)");
+    const auto walker = Walker(7);
+    for (int frame = 0; frame < 120; ++frame, game.Step()) walker->SetVelocity({2, 0, 0});
+    EXPECT_LT(walker->Self().Position().x, 9.1f) << "the walker stops at the post";
+}
