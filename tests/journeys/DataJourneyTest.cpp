@@ -18,6 +18,7 @@
 #include "service/Service.h"
 #include "support/Game.h"
 #include "support/Journeys.h"
+#include "support/SheetRows.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -238,9 +239,7 @@ TEST(DataJourney, LaterTablesOfTheServiceAreAdoptedAndOutliveItsAbsence) {
     Install install;
     ASSERT_TRUE(install.Launch([](Game& game) {
         SheetStore& sheets = game.GetService().Sheets();
-        sheets.SetCell("main", "Sheet Data", "0", "lastUpdate", "12/20/2026");
-        sheets.SetCell("main", "Sheet Data", "0", "version", "1.9.1");
-        sheets.SetCell("main", "Sheet Data", "0", "changeLog", "The machete bites harder.");
+        AnnounceMainSheets(sheets, "12/20/2026", "1.9.1", "The machete bites harder.");
         sheets.SetCell("main", "Sheet Data", "0", "versionBigData", "1.0.1");
         sheets.SetCell("main", "Weapon Data", "melee_t1", "damage", "21");
         sheets.SetCell("large", "Sheet Data", "0", "lastUpdate", "12/20/2026");

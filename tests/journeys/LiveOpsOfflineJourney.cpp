@@ -10,6 +10,7 @@
 #include "service/Service.h"
 #include "support/Game.h"
 #include "support/Journeys.h"
+#include "support/SheetRows.h"
 #include "support/LodgeWalk.h"
 
 namespace {
@@ -41,9 +42,7 @@ TEST(LiveOpsJourney, LaterSheetsAnnounceThemselvesAndWithEveryServiceDownTheCach
     Install install;
     ASSERT_TRUE(install.Launch([](Game& game) {
         SheetStore& sheets = game.GetService().Sheets();
-        sheets.SetCell("main", "Sheet Data", "0", "lastUpdate", "1/10/2027");
-        sheets.SetCell("main", "Sheet Data", "0", "version", "1.9.2");
-        sheets.SetCell("main", "Sheet Data", "0", "changeLog", "The machete bites harder.");
+        AnnounceMainSheets(sheets, "1/10/2027", "1.9.2", "The machete bites harder.");
         sheets.SetCell("main", "Weapon Data", "melee_t1", "damage", "23");
         Journeys::ReachMenu(game, false);
         EXPECT_TRUE(game.Sees("v1.9.2\nThe machete bites harder."));

@@ -16,3 +16,10 @@ void UseMainSheet(Game& game, const std::string& sheet, CellRows rows) {
     SHVAsset::Main().PullData({});
     game.Run(0.5);
 }
+
+void AnnounceMainSheets(SheetStore& sheets, const std::string& date, const std::string& version,
+                        const std::string& changeLog) {
+    sheets.SetCell("main", "Sheet Data", "0", "lastUpdate", date);
+    sheets.SetCell("main", "Sheet Data", "0", "version", version);
+    sheets.SetCell("main", "Sheet Data", "0", "changeLog", changeLog);
+}
