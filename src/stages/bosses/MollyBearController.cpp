@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "app/widgets/world/ColliderCallbacks.h"
 #include "combat/movement/Movement.h"
 #include "combat/player/PlayerController.h"
 #include "combat/units/Unit.h"
 #include "combat/weapons/Weapon.h"
 #include "combat/weapons/WeaponController.h"
-#include "data/components/ColliderCallbacks.h"
 #include "data/utility/ExtendedBehaviour.h"
 #include "data/utility/GlobalRandom.h"
 #include "platform/animation/Animator.h"
