@@ -1,28 +1,18 @@
 #include <csignal>
 #include <ctime>
 
-#include <SDL.h>
 #include <fmt/format.h>
 
 #include "CommandLine.h"
 #include "LocalService.h"
+#include "platform/Application.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/input/SdlInput.h"
 #include "platform/render/GameWindow.h"
 #include "platform/render/GraphicsDevice.h"
-#include "platform/render/Screen.h"
 #include "platform/services/AppSettings.h"
 
 namespace {
-
-void Handle(const SDL_Event& event, const GameWindow& window) {
-    if (event.type == SDL_QUIT) Application::Quit();
-    if (event.type == SDL_WINDOWEVENT) {
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Application::SetPaused(true);
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::SetPaused(false);
-    }
-    SdlInput::Post(event, window.Size(), Screen::Size());
-}
 
 /// Marks the moment that the first frame is shown, for whoever measures the start-up from outside.
 void PrintShown() {
@@ -42,7 +32,7 @@ void Play(const CommandLine& line) {
     const LocalService service;
     application.Start();
     while (!Application::IsQuitting()) {
-        window.PollEvents([&](const SDL_Event& event) { Handle(event, window); });
+        window.PollEvents();
         application.Step();
         SdlInput::SyncTextEntry();
         if (!window.IsMinimized()) {

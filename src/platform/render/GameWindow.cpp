@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include "platform/Application.h"
+#include "platform/input/SdlInput.h"
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/Screen.h"
 
@@ -27,10 +29,15 @@ GameWindow::~GameWindow() {
     GraphicsDevice::Close();
 }
 
-void GameWindow::PollEvents(const std::function<void(const SDL_Event&)>& handle) {
+void GameWindow::PollEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) {
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) MeasureScreen();
-        handle(event);
+        if (event.type == SDL_QUIT) Application::Quit();
+        if (event.type == SDL_WINDOWEVENT) {
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) MeasureScreen();
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Application::SetPaused(true);
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::SetPaused(false);
+        }
+        SdlInput::Post(event, Size(), Screen::Size());
     }
 }
 

@@ -1,12 +1,9 @@
 #pragma once
 
 #include <chrono>
-#include <functional>
 #include <string>
 
 #include "platform/core/Math.h"
-
-union SDL_Event;
 
 /// The resizable window that the game is shown in. It keeps `Screen::Size` up to date.
 class GameWindow {
@@ -17,8 +14,9 @@ public:
     GameWindow& operator=(const GameWindow&) = delete;
     ~GameWindow();
 
-    /// Hands over everything that happened since the last call.
-    void PollEvents(const std::function<void(const SDL_Event&)>& handle);
+    /// Hands the game what happened since the last call: the input, a close of the window as a quit, and the loss and
+    /// return of its focus as a pause and its end.
+    void PollEvents();
     /// In the desktop's units, which on a dense display are larger than the screen's pixels.
     Vec2 Size() const;
     bool IsMinimized() const;
