@@ -274,10 +274,7 @@ TEST(HubJourney, TheHeroCooksSendsADeliveryAndCollectsItsStella) {
             EXPECT_TRUE(Lists::Contains(stats.statusValues, value)) << "the hero starts with the stew's defense";
         EXPECT_TRUE(game.Sees("Defense +5%"));
         game.Screenshot("lodge/stage with food");
-        game.Tap("Top Right/Pause");
-        game.Tap("Pause Window/Frame/Body/Answers/Main Menu");
-        game.Run(0.5);
-        if (game.CanTap("Confirmation/Frame/Body/Answers/Yes")) game.Tap("Confirmation/Frame/Body/Answers/Yes");
+        Journeys::LeaveStage(game);
         AwaitScene(game, "Character Select");
         game.Tap("Right Dock/Lodge");
         AwaitScene(game, "Lodge");

@@ -477,10 +477,7 @@ TEST(StoryJourney, TheLaterChaptersTellTheirStoryFromTheirStagesToSupperForEvery
             // The end of the opening leads into the stage itself.
             AwaitScene(game, "Main");
             EXPECT_EQ(StageSpawner::stageData->id, stage);
-            game.Tap("Top Right/Pause");
-            game.Tap("Pause Window/Frame/Body/Answers/Main Menu");
-            game.Run(0.5);
-            if (game.CanTap("Confirmation/Frame/Body/Answers/Yes")) game.Tap("Confirmation/Frame/Body/Answers/Yes");
+            Journeys::LeaveStage(game);
             AwaitScene(game, "Character Select");
             game.Run(1);
             Journeys::DeclineHeroScenes(game);

@@ -43,6 +43,13 @@ void Journeys::QuitTutorial(Game& game) {
     game.Tap("Confirmation/Frame/Body/Answers/Yes");
 }
 
+void Journeys::LeaveStage(Game& game) {
+    game.Tap("Top Right/Pause");
+    game.Tap("Pause Window/Frame/Body/Answers/Main Menu");
+    game.Run(0.5);
+    if (game.CanTap("Confirmation/Frame/Body/Answers/Yes")) game.Tap("Confirmation/Frame/Body/Answers/Yes");
+}
+
 void Journeys::LeaveTitle(Game& game, bool asGuest, const std::string& language) {
     game.Run(1);
     if (game.Sees("English")) game.Tap(language);
@@ -268,10 +275,7 @@ Journeys::Attempt PlayToTheEnd(Game& game, const std::function<void(TestPlayer&)
         if (!std::string(error.what()).starts_with("Played ")) throw;
         Journeys::Attempt late{.seconds = GameController::instance->ElapsedTime(),
                                .health = PlayerController::Instance()->unit->GetHealthPercent()};
-        game.Tap("Top Right/Pause");
-        game.Tap("Pause Window/Frame/Body/Answers/Main Menu");
-        game.Run(0.5);
-        if (game.CanTap("Confirmation/Frame/Body/Answers/Yes")) game.Tap("Confirmation/Frame/Body/Answers/Yes");
+        Journeys::LeaveStage(game);
         return late;
     }
     const Ref<Unit> hero = PlayerController::Instance()->unit;

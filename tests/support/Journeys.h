@@ -25,6 +25,8 @@ void SkipConversation(Game& game);
 void SkipPrologue(Game& game);
 /// From a stage of the tutorial to the main menu through the pause window, agreeing to skip the rest.
 void QuitTutorial(Game& game);
+/// Leaves the stage on screen for the main menu through the pause window, agreeing when asked to give the run up.
+void LeaveStage(Game& game);
 /// From the splash through the title's start button, in `language` (as its own button names it) unless one was
 /// chosen before. A player who plays without an account cancels the sign-in prompt instead of signing in as a guest.
 void LeaveTitle(Game& game, bool asGuest = true, const std::string& language = "English");

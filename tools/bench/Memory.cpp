@@ -73,10 +73,7 @@ private:
 };
 
 void QuitStage(Game& game) {
-    game.Tap("Top Right/Pause");
-    game.Tap("Pause Window/Frame/Body/Answers/Main Menu");
-    game.Run(0.5);
-    if (game.CanTap("Confirmation/Frame/Body/Answers/Yes")) game.Tap("Confirmation/Frame/Body/Answers/Yes");
+    Journeys::LeaveStage(game);
     Journeys::AwaitScene(game, "Character Select");
     Journeys::CloseFirstSights(game);
 }

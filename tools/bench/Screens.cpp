@@ -191,10 +191,7 @@ BENCHMARK(SceneLoads) {
     ReachLateGameMenu(game);
     StartOrdinaryStage(game);
     game.Run(2);
-    game.Tap("Top Right/Pause");
-    game.Tap("Pause Window/Frame/Body/Answers/Main Menu");
-    game.Run(0.5);
-    if (game.CanTap("Confirmation/Frame/Body/Answers/Yes")) game.Tap("Confirmation/Frame/Body/Answers/Yes");
+    Journeys::LeaveStage(game);
     Journeys::AwaitScene(game, "Character Select");
     Journeys::CloseFirstSights(game);
     Journeys::VisitLodge(game);
