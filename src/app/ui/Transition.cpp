@@ -49,6 +49,18 @@ void Transition::Hide(SceneObject& element) {
     if (const Ref<Transition> transition = element.GetComponent<Transition>()) return transition->OutTransition(false);
     element.SetActive(false);
 }
+
+void Transition::ShowAlone(SceneObject& element) {
+    element.SetActive(true);
+    if (const Ref<Transition> transition = element.GetComponent<Transition>()) transition->StartTransition(false);
+}
+
+void Transition::HideAlone(SceneObject& element, bool stayActive) {
+    if (const Ref<Transition> transition = element.GetComponent<Transition>()) {
+        return transition->OutTransition(stayActive, false);
+    }
+    if (!stayActive) element.SetActive(false);
+}
 REGISTER_TYPE(Transition);
 
 void Transition::StartTransition(bool isParent) {

@@ -17,6 +17,11 @@ public:
     static void Show(SceneObject& element);
     /// Plays the element's hide, or just deactivates it when it has no transition.
     static void Hide(SceneObject& element);
+    /// Activates the element and plays its own show, leaving its descendants' transitions alone.
+    static void ShowAlone(SceneObject& element);
+    /// Plays the element's own hide, leaving its descendants' alone, or deactivates it when it has no transition. With
+    /// `stayActive` only its look goes.
+    static void HideAlone(SceneObject& element, bool stayActive = false);
 
     /// Shows the element, and with `isParent` plays the transitions of its active descendants too.
     void StartTransition(bool isParent);

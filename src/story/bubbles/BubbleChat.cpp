@@ -25,17 +25,6 @@ namespace {
 /// The shortest time a bubble stays.
 constexpr float minimumSeconds = 2;
 
-void PlayShow(SceneObject& object) {
-    object.SetActive(true);
-    if (const Ref<Transition> look = object.GetComponent<Transition>()) look->StartTransition(false);
-}
-
-/// With `stayActive`, only its look goes.
-void PlayHide(SceneObject& object, bool stayActive = false) {
-    if (const Ref<Transition> look = object.GetComponent<Transition>()) return look->OutTransition(stayActive, false);
-    if (!stayActive) object.SetActive(false);
-}
-
 float LetterDelay() {
     const auto& delays = GlobalReferences::Instance().languageLetterDelay;
     const float own = delays.ValueOr(LanguageController::CurrentLanguage());
@@ -101,11 +90,11 @@ bool BubbleChat::Chat(const std::string& id, bool permanentExpression) {
         const Ref<Sprite> face = key.empty() ? entry.expression : actor->expressions.At(key);
         expression->SetSprite(face);
         expression->SetColor(face ? Color::White() : Color::Clear());
-        PlayShow(expression->Self());
+        Transition::ShowAlone(expression->Self());
     }
 
     SceneObject& bubble = *message->Self().Parent();
-    if (!text.empty()) PlayShow(bubble);
+    if (!text.empty()) Transition::ShowAlone(bubble);
     waitToNormal.Stop();
     if (!permanentExpression) {
         const float reading = LetterDelay() * static_cast<float>(Utf8::Length(text));
@@ -130,15 +119,15 @@ bool BubbleChat::Chats(const std::vector<std::string>& ids) {
 }
 
 void BubbleChat::ToNormal() {
-    if (message && message->Self().Parent()) PlayHide(*message->Self().Parent());
+    if (message && message->Self().Parent()) Transition::HideAlone(*message->Self().Parent());
     if (animator) return animator->SetTrigger("default");
     if (!expression) return;
     if (defaultExpression) {
-        PlayShow(expression->Self());
+        Transition::ShowAlone(expression->Self());
         expression->SetSprite(defaultExpression);
         return;
     }
-    PlayHide(expression->Self(), true);
+    Transition::HideAlone(expression->Self(), true);
 }
 
 void BubbleChat::Jump() {

@@ -51,16 +51,6 @@ namespace {
 
 constexpr std::nullopt_t required = std::nullopt;
 
-void PlayShow(SceneObject& object) {
-    object.SetActive(true);
-    if (const Ref<Transition> look = object.GetComponent<Transition>()) look->StartTransition(false);
-}
-
-void PlayHide(SceneObject& object) {
-    if (const Ref<Transition> look = object.GetComponent<Transition>()) return look->OutTransition(false, false);
-    object.SetActive(false);
-}
-
 /// Lifts an image just above the other of its pair.
 void PlaceAbove(Image& image, const Image& other) {
     if (image.Self().Parent() != other.Self().Parent()) return;
@@ -216,8 +206,8 @@ void DialogueSystem::SwapBackground(std::string spriteName, bool fade) {
             current.Self().SetActive(false);
             cgCover->Self().SetActive(false);
         } else {
-            PlayHide(current.Self());
-            PlayHide(cgCover->Self());
+            Transition::HideAlone(current.Self());
+            Transition::HideAlone(cgCover->Self());
         }
         cgImage[(cgIndex + 1) % 2]->Self().SetActive(false);
     }
@@ -226,7 +216,7 @@ void DialogueSystem::SwapBackground(std::string spriteName, bool fade) {
     if (!spriteName.empty()) {
         const Ref<Sprite>* sprite = allImages.Find(Text::ToLower(spriteName));
         if (!sprite) throw std::invalid_argument("the conversation screen has no picture " + spriteName);
-        if (bgIndex >= 0) PlayHide(backgroundImage[bgIndex % 2]->Self());
+        if (bgIndex >= 0) Transition::HideAlone(backgroundImage[bgIndex % 2]->Self());
         ++bgIndex;
         Image& next = *backgroundImage[bgIndex % 2];
         next.SetSprite(*sprite);
@@ -234,7 +224,7 @@ void DialogueSystem::SwapBackground(std::string spriteName, bool fade) {
         PlaceAbove(next, *backgroundImage[(bgIndex + 1) % 2]);
     }
     Image& current = *backgroundImage[bgIndex % 2];
-    if (!fade) return PlayShow(current.Self());
+    if (!fade) return Transition::ShowAlone(current.Self());
     current.Self().SetActive(true);
     const Ref<Image> shown = &current;
     ExtendedBehaviour::WaitSeconds(*this, Wait::EndOfFrame(), [shown] {
@@ -281,8 +271,8 @@ Routine DialogueSystem::ShowCG(std::string spriteName, bool fade, float fadeDura
         co_await Wait::Frame();
     }
     co_await Wait::Until([this] { return !cgLoading; });
-    if (cgIndex >= 0) PlayHide(cgImage[cgIndex % 2]->Self());
-    PlayShow(cgCover->Self());
+    if (cgIndex >= 0) Transition::HideAlone(cgImage[cgIndex % 2]->Self());
+    Transition::ShowAlone(cgCover->Self());
     ++cgIndex;
     Image& current = *cgImage[cgIndex % 2];
     if (cgSprite) current.SetSprite(cgSprite);
@@ -291,7 +281,7 @@ Routine DialogueSystem::ShowCG(std::string spriteName, bool fade, float fadeDura
         current.Self().SetActive(true);
         current.SetColor(Color::White());
     } else {
-        PlayShow(current.Self());
+        Transition::ShowAlone(current.Self());
     }
     PlaceAbove(current, *cgImage[(cgIndex + 1) % 2]);
 }
@@ -446,7 +436,7 @@ void DialogueSystem::SetActiveEvent(const std::string& objName, bool state) {
     const Ref<SceneObject> found = eventObjects->Find(objName);
     if (!found) return Log::Error("No event object {}", objName);
     if (const Ref<Transition> look = found->GetComponent<Transition>()) {
-        if (state) return PlayShow(*found);
+        if (state) return Transition::ShowAlone(*found);
         return look->OutTransition(false);
     }
     found->SetActive(state);
