@@ -170,8 +170,8 @@ TEST(StageJourney, TheHeroFightsHerWayThroughTheFirstStage) {
         const ResultsController& results = *GameController::instance->resultsController;
         EXPECT_GT(results.savedGold, 0);
         EXPECT_EQ(DataStorage::currentData->gold, goldBefore + static_cast<int>(std::nearbyint(results.savedGold)));
-        EXPECT_TRUE(game.Sees(fmt::format("+{}", static_cast<int>(std::lround(results.savedGold)))));
-        EXPECT_TRUE(game.Sees(fmt::format("+{}", static_cast<int>(std::lround(results.playerExp->earnedExp)))));
+        EXPECT_TRUE(game.Sees("+" + LanguageController::Number(std::lround(results.savedGold))));
+        EXPECT_TRUE(game.Sees("+" + LanguageController::Number(std::lround(results.playerExp->earnedExp))));
         EXPECT_TRUE(game.Sees("Bond "));
         EXPECT_GT(World::Find("Win Window/Frame/Body/Found Items/Viewport/Content")->ChildCount(), 0);
         game.ExpectTidyText();
