@@ -8,7 +8,6 @@
 #include "data/utility/ExtendedBehaviour.h"
 #include "hub/kitchen/CookingWindow.h"
 #include "hub/lodge/WarpPoint.h"
-#include "platform/core/Text.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Spawn.h"
@@ -90,7 +89,7 @@ void LodgeController::Swap(const Ref<SceneObject>& area, const std::string& targ
         currentArea = testingArea;
     } else {
         if (currentArea) {
-            lastArea = Text::Replace(currentArea->Name(), "(Clone)", "");
+            lastArea = TemplateName(currentArea->Name());
             currentArea->DestroyNow();
         }
         const Ref<SceneObject> existing = World::Find(target);

@@ -3,6 +3,12 @@
 #include "platform/core/types/Values.h"
 #include "platform/scene/World.h"
 
+namespace {
+
+constexpr std::string_view cloneSuffix = "(Clone)";
+
+}  // namespace
+
 struct Spawner::Job {
     ObjectMap counterparts;
     std::vector<std::pair<ValueView, Component*>> unfilled;
@@ -21,7 +27,7 @@ Ref<Object> Spawner::Copy(Object& original, Ref<SceneObject> parent, std::option
     for (const auto& [from, to] : job.unfilled) {
         CopyValue(*from.type, from.address, dynamic_cast<void*>(to), job.counterparts);
     }
-    copy.name += "(Clone)";
+    copy.name += cloneSuffix;
     for (const auto& own : copy.components) own->OnAttached(Keep::localPose);
     if (position) copy.SetPosition(*position);
     if (rotation) copy.SetRotation(*rotation);
@@ -53,4 +59,9 @@ SceneObject& Spawner::CopyTree(const SceneObject& original, SceneObject& parent,
         if (child.get() != job.copy) CopyTree(*child, copy, job);
     }
     return copy;
+}
+
+std::string TemplateName(std::string_view name) {
+    while (name.ends_with(cloneSuffix)) name.remove_suffix(cloneSuffix.size());
+    return std::string(name);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "platform/scene/Component.h"
@@ -17,6 +19,9 @@ private:
 
     static SceneObject& CopyTree(const SceneObject& original, SceneObject& parent, Job& job);
 };
+
+/// The name of what an object was first spawned from: its own, less every "(Clone)" that `Spawn` gave it.
+std::string TemplateName(std::string_view name);
 
 /// A deep copy of an object, or of a component's whole object, named after it with "(Clone)", with its inner
 /// references led to the copy. It has the original's local pose under `parent`, or at the top of the scene. When it is

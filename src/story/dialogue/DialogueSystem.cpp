@@ -56,10 +56,8 @@ bool SeveralSpeakers(const std::string& name) {
     return Text::Split(name, ',').size() > 1 || Text::Split(name, '&').size() > 1;
 }
 
-std::string WithoutClone(std::string name) {
-    constexpr std::string_view suffix = "(Clone)";
-    if (name.ends_with(suffix)) name.resize(name.size() - suffix.size());
-    return std::string(Text::Trim(name));
+std::string WithoutClone(const std::string& name) {
+    return std::string(Text::Trim(TemplateName(name)));
 }
 
 }  // namespace

@@ -79,6 +79,7 @@ TEST_F(Templates, ACopyRefersToItsOwnPartsAndKeepsOnlyBoundActions) {
     SceneObject& inner = copy->Self().At("Inner");
     inner.SetName("Twin");
     EXPECT_EQ(copy->Name(), "Bag(Clone)");
+    EXPECT_EQ(TemplateName(Spawn(copy)->Name()), "Bag") << "a copy of a copy";
     EXPECT_EQ(copy->Self().ChildCount(), 1);
     EXPECT_EQ(copy->corner, Corner::default_);
     EXPECT_EQ(copy->pockets.begin()->second.owner, inner.GetComponent<Probe>());
