@@ -222,10 +222,13 @@ TEST(ModesJourney, TheTestPlayerBeatsDuvuroThroughStarsGatesAndRosesIn3_15) {
         EXPECT_TRUE(Lists::Contains(DataStorage::currentData->conversationsWatched, "Stage 3-15 Start"));
         // The first clear pays as every stage's does, and the results show it among what was found before the
         // ending takes over.
-        game.RunUntil("the first rewards", [] {
-            const Ref<SceneObject> found = World::Find("Win Window/Frame/Body/Found Items/Viewport/Content");
-            return found && found->IsActiveInHierarchy() && found->ChildCount() >= 2;
-        }, 20);
+        game.RunUntil(
+            "the first rewards",
+            [] {
+                const Ref<SceneObject> found = World::Find("Win Window/Frame/Body/Found Items/Viewport/Content");
+                return found && found->IsActiveInHierarchy() && found->ChildCount() >= 2;
+            },
+            20);
         EXPECT_GE(Inventory::instance->tempItems.ValueOr("muffin"), 120);
         EXPECT_GE(Inventory::instance->tempItems.ValueOr("gold"), 2500);
         EXPECT_GE(DataStorage::currentData->muffin, muffins + 120);
@@ -235,10 +238,13 @@ TEST(ModesJourney, TheTestPlayerBeatsDuvuroThroughStarsGatesAndRosesIn3_15) {
         game.Screenshot("bosses/Duvuro/stage clear");
         game.RunUntil("the ending", [] { return Scenes::ActiveName() == "Dialogue" && !UIFunctions::IsLoading(); }, 60);
         Journeys::SkipConversation(game);
-        game.RunUntil("the end of the story", [] {
-            return Scenes::ActiveName() != "Dialogue" && Scenes::ActiveName() != "Main" && !UIFunctions::IsLoading();
-        }, 60);
+        game.RunUntil(
+            "the end of the story",
+            [] {
+                return Scenes::ActiveName() != "Dialogue" && Scenes::ActiveName() != "Main" &&
+                       !UIFunctions::IsLoading();
+            },
+            60);
         EXPECT_GE(DataStorage::currentData->muffin, muffins + 120) << "the ending keeps the reward";
     }));
 }
-
