@@ -2,6 +2,7 @@
 #include <set>
 #include <sstream>
 
+#include "app/navigation/UIFunctions.h"
 #include "combat/player/PlayerController.h"
 #include "combat/units/Unit.h"
 #include "data/hub/DataStorage.h"
@@ -11,10 +12,17 @@
 #include "liveops/offers/OfferSystem.h"
 #include "platform/core/Lists.h"
 #include "platform/core/types/Values.h"
+#include "platform/scene/Scenes.h"
+#include "platform/scene/World.h"
 #include "platform/ui/controls/Button.h"
 #include "progression/characters/CharacterInfo.h"
 #include "progression/characters/CharacterSelect.h"
 #include "progression/inventory/Inventory.h"
+#include "roguelike/events/RoguelikeEventChoiceSO.h"
+#include "roguelike/events/RoguelikeRandomEvent.h"
+#include "roguelike/map/RoguelikeMap.h"
+#include "roguelike/map/RoguelikeNode.h"
+#include "roguelike/run/RoguelikeSaveData.h"
 #include "stages/bosses/BossController.h"
 #include "stages/progress/BossContinousSave.h"
 #include "stages/progress/StageSave.h"
@@ -26,6 +34,7 @@
 #include "support/Campaign.h"
 #include "support/Game.h"
 #include "support/Journeys.h"
+#include "support/RoguelikeTrail.h"
 #include "support/TestPlayer.h"
 
 namespace {
@@ -47,9 +56,13 @@ const Loadout secondChapter{"after 2-15", 2, 15, 22, {{{"rpg_t1", 30}, {"gr_t1",
 const Loadout thirdChapter{"after 3-15", 3, 15, 32, {{{"rpg_t2", 40}, {"ar_t4", 40}, {"gr_t2", 40}}}};
 const std::array<const Loadout*, 4> loadouts{&firstHalf, &firstChapter, &secondChapter, &thirdChapter};
 
-/// The chapters played elsewhere: the story's, the prologue's two fights and the trail's battles.
+/// The roguelike's battles, a row a map, which its map's nodes start.
+constexpr const char* trailChapter = "RGL";
+
+/// The chapters played elsewhere or otherwise: the story's, the prologue's two fights and the roguelike's battles.
 bool PlayedElsewhere(const std::string& chapter) {
-    return StageSpawner::GetChapterType(chapter) == "story" || chapter.starts_with("Tutorial") || chapter == "RGL";
+    return StageSpawner::GetChapterType(chapter) == "story" || chapter.starts_with("Tutorial") ||
+           chapter == trailChapter;
 }
 
 /// Chapters whose stages follow one another in one run from the first, each a wave or a level of it.
@@ -383,10 +396,157 @@ std::pair<size_t, size_t> PlayRowsOf(const Loadout& loadout) {
     return {rows.size(), won.size()};
 }
 
+/// The level of a run's hero and her weapons at the start battle of that map: a run's way across a map holds about
+/// four battles, each of whose rewards raises both five levels.
+int TrailLevel(int map) {
+    return 10 + 20 * (map - 1);
+}
+
+float RunHealth() {
+    return RoguelikeSaveData::Instance().currentHealth;
+}
+
+/// Closes what a reward shows, the coins and a weapon that may follow them, each once its button answers.
+void CloseGifts(Game& game) {
+    for (int look = 0, quiet = 0; look < 60 && quiet < 4; ++look) {
+        game.Run(0.3);
+        const Ref<SceneObject> gift = World::Find("Items Earned");
+        if (gift && gift->IsActiveInHierarchy()) {
+            quiet = 0;
+            if (game.CanTap("Items Earned/Body/OK"))
+                game.Tap("Items Earned/Body/OK");
+            else if (game.CanTap("Items Earned/OK"))
+                game.Tap("Items Earned/OK");
+        } else {
+            ++quiet;
+        }
+    }
+    RoguelikeTrail::ClearPopUps(game);
+}
+
+/// A battle of the roguelike's map, started by the tap on its node and played to its end; a won one's reward is the
+/// level up. Whether it was won.
+bool PlayTrailBattle(Game& game, const std::string& node, const std::string& id, const std::string& which) {
+    const int level = RoguelikeSaveData::Instance().characterProgress.level;
+    game.Tap(node);
+    Journeys::AwaitStage(game);
+    EXPECT_EQ(StageSpawner::stageData->id, id);
+    TestPlayer player(game);
+    Campaign::Prepare(player);
+    player.PlayUntil(
+        id, [] { return GameController::instance->IsWinShowing() || GameController::instance->IsGameOverShowing(); },
+        900);
+    const bool won = GameController::instance->IsWinShowing();
+    Report(id, won ? "won" : "lost", GameController::instance->ElapsedTime(), HeroHealth(),
+           fmt::format("({}, lv {})", which, level));
+    if (!won) return false;
+    game.RunUntil("the results", [&] { return game.CanTap("Win Window/Frame/Body/Answers/Main Menu"); }, 20);
+    game.Tap("Win Window/Frame/Body/Answers/Main Menu");
+    game.RunUntil(
+        "the map or the boss's talk",
+        [] {
+            return (Scenes::ActiveName() == "Roguelike" || Scenes::ActiveName() == "Dialogue") &&
+                   !UIFunctions::IsLoading();
+        },
+        20);
+    if (Scenes::ActiveName() == "Dialogue") Journeys::SkipConversation(game);
+    Journeys::AwaitScene(game, "Roguelike");
+    game.RunUntil(
+        "the reward", [&] { return game.CanTap("Battle Reward Window/Frame/Body/Page/Choices/Level Up Choice"); }, 10);
+    game.Tap("Battle Reward Window/Frame/Body/Page/Choices/Level Up Choice");
+    CloseGifts(game);
+    return true;
+}
+
+/// Along the map's row of nodes between the start and the boss, as a player low on health goes: the event's first
+/// choice, the treasure, a rest at the camp, and at the shop as much healing as her coins buy.
+void WalkTrailRow(Game& game) {
+    const float arrived = RunHealth();
+    game.Tap("Map Screen/Plane/Columns/Column 1/Slot 1/Node 1");
+    game.Run(0.3);
+    const Ref<RoguelikeRandomEvent> event = World::FindComponent<RoguelikeRandomEvent>();
+    if (!event || !event->CurrentEvent()) throw std::runtime_error("the event node opened no event");
+    game.Tap("Event Window/Frame/Body/Page/Words/Next");
+    game.Run(0.3);
+    game.Tap("Event Window/Frame/Body/Page/Words/Choices/" + event->CurrentEvent()->choices.front().choiceTitle);
+    game.RunUntil("the event's ending", [&] { return event->IsDone(); }, 20);
+    // What the ending gives shows over its last words.
+    CloseGifts(game);
+    game.Tap("Event Window/Frame/Body/Page/Words/Next");
+    CloseGifts(game);
+    const float afterEvent = RunHealth();
+    game.Tap("Map Screen/Plane/Columns/Column 2/Slot 4/Node 4");
+    CloseGifts(game);
+    game.Tap("Map Screen/Plane/Columns/Column 3/Slot 7/Node 7");
+    game.Run(1);
+    game.Tap(RunHealth() < 1 ? "Camp Window/Frame/Body/Page/Choices/Heal"
+                             : "Camp Window/Frame/Body/Page/Choices/Train");
+    game.Run(0.6);
+    const float afterCamp = RunHealth();
+    game.Tap("Map Screen/Plane/Columns/Column 4/Slot 10/Node 10");
+    game.Run(1);
+    for (int bought = 0;
+         bought < 3 && RunHealth() < 0.9f && game.CanUse("Shop Window/Frame/Body/Page/Wares/Services/Heal"); ++bought) {
+        game.Tap("Shop Window/Frame/Body/Page/Wares/Services/Heal");
+        game.Run(0.8);
+    }
+    const float afterShop = RunHealth();
+    game.Tap("Shop Window/Frame/Body/Page/Keeper/Leave");
+    game.Run(2.5);
+    if (!RoguelikeMap::GetNode(10)->completed) throw std::runtime_error("the shop was not left");
+    fmt::print("{:>15}  on: health {}% after the battle, {}% after the event, {}% after the camp, {}% after the shop\n",
+               "", std::lround(arrived * 100), std::lround(afterEvent * 100), std::lround(afterCamp * 100),
+               std::lround(afterShop * 100));
+}
+
+/// Each of the roguelike's maps, from the menu's door onto it, through its start battle and along a row of its
+/// nodes to its boss, with a run's hero of the level that a run has there. How many rows there are, and how many of
+/// them were won: a map's row is won with its boss.
+std::pair<size_t, size_t> PlayTrailRows() {
+    Install rows;
+    EXPECT_TRUE(rows.Launch(
+        [&](Game& game) {
+            game.AwaitData();
+            std::string noted;
+            for (const std::shared_ptr<StageData>& row : SHVAsset::Main().GetSheet<StageData>())
+                if (StageSpawner::GetChapter(row->id) == trailChapter) noted += row->id + "\n";
+            rows.Note("rows", noted);
+        },
+        Game::NoScene()));
+    std::vector<std::string> ids;
+    std::string line;
+    for (std::istringstream noted(rows.Noted("rows")); std::getline(noted, line);) ids.push_back(line);
+    fmt::print("\n{} maps of the roguelike, Vovev of the run and her weapons at lv {} on the first, {} more a map\n",
+               ids.size(), TrailLevel(1), TrailLevel(2) - TrailLevel(1));
+    size_t won = 0;
+    for (const std::string& id : ids) {
+        const int map = StageSpawner::GetStage(id);
+        Install install(EventsOpen());
+        EXPECT_TRUE(install.Launch([&](Game& game) {
+            Journeys::ReachMenu(game);
+            PrepareSave(firstChapter);
+            RoguelikeTrail::LayOut({.map = map, .level = TrailLevel(map)});
+            DataStorage::Save();
+        }));
+        install.Note("won", "no");
+        EXPECT_TRUE(install.Launch([&](Game& game) {
+            Journeys::OpenRoguelikeMap(game);
+            if (!PlayTrailBattle(game, "Map Screen/Plane/Start", id, "its start")) return;
+            WalkTrailRow(game);
+            if (PlayTrailBattle(game, "Map Screen/Plane/Boss", id, "its boss")) install.Note("won", "yes");
+        }));
+        const bool byPlay = install.Noted("won") == "yes";
+        EXPECT_TRUE(byPlay) << id << " was not won";
+        won += byPlay;
+    }
+    return {ids.size(), won};
+}
+
 }  // namespace
 
 // Left out of the test run, for `make playthrough`: every stage row but the story's is started from the menu by taps
-// and won once by the test player, with the heroes and weapons of a player who has come as far as the row expects.
+// and won once by the test player, with the heroes and weapons of a player who has come as far as the row expects;
+// the roguelike's from its map, with a run's hero.
 TEST(Playthrough, EveryOtherStageRowIsWonOnce) {
     size_t rows = 0;
     size_t won = 0;
@@ -395,5 +555,8 @@ TEST(Playthrough, EveryOtherStageRowIsWonOnce) {
         rows += its;
         won += wonOfIts;
     }
+    const auto [maps, mapsWon] = PlayTrailRows();
+    rows += maps;
+    won += mapsWon;
     fmt::print("\nwon {} of {} rows\n", won, rows);
 }

@@ -54,14 +54,21 @@ void RoguelikeTrail::Prepare(Install& install) {
 void RoguelikeTrail::SetUpRun() {
     DataStorage::currentData->stageResults["1-1"] = {60};
     DataStorage::currentData->conversationsWatched.push_back("RGL Intro");
+    LayOut({.level = 40, .health = 0.6f, .startWon = true});
+    Inventory::AddItem("isekai_coin", startCoins);
+    DataStorage::Save();
+}
+
+void RoguelikeTrail::LayOut(const Run& wanted) {
     RoguelikeSaveData& run = RoguelikeSaveData::Instance();
     run.selectedCharacter = "Vovev";
-    run.characterProgress.level = 40;
-    run.weaponsLevel = 40;
+    run.characterProgress.level = wanted.level;
+    run.weaponsLevel = wanted.level;
     run.characterProgress.equippedWeapons = {"slime_tamer", "hg_t1", ""};
-    run.currentHealth = 0.6f;
+    run.currentHealth = wanted.health;
     run.claimed = true;
     run.currentNodeId = 0;
+    run.mapIndex = wanted.map;
     const Kind types[] = {Kind::Battle, Kind::RandomEvent, Kind::Battle, Kind::Battle, Kind::Treasure,
                           Kind::Battle, Kind::Battle,      Kind::Camp,   Kind::Battle, Kind::Battle,
                           Kind::Shop,   Kind::Battle,      Kind::Battle, Kind::Boss};
@@ -77,11 +84,9 @@ void RoguelikeTrail::SetUpRun() {
             node.connected = {i + 3};
         else if (i < 13)
             node.connected = {13};
-        node.completed = i == 0;
+        node.completed = i == 0 && wanted.startWon;
         run.roguelikeNodeDatas.push_back(node);
     }
-    Inventory::AddItem("isekai_coin", startCoins);
-    DataStorage::Save();
 }
 
 void RoguelikeTrail::WalkToMapTwo(Game& game) {

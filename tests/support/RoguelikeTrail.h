@@ -11,6 +11,17 @@ namespace RoguelikeTrail {
 void Prepare(Install& install);
 /// The same run, set up in the game that is running.
 void SetUpRun();
+
+/// What a run has come to: its map, the level of its hero and her weapons, her health, and whether the map's start
+/// battle is behind her.
+struct Run {
+    int map = 1;
+    int level = 1;
+    float health = 1;
+    bool startWon = false;
+};
+/// Lays that run out in the record, on the map of `Prepare`, with Vovev and her blade and pistol.
+void LayOut(const Run& run);
 /// Closes what a gift leaves on the screen: the weapon shown, a full bag's discard choice, a message.
 void ClearPopUps(Game& game);
 /// From the splash onto the prepared map and along its row: the event's first choice, the treasure, training at the
