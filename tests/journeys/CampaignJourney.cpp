@@ -48,15 +48,17 @@ std::string Clock(float seconds) {
                          : fmt::format("{}:{:02}", whole / 60, whole % 60);
 }
 
-/// Plays the stages in order up to `last`, each until it is won. After a lost attempt she fetches the blueprints
-/// that her weapons wait for, while the day's tickets last; a stage lost twice more sends her back to replay the one
-/// before it. Prints a summary by chapter. The stage where she gives up, or none.
-std::optional<std::string> PlayTo(Game& game, const std::string& last, const Campaign::Habits& habits = {}) {
+/// Plays the stages in order from `first` up to `last`, each until it is won. After a lost attempt she fetches the
+/// blueprints that her weapons wait for, while the day's tickets last; a stage lost twice more sends her back to replay
+/// the one before it. Prints a summary by chapter. The stage where she gives up, or none.
+std::optional<std::string> PlayTo(Game& game, const std::string& last, const Campaign::Habits& habits = {},
+                                  const std::string& first = "1-1") {
     const std::vector<std::string> stages = Campaign::StoryStages();
     std::map<std::string, Tally> chapters;
     std::vector<Hardest> hardest;
     std::optional<std::string> stuck;
-    for (size_t index = 0; index < stages.size() && !stuck; ++index) {
+    for (size_t index = static_cast<size_t>(std::ranges::find(stages, first) - stages.begin());
+         index < stages.size() && !stuck; ++index) {
         const std::string& stage = stages[index];
         Tally& chapter = chapters[stage.substr(0, stage.find('-'))];
         int attempt = 1;
@@ -127,6 +129,28 @@ TEST(Playthrough, WithoutUpgradesChapter3IsLost) {
     }));
 }
 
+// The stronger proof: she comes to the third chapter with the first two cleared, but with her heroes, weapons,
+// talents and cards as a new player has them, and does not come through it.
+TEST(Playthrough, WithANewPlayersHeroAndWeaponsChapter3IsLost) {
+    Install install;
+    ASSERT_TRUE(install.Launch([](Game& game) {
+        const Campaign::Habits habits{.upgrade = false};
+        StartANewGame(game, habits);
+        for (const std::string& stage : Campaign::StoryStages()) {
+            if (!stage.starts_with("3-")) DataStorage::currentData->stageResults[stage] = {120};
+        }
+        DataStorage::Save();
+        const std::optional<std::string> stuck = PlayTo(game, "3-15", habits, "3-1");
+        ASSERT_TRUE(stuck) << "she cleared the third chapter with a new player's hero and weapons";
+        std::vector<std::string> cleared;
+        for (const std::string& stage : Campaign::StoryStages())
+            if (stage.starts_with("3-") && StageSpawner::IsStageCleared(stage)) cleared.push_back(stage);
+        fmt::print("with a new player's hero and weapons, chapter 3 stuck at {} (cleared: {})\n", *stuck,
+                   cleared.empty() ? "none" : fmt::format("{}", fmt::join(cleared, ", ")));
+        EXPECT_FALSE(StageSpawner::IsStageCleared("3-15"));
+    }));
+}
+
 TEST(Playthrough, FromTheTitleToTheClearOf3_15) {
     Install install;
     ASSERT_TRUE(install.Launch([](Game& game) {
@@ -139,4 +163,3 @@ TEST(Playthrough, FromTheTitleToTheClearOf3_15) {
         fmt::print("cleared 3-15\n");
     }));
 }
-
