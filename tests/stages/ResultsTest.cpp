@@ -1,3 +1,4 @@
+#include "app/language/LanguageController.h"
 #include "combat/pickups/Pickable.h"
 #include "combat/player/ExpGameplay.h"
 #include "combat/player/PlayerController.h"
@@ -101,7 +102,7 @@ TEST_F(Results, ExperienceCountsUpThroughEveryLevelGained) {
     game.RunUntil("the bar to reach her level", [&] { return results.tempLevel == start + 2; }, 5);
     EXPECT_EQ(Text("Hero Gain/Level"), fmt::format("Level {}", start + 2));
     game.Run(2);
-    EXPECT_EQ(Text("Hero Gain/Gain"), fmt::format("+{}", static_cast<int>(std::lround(exp.earnedExp))));
+    EXPECT_EQ(Text("Hero Gain/Gain"), "+" + LanguageController::Number(std::lround(exp.earnedExp)));
     EXPECT_NEAR(World::Find("Hero Gain/Bar/Fill")->GetComponent<Image>()->FillAmount(),
                 exp.UsedExp() / exp.UsedExpNeeded(exp.UsedLevel()), 0.01);
 }
