@@ -104,7 +104,7 @@ TEST_F(SurvivalRules, TheTreasureBearGetsUpALevelHigherOnEachRowAndPaysEachLevel
     game.RunUntil("the treasure bear", [&] { return bool(bear()); }, 10);
     const Ref<TreasureBearController> treasure = bear();
     const Ref<Unit> unit = treasure->GetComponent<Unit>();
-    const std::vector<float> healths{100, 180, 280, 400, 520};
+    const std::vector<float> healths{100, 180, 260, 350, 450};
     ASSERT_EQ(treasure->Healths(), healths);
     EXPECT_EQ(unit->GetMaxHealth(), 100);
     EXPECT_EQ(treasure->Self().At("Health Bar/Level Text").GetComponent<Label>()->Text(), "Level 1");
