@@ -115,13 +115,34 @@ TEST_F(RiverBosses, EachNewPhaseOfTheColossusCallsFourBearsMoreThanItsNumberTwoS
     }
 }
 
+// A hero whose guns ran dry beside its fallen arm would otherwise wait with it for ever.
+TEST_F(RiverBosses, TheColossusLeftAloneOnTheFieldCallsABearAfterFifteenSeconds) {
+    SpawnColossus(30);
+    const size_t alone = Bears();
+    game.Run(14.5);
+    EXPECT_EQ(Bears(), alone);
+    game.Run(1);
+    EXPECT_EQ(Bears(), alone + 1);
+    game.Run(20);
+    EXPECT_EQ(Bears(), alone + 1) << "not while the bear that it called stands";
+}
+
 TEST_F(RiverBosses, TheColossusSwingsTheArmOnTheHerosSideMarkedFirstAndNeverAFallenOne) {
     const Ref<UltraBearController> boss = SpawnColossus();
     const Vec3 centre = boss->Self().Position();
     hero->defense = 1;
+    // Its own marks, where a fist comes down; a bear that it calls marks ground of its own.
     const auto markedSide = [&] {
-        const Ref<SceneObject> mark = World::Find("Circle Warn");
-        return mark ? (mark->Position().x > centre.x ? 1 : -1) : 0;
+        for (const Ref<SpriteRenderer>& decal : World::FindComponents<SpriteRenderer>()) {
+            const Ref<SceneObject> mark = decal ? decal->Self().Parent() : nullptr;
+            if (!mark || mark->Name() != "Circle Warn") continue;
+            for (const char* fist : {"Left Smash", "Right Smash"}) {
+                const Vec3 spot = boss->Self().At(fist).Position();
+                if (std::abs(mark->Position().x - spot.x) < 0.5f && std::abs(mark->Position().z - spot.z) < 0.5f)
+                    return mark->Position().x > centre.x ? 1 : -1;
+            }
+        }
+        return 0;
     };
     game.RunUntil("the first swing", [&] { return markedSide() != 0; }, 8);
     EXPECT_EQ(markedSide(), -1) << "the hero stands to its left, on its right arm's side";

@@ -13,6 +13,7 @@
 #include "data/utility/ExtendedBehaviour.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Lists.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ParentConstraint.h"
 #include "platform/physics/Rigidbody.h"
@@ -38,6 +39,10 @@ constexpr float openSeconds = 8;
 constexpr int summonsBeyondPhase = 4;
 constexpr float summonInterval = 2;
 constexpr float summonBorder = 0.5f;
+/// Alone on the field this long, it calls a bear, so that a hero whose guns ran dry beside a fallen arm finds bears to
+/// drop her rounds, or to end her try, rather than a colossus that stands and waits with her for ever.
+constexpr float lonelyCall = 15;
+constexpr float companyCheck = 1;
 constexpr float releaseDelay = 0.1f;
 constexpr float eyesDelay = 2;
 constexpr float eyesSeconds = 1;
@@ -94,6 +99,7 @@ void UltraBearController::SetUp() {
     unit->defense += 1;
     aliveArmCount = static_cast<int>(armUnits.size());
     onPhaseChange.Subscribe(this, [this](int phase) { SummonWave(phase); });
+    StartRoutine(CallWhenAlone());
     for (size_t arm = 0; arm < armUnits.size(); ++arm) {
         Unit& armUnit = *armUnits[arm];
         armUnit.SetMaxHealth(unit->Health() * armShare, true);
@@ -121,6 +127,23 @@ Routine UltraBearController::SummonEnemies(int count) {
         if (summoned > 0) co_await Wait::Seconds(summonInterval);
         if (!StageSpawner::instance) co_return;
         StageSpawner::instance->SpawnEnemy(StageSpawner::RandomPointInBoundary(summonBorder, false), 1, false, true);
+    }
+}
+
+bool UltraBearController::HasCompany() const {
+    for (const Ref<Unit>& bear : GameController::Units(Alliance::enemy)) {
+        if (bear && bear != unit && bear->Health() > 0 && !Lists::Contains(armUnits, bear)) return true;
+    }
+    return false;
+}
+
+Routine UltraBearController::CallWhenAlone() {
+    for (float alone = 0; unit->Health() > 0;) {
+        co_await Wait::Seconds(companyCheck);
+        alone = HasCompany() ? 0 : alone + companyCheck;
+        if (alone < lonelyCall) continue;
+        alone = 0;
+        StartRoutine(SummonEnemies(1));
     }
 }
 

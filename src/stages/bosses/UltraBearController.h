@@ -14,7 +14,8 @@ class Unit;
 
 /// Divud Aded, the iron colossus of the river: its body cannot be hurt while either of its arms is up. With both
 /// arms down it passes out and its furnace lies open for a few seconds; every phase calls bears to it. Killed, its
-/// head comes off and rolls as a bomb: destroying the head wins the stage, and its fuse running out loses it.
+/// head comes off and rolls as a bomb: destroying the head wins the stage, and its fuse running out loses it. Left
+/// alone on the field a while, it calls a bear.
 class UltraBearController final : public BossController {
 public:
     static void Describe(Type<UltraBearController>& type);
@@ -37,6 +38,9 @@ protected:
 
 private:
     void SummonWave(int phase);
+    /// Whether a bear other than itself and its arms stands on the field.
+    bool HasCompany() const;
+    Routine CallWhenAlone();
     Routine SummonEnemies(int count);
     void ArmDown(int arm);
     void ReviveArms();
