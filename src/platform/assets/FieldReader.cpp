@@ -62,9 +62,10 @@ void FieldReader::ReadAssetFields(const XmlNode& node, DataAsset& asset, int dep
 }
 
 void FieldReader::ReadFields(const XmlNode& node, ValueView record, std::initializer_list<std::string_view> reserved) {
-    for (const auto& [name, text] : node.attributes) {
+    for (const XmlNode::Attribute& attribute : node.attributes) {
+        const std::string& name = attribute.name;
         if (std::ranges::count(reserved, name) > 0 && !record.type->As<TypeInfo>().FindField(name)) continue;
-        node.Blaming([&] { ReadText(text, FieldOf(record, name)); });
+        node.Blaming([&] { ReadText(attribute.value, FieldOf(record, name)); });
     }
     for (const XmlNode& child : node.children) child.Blaming([&] { ReadElement(child, FieldOf(record, child.name)); });
 }
