@@ -25,6 +25,7 @@ public:
     static Tween To(Ref<Object> target, Get get, Set set, Value end, float duration) {
         return Create(
             std::move(target), [get] { return Pack(Value(get())); },
+            // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): it loses the functor of a copied std::function.
             [set](Vec4 value) mutable { set(Unpack<Value>(value)); }, Pack(end), duration);
     }
 

@@ -34,6 +34,7 @@ Tween AlongAxis(SceneObject& object, const Property& property, Axis axis, float 
         vector[index] = value;
         property.set(vector);
     };
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): it loses the functor of a copied std::function.
     return Tween::To(object, [property, index] { return property.get()[index]; }, set, to, duration);
 }
 
