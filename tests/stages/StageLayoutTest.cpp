@@ -137,7 +137,7 @@ TEST_F(StageLayout, TheRushStartsNearTheEndAndCallsItsEnemiesOneASecond) {
     game.Run(0.1);
     EXPECT_FALSE(StageSpawner::instance->InRush());
     // The points ahead are behind her now; only those that wait are left to the rush.
-    for (const Ref<IndividualSpawner> point : std::vector(StageSpawner::instance->PendingSpawners())) {
+    for (const Ref<IndividualSpawner>& point : std::vector(StageSpawner::instance->PendingSpawners())) {
         if (point->DistanceTrigger() > 0) point->Spawn(true);
     }
     game.Run(0.1);
@@ -192,13 +192,13 @@ TEST_F(StageLayout, TheRushStopsCallingEnemiesOnceTheRunHasEnded) {
 
 TEST_F(StageLayout, KillAllPassesOnceOverTheEnemiesAndSparesThoseAlreadyDown) {
     Open(Row(7));
-    for (const Ref<IndividualSpawner> point : std::vector(StageSpawner::instance->PendingSpawners()))
+    for (const Ref<IndividualSpawner>& point : std::vector(StageSpawner::instance->PendingSpawners()))
         point->Spawn(true);
     game.Run(0.1);
     const std::vector<Ref<Unit>> enemies = GameController::Units(Alliance::enemy);
     ASSERT_GT(enemies.size(), 2u);
     // A body that stays listed at no health, as a boss's does while it falls.
-    const Ref<Unit> body = enemies.front();
+    const Ref<Unit>& body = enemies.front();
     int deaths = 0;
     body->die.ClearAll();
     body->die.Subscribe(body, [&] { ++deaths; });
