@@ -14,6 +14,9 @@ enum class QuestType { Main, Daily, Weekly, EventDaily, Event };
 struct QuestData {
     static void Describe(Type<QuestData>& type);
 
+    /// What the save has counted; a main quest to clear a named stage once, or to beat a named boss once, is complete
+    /// as soon as the record holds that clear, or the clear of a stage that the boss guards, even one won before it
+    /// counted.
     float Progress() const;
     /// Keeps it between 0 and the target.
     void SetProgress(float value) const;

@@ -129,3 +129,30 @@ TEST_F(Quests, ADescriptionIsInThePlayersLanguageOrElseInEnglish) {
     EXPECT_EQ(quest->Description(), "Cook a dish.");
     LanguageController::SetLanguage(LanguageType::EN);
 }
+
+// A save from before a main quest counted, or one restored from an older version, already holds the clears.
+TEST_F(Quests, AMainQuestToClearANamedStageOrBeatANamedBossReadsTheStagesRecord) {
+    DataStorage::currentData->stageResults["1-15"] = {90};
+    const struct {
+        std::vector<std::string> tags;
+        QuestType type;
+        bool done;
+    } cases[] = {
+        {{"clear", "any", "story", "1", "15"}, QuestType::Main, true},
+        {{"clear", "easy", "story", "1", "15"}, QuestType::Main, true},
+        {{"clear", "hard", "story", "1", "15"}, QuestType::Main, false},
+        {{"clear", "any", "story", "1", "14"}, QuestType::Main, false},
+        {{"clear", "any", "story", "1", "15"}, QuestType::Daily, false},
+        {{"clear", "any", "story"}, QuestType::Main, false},
+        {{"kill", "boss", "davivezov"}, QuestType::Main, true},
+        {{"kill", "boss", "brown_bear"}, QuestType::Main, false},
+        {{"kill", "boss"}, QuestType::Main, false},
+    };
+    for (const auto& [tags, type, done] : cases) {
+        const auto quest = Add("q", tags, 1, type);
+        EXPECT_EQ(quest->Progress(), done ? 1 : 0) << Text::Join(tags, ",");
+        QuestSystem::questsData.Clear();
+    }
+    const auto often = Add("often", {"clear", "any", "story", "1", "15"}, 3);
+    EXPECT_EQ(often->Progress(), 0) << "the record keeps no count of clears";
+}
