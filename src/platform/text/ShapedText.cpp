@@ -40,6 +40,34 @@ bool IsKatakana(char32_t code) {
            (code >= 0xFF66 && code <= 0xFF9F);
 }
 
+/// An ideograph of the common blocks, a kanji in Japanese.
+bool IsIdeograph(char32_t code) {
+    return (code >= 0x4E00 && code <= 0x9FFF) || (code >= 0x3400 && code <= 0x4DBF) || (code >= 0xF900 && code <= 0xFAFF);
+}
+
+bool IsKana(char32_t code) {
+    return (code >= 0x3041 && code <= 0x309F) || IsKatakana(code);
+}
+
+/// The longest run of kanji that reads as one compound word, as "経験値" or "期間限定"; a longer run is several.
+constexpr int longestCompound = 4;
+
+/// In Japanese, which writes kana among its kanji, a short run of kanji is a word: like one in katakana, it shrinks
+/// before it breaks. Chinese, written in ideographs alone, breaks between any two.
+void KeepCompoundsWhole(ShapedText& text) {
+    const std::vector<Letter>& letters = text.letters;
+    if (std::ranges::none_of(letters, [](const Letter& letter) { return IsKana(letter.code); })) return;
+    const int count = static_cast<int>(letters.size());
+    for (int begin = 0, end = 0; begin < count; begin = std::max(end, begin + 1)) {
+        end = begin;
+        while (end < count && IsIdeograph(letters[end].code)) ++end;
+        if (end - begin < 2 || end - begin > longestCompound) continue;
+        for (int i = begin; i + 1 < end; ++i) {
+            if (text.cells[i].breakAfter == ShapedText::Break::allowed) text.cells[i].breakAfter = ShapedText::Break::withinWord;
+        }
+    }
+}
+
 /// Unicode would break here, but Korean wraps between words, a price stays with its coin, and a small kana with the
 /// letter before it.
 bool BelongTogether(char32_t before, char32_t after) {
@@ -68,6 +96,7 @@ void FindBreaks(ShapedText& text) {
             text.cells[i].breakAfter = inKatakana ? ShapedText::Break::withinWord : ShapedText::Break::allowed;
         }
     }
+    KeepCompoundsWhole(text);
 }
 
 /// Shapes letters that share a face and a size.

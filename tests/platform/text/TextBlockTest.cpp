@@ -83,6 +83,18 @@ TEST_F(TextBlockTest, SaysWhenAWordHadToBeBrokenForWantOfRoom) {
     EXPECT_LT(gift.fontSize, 20);
 }
 
+// Japanese writes kana among its kanji, so a short run of kanji is one word; Chinese breaks between any two.
+TEST_F(TextBlockTest, AShortKanjiCompoundInJapaneseStaysWholeAsAKatakanaWordDoes) {
+    EXPECT_THAT(Lines("初回の経験値", 85), ElementsAre("初回の", "経験値"));
+    EXPECT_TRUE(Arrange("経験値の", {45, 0}).cutsWord) << "as a last resort";
+    const TextLayout shrunk = Arrange("の経験値", {50, 0}, {.fontSize = 20, .minFontSize = 14});
+    EXPECT_FALSE(shrunk.cutsWord) << "it shrinks rather than break";
+    EXPECT_LT(shrunk.fontSize, 20);
+    EXPECT_THAT(Lines("にお客様限定特別割引", 110), ElementsAre("にお客様限", "定特別割引"))
+        << "a run longer than a compound breaks as Unicode lets it";
+    EXPECT_FALSE(Arrange("变大胆了", {45, 0}).cutsWord) << "Chinese, without kana";
+}
+
 TEST_F(TextBlockTest, EveryFontCoversAllSevenLanguagesWithItsOwnIdeographs) {
     std::set<unsigned> forms;
     for (const char* name : {"fonts/Chinese", "fonts/Japanese", "fonts/Korean"}) {
