@@ -234,3 +234,36 @@ TEST_F(StageSelectScreen, TheBossRushListsEveryHeroOnceAndOnlyThoseWhoMayStillFi
     game.Run(1);
     EXPECT_NE(DataStorage::currentData->lastStage, "RSH-1") << "nor can the panel start it another way";
 }
+
+TEST_F(StageSelectScreen, TheDetailShowsTheBearsOfTheStageBossFirstAndWhatItsKindOfRunAsks) {
+    Open({{{"id", "3-5"}, {"enemyTypes", "brown_bear,rifle_bear,brown_bear"}, {"boss", "bard_bear"}},
+          {{"id", "GLD-1"}, {"stageType", "gold"}, {"boss", "treasure_bear"}},
+          {{"id", "RSH-1"}, {"stageType", "bossContinous"}, {"boss", "davivezov"}}});
+    const std::string side = "Stage Detail/Frame/Body/Page/Side/";
+    const auto bears = [&] {
+        std::vector<std::string> shown;
+        for (const Ref<SceneObject>& entry : At(side + "Bears/Bear Grid").Children())
+            if (entry->IsActive()) shown.push_back(entry->Name() + (entry->At("Boss").IsActive() ? "*" : ""));
+        return shown;
+    };
+    const std::string rules = "Stage Detail/Frame/Body/Page/Info/Rules";
+
+    select->OpenStageDetail("3-5");
+    EXPECT_THAT(bears(), testing::ElementsAre("bard_bear*", "brown_bear", "rifle_bear"));
+    EXPECT_FALSE(Shown(rules)) << "a plain stage asks nothing more";
+    game.ExpectTidyText();
+    game.Screenshot("stage select/detail bears");
+
+    select->OpenStageDetail("GLD-1");
+    EXPECT_THAT(bears(), testing::ElementsAre("treasure_bear*"));
+    EXPECT_TRUE(Shown(rules));
+    EXPECT_EQ(Text(rules + "/Text"), LanguageController::GetText("gold banner"));
+
+    select->OpenStageDetail("RSH-1");
+    EXPECT_FALSE(Shown(side + "Bears")) << "the heroes who may fight stand in their place";
+    EXPECT_TRUE(Shown(side + "Characters"));
+    EXPECT_EQ(Text(rules + "/Text"), LanguageController::GetText("boss rush rules"));
+    game.Run(0.5);
+    game.ExpectTidyText();
+    game.Screenshot("stage select/detail boss rush");
+}

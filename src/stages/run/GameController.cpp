@@ -86,7 +86,7 @@ void GameController::Describe(Type<GameController>& type) {
     type.Field("tutorial", &GameController::tutorial);
     type.Field("pickupButton", &GameController::pickupButton);
     type.Field("stageTypeInfoGO", &GameController::stageTypeInfoGO);
-    type.Field("stageTypeInfos", &GameController::stageTypeInfos);
+    type.Field("stageTypes", &GameController::stageTypes);
     type.Field("debugMenu", &GameController::debugMenu);
     type.Field("bossHealthBar", &GameController::bossHealthBar);
     type.Field("bossNameText", &GameController::bossNameText);
@@ -144,15 +144,13 @@ void GameController::OnCreate() {
 }
 
 void GameController::CallStageTypeInfo() {
-    if (!StageSpawner::stageData || !stageTypeInfoGO) return;
-    for (const StageTypeInfo& info : stageTypeInfos) {
-        if (info.stageType != StageSpawner::stageData->stageType) continue;
-        stageTypeInfoGO->At("Icon").GetComponent<Image>()->SetSprite(info.icon);
-        stageTypeInfoGO->At("Title").GetComponent<Label>()->SetText(LanguageController::Translate(info.title));
-        stageTypeInfoGO->At("Desc").GetComponent<Label>()->SetText(LanguageController::Translate(info.description));
-        stageTypeInfoGO->SetActive(true);
-        return;
-    }
+    if (!StageSpawner::stageData || !stageTypeInfoGO || !stageTypes) return;
+    const StageTypeInfo* info = stageTypes->Find(StageSpawner::stageData->stageType);
+    if (!info) return;
+    stageTypeInfoGO->At("Icon").GetComponent<Image>()->SetSprite(info->icon);
+    stageTypeInfoGO->At("Title").GetComponent<Label>()->SetText(LanguageController::Translate(info->title));
+    stageTypeInfoGO->At("Desc").GetComponent<Label>()->SetText(LanguageController::Translate(info->description));
+    stageTypeInfoGO->SetActive(true);
 }
 
 void GameController::ShowPortrait() {

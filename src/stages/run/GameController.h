@@ -117,7 +117,7 @@ private:
     Ref<SceneObject> tutorial;
     Ref<SceneObject> pickupButton;
     Ref<SceneObject> stageTypeInfoGO;
-    std::vector<StageTypeInfo> stageTypeInfos;
+    Ref<StageTypeList> stageTypes;
     Ref<SceneObject> debugMenu;
     Ref<Image> bossHealthBar;
     Ref<Label> bossNameText;

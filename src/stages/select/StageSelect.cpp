@@ -12,13 +12,17 @@
 #include "data/save/SaveDataSecure.h"
 #include "data/tables/SHVAsset.h"
 #include "data/unlock/UnlockByCondition.h"
+#include "hub/diary/CharacterDiary.h"
 #include "liveops/events/GameEventData.h"
+#include "platform/assets/Assets.h"
 #include "platform/core/EnumNames.h"
+#include "platform/core/Lists.h"
 #include "platform/core/Text.h"
 #include "platform/scene/Spawn.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/layout/Grid.h"
 #include "platform/ui/controls/Button.h"
 #include "progression/characters/CharacterInfo.h"
 #include "progression/characters/CharacterSelect.h"
@@ -29,6 +33,7 @@
 #include "stages/progress/StageSave.h"
 #include "stages/run/StageData.h"
 #include "stages/run/StageSpawner.h"
+#include "stages/run/StageTypeInfo.h"
 #include "stages/run/SurvivalRewardData.h"
 
 namespace {
@@ -43,6 +48,7 @@ constexpr int eventStageCount = 20;
 constexpr float chosenAlpha = 1;
 constexpr float otherAlpha = 0.5f;
 constexpr int lastDifficulty = static_cast<int>(Difficulty::count) - 1;
+constexpr int bearColumns = 3;
 
 std::string StageIdOf(const std::string& chapter, int number) {
     return chapter + "-" + std::to_string(number);
@@ -89,7 +95,9 @@ void StageSelect::Describe(Type<StageSelect>& type) {
     type.Field("dropInfo", &StageSelect::dropInfo);
     type.Field("characterStageIcon", &StageSelect::characterStageIcon);
     type.Field("characterAvailablePref", &StageSelect::characterAvailablePref);
-    type.Field("bossRushRules", &StageSelect::bossRushRules);
+    type.Field("rules", &StageSelect::rules);
+    type.Field("stageTypes", &StageSelect::stageTypes);
+    type.Field("bearEntry", &StageSelect::bearEntry);
     type.Field("alertEventStage", &StageSelect::alertEventStage);
     type.Action("SelectChapter", &StageSelect::SelectChapter);
     type.Action("GenerateEventStages", &StageSelect::GenerateEventStages);
@@ -345,6 +353,9 @@ void StageSelect::OpenStageDetail(const std::string& id) {
         bestTimeText->Self().SetActive(true);
     }
 
+    ShowRules(*row);
+    if (row->stageType != StageType::bossContinous) ShowBears(*row);
+
     Inventory::ShowItems(row->drops, *dropList, false, false, true);
     try {
         Inventory::ParseAndShowItems(row->fixedDrops, *dropList);
@@ -361,7 +372,48 @@ void StageSelect::ClearDetailLists() {
     dropInfo->Self().SetActive(false);
     firstDropText->Self().SetActive(true);
     if (characterAvailablePref) characterAvailablePref->Self().Parent()->Parent()->SetActive(false);
-    if (bossRushRules) bossRushRules->SetActive(false);
+    if (rules) rules->SetActive(false);
+    for (const Ref<SceneObject>& entry : bearEntries)
+        if (entry) entry->DestroyNow();
+    bearEntries.clear();
+    if (bearEntry) bearEntry->Parent()->Parent()->SetActive(false);
+}
+
+void StageSelect::ShowBears(const StageData& row) {
+    if (!bearEntry) return;
+    std::vector<std::string> bears;
+    if (!row.boss.empty()) bears.push_back(row.boss);
+    for (const std::string& bear : row.enemyTypes) Lists::AddUnique(bears, bear);
+    bearEntry->SetActive(true);
+    for (const std::string& bear : bears) {
+        const Ref<CharacterDiary> page = Assets::Find<CharacterDiary>("hub/diary/" + bear);
+        if (!page || !page->icon) continue;
+        const Ref<SceneObject> entry = Spawn(bearEntry, bearEntry->Parent());
+        entry->SetName(bear);
+        // As the diary shows it: a shadow until the stage that reveals its page is cleared.
+        const bool hidden = !page->unlockStage.empty() && !StageSpawner::IsStageCleared(page->unlockStage);
+        const Ref<Image> icon = entry->At("Icon").GetComponent<Image>();
+        icon->SetSprite(page->icon);
+        icon->SetColor(hidden ? Color::Black() : Color::White());
+        entry->At("Boss").SetActive(bear == row.boss);
+        bearEntries.push_back(entry);
+    }
+    bearEntry->SetActive(false);
+    // A row of fewer bears than the grid holds stands in its middle.
+    if (const Ref<Grid> grid = bearEntry->Parent()->GetComponent<Grid>())
+        grid->SetColumns(std::clamp(static_cast<int>(bearEntries.size()), 1, bearColumns));
+    bearEntry->Parent()->Parent()->SetActive(!bearEntries.empty());
+}
+
+void StageSelect::ShowRules(const StageData& row) {
+    if (!rules) return;
+    const StageTypeInfo* info = stageTypes ? stageTypes->Find(row.stageType) : nullptr;
+    if (!info) return;
+    // The boss rush says more than its banner: how its heroes take turns.
+    const std::string text = row.stageType == StageType::bossContinous ? "boss rush rules" : info->description;
+    rules->At("Text").GetComponent<Label>()->SetText(LanguageController::GetText(text));
+    rules->At("Icon").GetComponent<Image>()->SetSprite(info->icon);
+    rules->SetActive(true);
 }
 
 void StageSelect::ShowSurvivalRewards(const std::string& chapter) {
@@ -396,7 +448,6 @@ void StageSelect::ShowCharacterList() {
         if (entry) entry->DestroyNow();
     characterEntries.clear();
     characterAvailablePref->Self().Parent()->Parent()->SetActive(true);
-    if (bossRushRules) bossRushRules->SetActive(true);
     characterAvailablePref->Self().SetActive(true);
     const std::vector<std::string>& used = DataStorage::currentData->bossContinousSave.usedCharacters;
     for (const auto& [name, character] : DataStorage::instance->allCharacters) {

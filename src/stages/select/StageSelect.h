@@ -15,6 +15,7 @@ class CharacterSelect;
 class Label;
 class TemplatePreviewEquip;
 struct StageData;
+class StageTypeList;
 
 /// The stage-select screen of the main menu: chapter maps and lists, event chapters, the detail panel of a stage
 /// with its difficulty, rewards and best time, and the start button. It also holds the difficulty that the next run
@@ -75,6 +76,9 @@ private:
     std::string ChapterName(const std::string& chapter) const;
     void ShowSurvivalRewards(const std::string& chapter);
     void ShowCharacterList();
+    /// Lists the stage's boss and the kinds of bear that it sends, as pictures of the diary.
+    void ShowBears(const StageData& row);
+    void ShowRules(const StageData& row);
     /// Rings the entry of the hero who would fight.
     void MarkChosenCharacter();
     void ClearDetailLists();
@@ -106,8 +110,12 @@ private:
     Ref<TemplatePreviewEquip> characterStageIcon;
     /// One entry of the boss rush's heroes, with the children "Icon", "Used" and "Locked".
     Ref<Button> characterAvailablePref;
-    /// How the boss rush goes, shown beside its heroes.
-    Ref<SceneObject> bossRushRules;
+    /// What the stage's kind of run asks, with the children "Icon" and "Text"; hidden for a plain stage.
+    Ref<SceneObject> rules;
+    Ref<StageTypeList> stageTypes;
+    /// One bear of the stage, with the children "Icon" and "Boss", in a grid inside the panel that it lists them in.
+    Ref<SceneObject> bearEntry;
+    std::vector<Ref<SceneObject>> bearEntries;
     Ref<CharacterSelect> characterSelect;
     Ref<SceneObject> alertEventStage;
 
