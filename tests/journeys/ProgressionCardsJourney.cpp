@@ -125,7 +125,7 @@ TEST(ProgressionJourney, ASetWonInAStageIsWornFedEvolvedAndFightsWithASharedTale
                     << "two own skills, two random ones and the set's bonus of two";
             }
         }
-        EXPECT_TRUE(game.Sees("[2-pieces]"));
+        EXPECT_TRUE(game.Sees("[2 pieces]"));
         EXPECT_FALSE(game.Sees("Wear two cards of one set for its bonus, and three for more."));
         EXPECT_TRUE(game.Sees("Max health +6% and healing from pickups +10%")) << "the bonus of two stays listed";
         EXPECT_TRUE(game.Sees("Max health +12% and healing from pickups +20%")) << "the bonus of three";
@@ -302,7 +302,7 @@ TEST(ProgressionJourney, ATalentLearnedByTapsIsPaidForFightsWithHerAndOutlivesAR
         game.Tap(Ref(&next->At("Button")));
         game.Run(0.4);
         EXPECT_EQ(window.Current()->id, "vovev_spicy_shot");
-        EXPECT_TRUE(game.Sees("Vovev lv 1/3"));
+        EXPECT_TRUE(game.Sees("Vovev Lv 1/3"));
         EXPECT_FALSE(World::Find("Details/Actions/Learn")->IsActive()) << "a locked talent cannot be learned";
         game.ExpectTidyText();
         game.Screenshot("progression/talent locked");

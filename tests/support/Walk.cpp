@@ -1,6 +1,8 @@
 #include "support/Walk.h"
 
+#include <algorithm>
 #include <array>
+#include <set>
 
 #include "app/language/LanguageController.h"
 #include "data/hub/DataStorage.h"
@@ -11,6 +13,7 @@
 #include "progression/inventory/Inventory.h"
 #include "progression/inventory/Item.h"
 #include "stages/run/StageData.h"
+#include "stages/run/StageSpawner.h"
 #include "story/ConversationParser.h"
 #include "support/Game.h"
 #include "support/Journeys.h"
@@ -43,7 +46,26 @@ void Walk::Look(const std::string& screen) {
     game.Run(0.6);
     game.ExpectTidyText();
     ExpectTranslated();
+    ExpectNoRawIds();
     game.Screenshot(prefix + screen);
+}
+
+void Walk::ExpectNoRawIds() const {
+    // A stage of a numbered chapter goes by its id ("2-7"), which is its name; one of a named chapter does not.
+    static const std::set<std::string> ids = [] {
+        std::set<std::string> all;
+        for (const std::shared_ptr<StageData>& row : SHVAsset::Main().GetSheet<StageData>()) {
+            const std::string chapter = StageSpawner::GetChapter(row->id);
+            if (!std::ranges::all_of(chapter, [](char c) { return std::isdigit(c) != 0; })) all.insert(row->id);
+        }
+        for (const Ref<Item>& item : Inventory::AllItemsArray()) all.insert(item->Id());
+        return all;
+    }();
+    for (const std::string& text : game.VisibleTexts()) {
+        if (ids.contains(text)) ADD_FAILURE() << "\"" << text << "\" is shown by its id, not by a name";
+        const std::string row = LanguageController::GetText(text);
+        if (!row.empty() && row != text) ADD_FAILURE() << "\"" << text << "\" is the id of its text, not \"" << row << "\"";
+    }
 }
 
 void Walk::ExpectTranslated() const {

@@ -57,6 +57,9 @@ public:
 private:
     /// Fails for each text on the screen that is English although its row has the walker's language.
     void ExpectTranslated() const;
+    /// Fails for each text on the screen that is an id where a player should read a name: a stage of a named chapter,
+    /// an item, or a row of "Language Data" shown by its id.
+    void ExpectNoRawIds() const;
 
     Game& game;
     std::string prefix;

@@ -1,5 +1,6 @@
 #include "progression/cards/CardSet.h"
 
+#include "app/language/LanguageController.h"
 #include "combat/skills/SkillStatus.h"
 
 REGISTER_TYPE(CardSet);
@@ -14,5 +15,6 @@ std::string CardSet::PrintBonuses(CardSet* two, CardSet* three) {
     const size_t first = bonusOfTwo.find_first_not_of('\n');
     bonusOfTwo =
         first == std::string::npos ? "" : bonusOfTwo.substr(first, bonusOfTwo.find_last_not_of('\n') - first + 1);
-    return "[2-pieces]\n" + bonusOfTwo + "\n[3-pieces]\n" + (three ? three->Status3().GetDescription() : "");
+    return LanguageController::GetText("bonus of two") + "\n" + bonusOfTwo + "\n" + LanguageController::GetText("bonus of three") +
+           "\n" + (three ? three->Status3().GetDescription() : "");
 }

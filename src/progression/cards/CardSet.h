@@ -11,8 +11,8 @@ class SkillStatus;
 class CardSet final : public DataAsset {
 public:
     static void Describe(Type<CardSet>& type);
-    /// "[2-pieces]" over the bonus of two of `two`, and "[3-pieces]" over the bonus of three of `three`; each set may
-    /// be none.
+    /// "[2 pieces]" over the bonus of two of `two`, and "[3 pieces]" over the bonus of three of `three`, in the player's
+    /// language; each set may be none.
     static std::string PrintBonuses(CardSet* two, CardSet* three);
 
     /// The bonus of two cards of the set.

@@ -1,5 +1,7 @@
 #include "progression/talents/TalentWindow.h"
 
+#include "app/language/LanguageController.h"
+
 #include <fmt/format.h>
 
 #include "data/save/CharacterProgressSecure.h"
@@ -128,8 +130,11 @@ void TalentWindow::Refresh() {
         const Ref<CharacterInfo> hero = CharacterSelect::SelectedCharacter();
         const int level = CharacterSelect::SelectedCharacterProgress().level;
         const bool below = level < node.levelCharacterRequired;
-        levelRequiredText->SetText(fmt::format("{} lv {}{}</color>/{}", hero ? hero->Name() : "",
-                                               below ? "<color=#FF0000>" : "", level, node.levelCharacterRequired));
+        // Her level against the one that the talent asks, in red while it falls short.
+        const std::string shown = below ? fmt::format("<color=#f0545a>{}</color>", level) : std::to_string(level);
+        const std::string reached = fmt::format("{}/{}", shown, node.levelCharacterRequired);
+        levelRequiredText->SetText(fmt::format("{} {}", hero ? LanguageController::Translate(hero->Name()) : "",
+                                               LanguageController::Format("Lv {0}", reached)));
     }
 }
 

@@ -72,6 +72,8 @@ void BossContinousWindow::OnEnable() {
     for (int rank = 0; rank < std::ssize(rankButtons); ++rank) {
         rankButtons[rank]->onClick.Unsubscribe(this);
         rankButtons[rank]->onClick.Subscribe(this, [this, rank] { SelectRank(rank); });
+        if (const Ref<SceneObject> name = rankButtons[rank]->Self().Find("Text"))
+            name->GetComponent<Label>()->SetText(LanguageController::Format("Rank {0}", rank + 1));
     }
     // A series under way at a rank still within reach is taken up again; otherwise the next rank to clear.
     const BossContinousSave& record = *BossContinousSave::instance();

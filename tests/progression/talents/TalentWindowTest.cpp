@@ -49,13 +49,13 @@ TEST_F(Talents, ANodeOpensAtItsLevelOnceAnyOfTheTalentsThatItRequiresIsLearned) 
     Vovev().talentLevels["vovev_spicy_shot"] = 1;
     window->DetailClick(&pot);
     EXPECT_FALSE(pot.IsUnlocked()) << "a level 9 hero may not learn a level 10 talent";
-    EXPECT_EQ(LevelRequired(), "Vovev lv <color=#FF0000>9</color>/10");
+    EXPECT_EQ(LevelRequired(), "Vovev Lv <color=#f0545a>9</color>/10");
     EXPECT_FALSE(window->upgradeButton->Self().IsActive());
 
     Vovev().level = 10;
     window->Refresh();
     EXPECT_TRUE(pot.IsUnlocked()) << "one of its two is enough";
-    EXPECT_EQ(LevelRequired(), "Vovev lv 10</color>/10");
+    EXPECT_EQ(LevelRequired(), "Vovev Lv 10/10");
     Vovev().talentLevels["vovev_spicy_shot"] = 0;
     EXPECT_FALSE(pot.IsUnlocked());
     Vovev().talentLevels["vovev_warm_hearth"] = 2;
