@@ -105,6 +105,8 @@ TEST_P(WalkJourney, StagesAndAStage) {
         walk.Stop("stage detail", [&] {
             game.Tap("Chapter 1 Map/Stages/Stage 1");
             walk.Look("stage detail");
+            const Ref<SceneObject> bears = World::Find("Stage Detail/Frame/Body/Page/Side/Bears");
+            EXPECT_TRUE(bears && bears->IsActiveInHierarchy()) << "the detail's right half shows the stage's bears";
             walk.ExpectBackCloses("Stage Detail");
             game.Tap("Chapter 1 Map/Stages/Stage 1");
             game.Run(0.5);

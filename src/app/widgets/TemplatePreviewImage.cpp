@@ -3,8 +3,10 @@
 #include "platform/animation/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderTexture.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Spawn.h"
 #include "platform/ui/RawImage.h"
+#include "platform/ui/RectTransform.h"
 
 namespace {
 
@@ -19,6 +21,7 @@ void TemplatePreviewImage::Describe(Type<TemplatePreviewImage>& type) {
     type.Field("previewTemplate", &TemplatePreviewImage::previewTemplate);
     type.Field("cameraSize", &TemplatePreviewImage::cameraSize);
     type.Field("posOffset", &TemplatePreviewImage::posOffset);
+    type.Field("fit", &TemplatePreviewImage::fit);
     type.Field("startAnimations", &TemplatePreviewImage::startAnimations);
     type.Action("RefreshObj", &TemplatePreviewImage::RefreshObj);
     type.Action("SetObj", &TemplatePreviewImage::SetObj);
@@ -60,7 +63,32 @@ void TemplatePreviewImage::RefreshObj() {
     templateObj = Spawn(previewTemplate, cameraObj);
     templateObj->SetLocalPosition(posOffset);
     camera->SetSize(cameraSize);
+    if (fit > 0) FitFigure();
     RunAnimations();
+}
+
+void TemplatePreviewImage::FitFigure() {
+    bool any = false;
+    Rect box;
+    for (const Ref<SpriteRenderer>& sprite : templateObj->GetComponentsInChildren<SpriteRenderer>()) {
+        if (!sprite->Self().IsActiveInHierarchy() || !sprite->GetSprite()) continue;
+        const Rect bounds = sprite->Bounds();
+        box = any ? Rect{glm::min(box.min, bounds.min), glm::max(box.max, bounds.max)} : bounds;
+        any = true;
+    }
+    if (!any || box.Size().y <= 0) return;
+    // How much of the picture the element shows, in half heights of the camera: a cropped element its own shape.
+    const float pictureAspect = static_cast<float>(pictureWidth) / pictureHeight;
+    Vec2 shown(pictureAspect, 1);
+    if (rawImage && rawImage->crop) {
+        const Vec2 element = rawImage->GetComponent<RectTransform>()->Size();
+        const float aspect = element.y > 0 ? element.x / element.y : pictureAspect;
+        shown = aspect < pictureAspect ? Vec2(aspect, 1) : Vec2(pictureAspect, pictureAspect / aspect);
+    }
+    const Vec2 half = box.Size() / (2 * fit);
+    camera->SetSize(std::max(half.y / shown.y, half.x / shown.x));
+    const Vec3 centre = cameraObj->Position();
+    templateObj->SetPosition(templateObj->Position() + Vec3(centre.x - box.Center().x, centre.y - box.Center().y, 0));
 }
 
 void TemplatePreviewImage::SetObj(Ref<SceneObject> obj) {

@@ -33,6 +33,9 @@ public:
     bool first = true;
     /// Where the copy stands in front of the camera.
     Vec3 posOffset{0, -1.2f, 1};
+    /// Above 0, the share of the shown picture that the copy fills, in the middle, whatever its size: the camera's size
+    /// and the copy's place follow from its sprites rather than from `cameraSize` and `posOffset`.
+    float fit = 0;
     /// The states that the copy's animator plays whenever it appears.
     std::vector<std::string> startAnimations;
 
@@ -43,6 +46,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    void FitFigure();
+
     /// Where the next camera goes.
     static inline Vec3 pos{-10000};
     /// That of the preview made last.

@@ -157,7 +157,8 @@ void DiaryController::OpenEnemy(Ref<CharacterDiary> characterDiary, bool unknown
         shown->SetObj(nullptr);
         return;
     }
-    shown->cameraSize = enemyCameraSize;
+    // A cub and a great bear each fill the page.
+    shown->fit = enemyFit;
     shown->SetObj(Ref(characterDiary->pref->Child(0)));
 }
 

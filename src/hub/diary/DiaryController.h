@@ -45,7 +45,8 @@ private:
     Ref<TemplatePreviewImage> AddPreview(Ref<RawImage> show);
     static void ClearCopies(const Ref<SceneObject>& original);
 
-    static constexpr float enemyCameraSize = 2.75f;
+    /// The share of the page that a bear fills, whatever her size.
+    static constexpr float enemyFit = 0.8f;
     /// A hero stands close, her head clear of the top: her page is her portrait.
     static constexpr float heroCameraSize = 1.8f;
 

@@ -10,6 +10,7 @@
 #include "app/widgets/world/ShadowPosition.h"
 #include "app/widgets/world/SyncSpritePerspective.h"
 #include "data/hub/GlobalReferences.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
@@ -158,6 +159,28 @@ TEST_F(Widgets, EachPreviewHasItsOwnCameraFarFromTheFieldWhichFollowsTheElement)
     canvas->At("One").DestroyNow();
     game.Step();
     EXPECT_FALSE(camera);
+}
+
+TEST_F(Widgets, AFittedPreviewShowsASmallAndALargeFigureEachFillingTheSameShareInTheMiddle) {
+    const Ref<SceneObject> canvas = game.SpawnXml(R"(
+        <Canvas name="Canvas">
+          <RawImage name="Wide" size="400 200"><TemplatePreviewImage fit="0.8" /></RawImage>
+          <RawImage name="Square" size="200 200" crop="true"><TemplatePreviewImage fit="0.5" /></RawImage>
+        </Canvas>)");
+    for (const float scale : {0.5f, 4.0f}) {
+        const Ref<SceneObject> figure = game.SpawnXml(fmt::format(
+            R"(<Object name="Figure"><SpriteRenderer name="Body" sprite="art/effects/common/shadow" scale="{}" position="3 1 0" /></Object>)",
+            scale));
+        for (const auto& [name, fit, shownAspect] : {std::tuple{"Wide", 0.8f, 2.0f}, {"Square", 0.5f, 1.0f}}) {
+            const Ref<TemplatePreviewImage> preview = canvas->At(name).GetComponent<TemplatePreviewImage>();
+            preview->SetObj(figure);
+            const Rect box = preview->TemplateObj()->At("Body").GetComponent<SpriteRenderer>()->Bounds();
+            const float half = preview->GetCamera()->Size();
+            EXPECT_NEAR(std::max(box.Size().y / (2 * half), box.Size().x / (2 * half * shownAspect)), fit, 0.01f)
+                << name << " at " << scale;
+            EXPECT_NEAR(glm::distance(box.Center(), Vec2(preview->CameraObj()->Position())), 0, 0.01f) << name;
+        }
+    }
 }
 
 TEST_F(Widgets, ASpriteUnderATiltedCameraIsStretchedAndKeepsFacingItWhileItsOwnerTurns) {
