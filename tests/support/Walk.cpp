@@ -9,6 +9,7 @@
 #include "data/save/SaveDataSecure.h"
 #include "data/tables/SHVAsset.h"
 #include "platform/core/Lists.h"
+#include "platform/core/Text.h"
 #include "platform/scene/World.h"
 #include "progression/inventory/Inventory.h"
 #include "progression/inventory/Item.h"
@@ -70,10 +71,16 @@ void Walk::ExpectNoRawIds() const {
 
 void Walk::ExpectTranslated() const {
     if (LanguageController::CurrentLanguage() == LanguageType::EN) return;
+    static constexpr const char* months[] = {"January", "February", "March",     "April",   "May",      "June",
+                                             "July",    "August",   "September", "October", "November", "December"};
     for (const std::string& text : game.VisibleTexts()) {
         const std::string translated = LanguageController::Translate(text);
         if (translated != text)
             ADD_FAILURE() << "\"" << text << "\" is shown in English, not as \"" << translated << "\"";
+        for (const char* month : months)
+            if (Text::Contains(text, month)) ADD_FAILURE() << "\"" << text << "\" names a month in English";
+        if (Text::Contains(text, " AM") || Text::Contains(text, " PM"))
+            ADD_FAILURE() << "\"" << text << "\" tells the time on an English clock";
     }
 }
 

@@ -1,5 +1,7 @@
 #include "app/language/LanguageController.h"
 
+#include <array>
+
 #include "app/language/LanguageData.h"
 #include "data/hub/GlobalReferences.h"
 #include "data/tables/SHVAsset.h"
@@ -68,6 +70,46 @@ std::string LanguageController::Number(int64_t value) {
         case LanguageType::PT:
         case LanguageType::ES: return Numbers::Grouped(value, ".");
         default: return Numbers::Grouped(value, ",");
+    }
+}
+
+std::string LanguageController::Date(DateTime when, bool time) {
+    if (currentLanguage == LanguageType::EN) return time ? when.ToString() : when.ToShortDate();
+    const int year = when.Year();
+    const int month = when.Month();
+    const int day = when.Day();
+    std::string date;
+    switch (currentLanguage) {
+        case LanguageType::CN:
+        case LanguageType::JP: date = fmt::format("{}/{}/{}", year, month, day); break;
+        case LanguageType::KR: date = fmt::format("{}. {}. {}.", year, month, day); break;
+        default: date = fmt::format("{}/{}/{}", day, month, year); break;
+    }
+    if (!time) return date;
+    return fmt::format("{} {:02}:{:02}:{:02}", date, when.Hour(), when.Minute(), when.Second());
+}
+
+std::string LanguageController::MonthDay(DateTime when) {
+    static constexpr std::array<std::string_view, 12> indonesian{"Januari", "Februari", "Maret",     "April",
+                                                                 "Mei",     "Juni",     "Juli",      "Agustus",
+                                                                 "September", "Oktober", "November", "Desember"};
+    static constexpr std::array<std::string_view, 12> portuguese{"janeiro", "fevereiro", "março",    "abril",
+                                                                 "maio",    "junho",     "julho",    "agosto",
+                                                                 "setembro", "outubro",  "novembro", "dezembro"};
+    static constexpr std::array<std::string_view, 12> spanish{"enero", "febrero", "marzo",      "abril",
+                                                              "mayo",  "junio",   "julio",      "agosto",
+                                                              "septiembre", "octubre", "noviembre", "diciembre"};
+    const int month = when.Month();
+    const int day = when.Day();
+    const size_t index = static_cast<size_t>(month - 1);
+    switch (currentLanguage) {
+        case LanguageType::ID: return fmt::format("{} {}", day, indonesian[index]);
+        case LanguageType::PT: return fmt::format("{} de {}", day, portuguese[index]);
+        case LanguageType::ES: return fmt::format("{} de {}", day, spanish[index]);
+        case LanguageType::CN:
+        case LanguageType::JP: return fmt::format("{}月{}日", month, day);
+        case LanguageType::KR: return fmt::format("{}월 {}일", month, day);
+        default: return when.ToMonthDay();
     }
 }
 

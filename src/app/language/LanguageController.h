@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "app/language/LanguageType.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/Event.h"
 
 class Label;
@@ -38,6 +39,12 @@ public:
     /// A count or an amount as the language writes it, its thousands set apart: "1,250" in English, "1.250" in
     /// Spanish. Only for the screen: stored and parsed numbers keep their plain digits.
     static std::string Number(int64_t value);
+
+    /// A day as the language writes it: "1/13/2027" in English, "13/1/2027" in Spanish, "2027/1/13" in Japanese; with
+    /// `time`, the time of day after it, on a twelve-hour clock in English and a twenty-four-hour one elsewhere.
+    static std::string Date(DateTime when, bool time = false);
+    /// The month and the day, as "March 7", "7 de marzo" or "3月7日".
+    static std::string MonthDay(DateTime when);
 
     /// Gives a label the font of the language, or the English one for a text that is not `translated`.
     static void SetLanguageFont(Label& label, bool translated = true);

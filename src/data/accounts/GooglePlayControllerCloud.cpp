@@ -29,7 +29,7 @@ using Save = std::shared_ptr<SaveDataSecure>;
 
 /// A server time as the device's own clock shows it.
 std::string LocalText(DateTime serverTime) {
-    return (serverTime - TimeSpan::FromHours(serverHoursAhead) + Clock::Current().LocalOffset()).ToString();
+    return LanguageController::Date(serverTime - TimeSpan::FromHours(serverHoursAhead) + Clock::Current().LocalOffset(), true);
 }
 
 std::string SavedAt(const SaveDataSecure& copy) {
@@ -164,7 +164,7 @@ void GooglePlayController::OpenSavedGame(const std::string& filename, OnSavedGam
                 const DateTime modified = game->lastModifiedUtc + Clock::Current().LocalOffset();
                 saveDesc = game->description == "(null)" ? "-"
                                                          : LanguageController::Translate("Saved at") + " " +
-                                                               modified.ToString() + "\n" + game->description;
+                                                               LanguageController::Date(modified, true) + "\n" + game->description;
                 if (instance && instance->saveDescText) instance->saveDescText->SetText(saveDesc);
             });
     });

@@ -44,7 +44,7 @@ void AnnouncementController::OnStart() {
 }
 
 void AnnouncementController::AddEntry(const AnnouncementData& row, float closedHeight) {
-    titleDateText->SetText(fmt::format("<color=#ffff00ff>{}</color>     {}", row.date.ToShortDate(),
+    titleDateText->SetText(fmt::format("<color=#ffff00ff>{}</color>     {}", LanguageController::Date(row.date),
                                        LanguageController::Translate(row.title)));
     content->SetText(LanguageController::Translate(row.content));
     const Ref<Button> copy = Spawn(annButton, annButton->Self().Parent());

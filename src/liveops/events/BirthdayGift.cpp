@@ -108,7 +108,7 @@ void BirthdayGift::RefreshText() {
     for (size_t i = 0; i < texts.size(); ++i) {
         std::string text = LanguageController::Translate(textTemplates[i]);
         text = Text::Replace(text, "[name]", birthdayCharacter->Name());
-        text = Text::Replace(text, "[date]", birthdayCharacter->BirthdayDate().ToShortDate());
+        text = Text::Replace(text, "[date]", LanguageController::Date(birthdayCharacter->BirthdayDate()));
         texts[i]->SetText(text);
     }
 }

@@ -68,7 +68,7 @@ void MailboxWindow::RefreshMails() {
         entry->At("Text/Title").GetComponent<Label>()->SetText(LanguageController::Translate(mail.title));
         // A letter open from the beginning has no date worth showing.
         const DateTime start = mail.expireBase.start;
-        entry->At("Text/Start").GetComponent<Label>()->SetText(start == DateTime::Min() ? "" : start.ToShortDate());
+        entry->At("Text/Start").GetComponent<Label>()->SetText(start == DateTime::Min() ? "" : LanguageController::Date(start));
         entry->At("New").SetActive(!save.read);
         if (!save.read && alert) alert->SetActive(true);
         const MailIcon icon = mail.items.empty() ? withoutItems : save.claimed ? claimed : waiting;

@@ -136,7 +136,7 @@ void ItemDetails::ShowGeneric(const Item& item) {
                        LanguageController::Translate(std::string(EnumName(row.rarity))) + "\n\n" +
                        LanguageController::Translate("Description") + ":\n" + row.Description();
     if (row.expireBase.expire != DateTime())
-        text += "\n\n" + LanguageController::Translate("Expire") + ": " + row.expireBase.expire.ToLongDate();
+        text += "\n\n" + LanguageController::Translate("Expire") + ": " + LanguageController::Date(row.expireBase.expire);
     if (descriptionsText) descriptionsText->SetText(text);
     if (limitText) {
         const bool unlimited = std::ranges::find(unlimitedIds, row.id) != unlimitedIds.end();

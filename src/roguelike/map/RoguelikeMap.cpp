@@ -296,7 +296,7 @@ void RoguelikeMap::GameOver(bool completed) {
         message = LanguageController::Translate("All Completed!");
         if (mapIndex() - 1 <= 3) {
             message += LanguageController::Translate("\nNext cycle will open at ") +
-                       RoguelikeMenu::CYCLE2DATE.ToShortDate() + " UTC +7";
+                       LanguageController::Date(RoguelikeMenu::CYCLE2DATE) + " UTC +7";
         }
     }
     // The quartz is paid only as the run is reset, so that leaving the game before the message closes pays nothing

@@ -300,7 +300,7 @@ void StageSelect::SelectEvent(const std::string& chapEventName) {
         SceneObject& date = locked.At("Date");
         const bool opensLater = !unlocked && StageSave::lastExpire.start > now;
         date.SetActive(opensLater);
-        if (opensLater) SetLabel(date, StageSave::lastExpire.start.ToMonthDay());
+        if (opensLater) SetLabel(date, LanguageController::MonthDay(StageSave::lastExpire.start));
 
         SetLabel(copy, std::to_string(i + 1));
         button->onClick.Clear();

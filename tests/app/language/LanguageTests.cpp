@@ -100,3 +100,24 @@ TEST_F(Languages, WritesAmountsWithTheThousandsSeparatorOfTheLanguage) {
         EXPECT_EQ(LanguageController::Number(amount), text);
     }
 }
+
+TEST_F(Languages, WritesDatesInTheOrderAndWordsOfTheLanguage) {
+    const DateTime when(2027, 1, 13, 17, 5, 26);
+    const struct {
+        LanguageType language;
+        const char* date;
+        const char* withTime;
+        const char* monthDay;
+    } cases[] = {{LanguageType::EN, "1/13/2027", "1/13/2027 5:05:26 PM", "January 13"},
+                 {LanguageType::ES, "13/1/2027", "13/1/2027 17:05:26", "13 de enero"},
+                 {LanguageType::ID, "13/1/2027", "13/1/2027 17:05:26", "13 Januari"},
+                 {LanguageType::JP, "2027/1/13", "2027/1/13 17:05:26", "1月13日"},
+                 {LanguageType::KR, "2027. 1. 13.", "2027. 1. 13. 17:05:26", "1월 13일"}};
+    for (const auto& [language, date, withTime, monthDay] : cases) {
+        LanguageController::SetLanguage(language);
+        EXPECT_EQ(LanguageController::Date(when), date);
+        EXPECT_EQ(LanguageController::Date(when, true), withTime);
+        EXPECT_EQ(LanguageController::MonthDay(when), monthDay);
+    }
+    LanguageController::SetLanguage(LanguageType::EN);
+}
