@@ -1,7 +1,10 @@
 #include "app/navigation/LoadingScreen.h"
 #include "combat/player/PlayerController.h"
+#include "combat/units/Unit.h"
 #include "combat/weapons/Projectile.h"
 #include "platform/assets/Assets.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/scene/Spawn.h"
 #include "platform/scene/World.h"
 #include "platform/ui/RectTransform.h"
@@ -92,6 +95,20 @@ TEST_F(Props, ADenLetsOutItsSecondKindAboutOneTimeInTenUntilTheRunEnds) {
     EXPECT_EQ(World::FindComponents<EnemyEntity>().size(), before + 1);
 }
 
+TEST_F(Props, ADenLetsOutNoMoreOnceTheHeroHasFallenEvenHalfwayThroughItsWait) {
+    Open(Row(5));
+    const Ref<RandomSpawn> den = Make<RandomSpawn>("Den", {40, 0, 0});
+    den->width = 6;
+    den->enemy = {Assets::Load<EnemyEntity>("templates/enemies/brown_bear")};
+    const size_t before = World::FindComponents<EnemyEntity>().size();
+    game.Run(1.5);
+    PlayerController::Instance()->GetComponent<Unit>()->AddHealth(-1e9f, "test");
+    game.Run(1.7);
+    EXPECT_EQ(World::FindComponents<EnemyEntity>().size(), before) << "the wait under way when she fell";
+    game.Run(6.2);
+    EXPECT_EQ(World::FindComponents<EnemyEntity>().size(), before);
+}
+
 TEST_F(Props, AHazardIsMarkedOnItsEdgeAndArrivesWhenTheMarkGoes) {
     StageData row = Row(5);
     row.id = "DST-1";
@@ -175,10 +192,15 @@ TEST_F(Props, TheFestivalDressesEveryStageButTheTutorials) {
         const Ref<HalloweenGameplay> festival = holder->AddComponent<HalloweenGameplay>();
         festival->halloweenMap = SceneObject::Create("Pumpkin Patch");
         festival->normalMap = SceneObject::Create("Forest Trail");
+        festival->halloweenClip = Assets::Load<AudioClip>("music/lanterns");
+        festival->normalClip = Assets::Load<AudioClip>("music/chapter1");
+        festival->bgm = SceneObject::Create("Music")->AddComponent<AudioSource>();
         holder->SetActive(true);
         game.Step();
         EXPECT_EQ(festival->halloweenMap->IsActive(), festive) << id;
         EXPECT_EQ(festival->normalMap->IsActive(), !festive) << id;
+        EXPECT_EQ(festival->bgm->Clip(), festive ? festival->halloweenClip : festival->normalClip) << id;
+        EXPECT_TRUE(festival->bgm->IsPlaying()) << id;
     }
 }
 

@@ -162,6 +162,23 @@ TEST_F(ChoicesAndPictures, APortraitLoadedWhenWantedTakesItsAnimationsFromButton
     EXPECT_TRUE(controller.Spawned()->Find("Figure/Body/Head/Eyes/happy")->IsActive());
 }
 
+TEST_F(ChoicesAndPictures, AnAnimationAskedOfAPortraitStillLoadingIsTheLastAskedAndPlaysAsItArrives) {
+    const Ref<SceneObject> stage = game.SpawnXml(R"(<Canvas name="Stage">
+          <Panel name="Place" size="400">
+            <AnimatedPortraitController portraitTemplateRef="templates/portraits/Zod" spawnParent="#Place" />
+          </Panel>
+        </Canvas>)");
+    auto& controller = *stage->At("Place").GetComponent<AnimatedPortraitController>();
+    game.Step();
+    ASSERT_FALSE(controller.Spawned()) << "the portrait loads later";
+    controller.ChangeAnimation("happy");
+    controller.ChangeAnimation("smug");
+    game.RunUntil("the portrait", [&] { return bool(controller.Spawned()); });
+    game.Run(1);
+    EXPECT_TRUE(controller.Spawned()->Find("Figure/Body/Head/Eyes/smug")->IsActive());
+    EXPECT_FALSE(controller.Spawned()->Find("Figure/Body/Head/Eyes/happy")->IsActive());
+}
+
 TEST_F(ChoicesAndPictures, AFullViewGrowsThePortraitIntoItsFrameAboveAllAndPutsItBack) {
     const Ref<SceneObject> screen = game.SpawnXml(R"(<Canvas name="Screen">
           <Panel name="Card" size="200 240" position="-400 0">
