@@ -27,6 +27,14 @@ protected:
     }
 
     static bool ChoicesShow() { return Player().choiceSystem->IsShowing(); }
+    /// A panel "Place" whose portrait controller loads Zod's portrait into it when asked.
+    Ref<SceneObject> SpawnPortraitPlace() {
+        return game.SpawnXml(R"(<Canvas name="Stage">
+          <Panel name="Place" size="400">
+            <AnimatedPortraitController portraitTemplateRef="templates/portraits/Zod" spawnParent="#Place" />
+          </Panel>
+        </Canvas>)");
+    }
     static Ref<CGAnimationController> Supper() {
         return Part("Screen/Event Objects/Supper").GetComponent<CGAnimationController>();
     }
@@ -148,11 +156,7 @@ TEST_F(ChoicesAndPictures, TestersPlayAnyConversationFromTheirPanelAndOthersNeve
 }
 
 TEST_F(ChoicesAndPictures, APortraitLoadedWhenWantedTakesItsAnimationsFromButtons) {
-    const Ref<SceneObject> stage = game.SpawnXml(R"(<Canvas name="Stage">
-          <Panel name="Place" size="400">
-            <AnimatedPortraitController portraitTemplateRef="templates/portraits/Zod" spawnParent="#Place" />
-          </Panel>
-        </Canvas>)");
+    const Ref<SceneObject> stage = SpawnPortraitPlace();
     auto& controller = *stage->At("Place").GetComponent<AnimatedPortraitController>();
     controller.ChangeAnimation("happy");
     game.RunUntil("the portrait", [&] { return bool(controller.Spawned()); });
@@ -163,11 +167,7 @@ TEST_F(ChoicesAndPictures, APortraitLoadedWhenWantedTakesItsAnimationsFromButton
 }
 
 TEST_F(ChoicesAndPictures, AnAnimationAskedOfAPortraitStillLoadingIsTheLastAskedAndPlaysAsItArrives) {
-    const Ref<SceneObject> stage = game.SpawnXml(R"(<Canvas name="Stage">
-          <Panel name="Place" size="400">
-            <AnimatedPortraitController portraitTemplateRef="templates/portraits/Zod" spawnParent="#Place" />
-          </Panel>
-        </Canvas>)");
+    const Ref<SceneObject> stage = SpawnPortraitPlace();
     auto& controller = *stage->At("Place").GetComponent<AnimatedPortraitController>();
     game.Step();
     ASSERT_FALSE(controller.Spawned()) << "the portrait loads later";
